@@ -1,0 +1,1 @@
+#include "dates/Date.h"

@@ -1,0 +1,30 @@
+#pragma once
+// The date value: a double whose whole part counts days since 30 December
+// 1899 (day 0). A fraction, the time of day, is carried along but never
+// enters a text.
+
+#include <chrono>
+#include <stdexcept>
+
+namespace zorvalin {
+
+using Date = double;
+
+// Raised when a text is asked for a day outside 1601-01-01 … 9999-12-31.
+class DateRangeError : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+// The days the program can show: 1601-01-01 and 9999-12-31 as date values.
+inline constexpr Date kFirstSupportedDate = -109205.0;
+inline constexpr Date kLastSupportedDate = 2958465.0;
+
+// The date value of a calendar day (time of day zero).
+Date DateFromCivil(std::chrono::year_month_day day);
+
+// The calendar day of a date value; throws DateRangeError outside the
+// supported days.
+std::chrono::year_month_day CivilFromDate(Date date);
+
+}  // namespace zorvalin

@@ -1,0 +1,1 @@
+#include "fees/AmountText.h"

@@ -1,0 +1,50 @@
+#pragma once
+// The two base amounts, the court's settings: the divorce base (value
+// "lihun", default 50) and the personality-rights base (value "renge",
+// default 100) under the key \Software\Microsoft\jishu of the store. No copy
+// is kept: every operation opens the store, reads or writes, and closes it.
+// Errors of the store's primitives pass out unchanged.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "text/Text.h"
+
+namespace zorvalin {
+
+struct BaseAmounts {
+  std::int32_t divorceBase;
+  std::int32_t personalityBase;
+};
+
+class BaseAmountStore {
+ public:
+  explicit BaseAmountStore(std::string storePath);
+
+  // Opens the key (creating it when missing) and reads lihun, then renge.
+  BaseAmounts ReadBases() const;
+
+  // The settings button's caption: the summary of the stored amounts, or on
+  // the first run the first-run text after writing the defaults.
+  Text EnsureBases() const;
+
+  // Writes lihun, then renge. The caller has validated the values.
+  void WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const;
+
+  const std::string& Path() const { return storePath_; }
+
+ private:
+  std::string storePath_;
+};
+
+// "离婚" + divorce text + "元 人格权" + personality text + "元".
+Text BaseSummaryText(std::string_view divorceText, std::string_view personalityText);
+
+// "离婚50元 人格侵权100元", shown after the defaults have been written.
+const Text& FirstRunText();
+
+// The store path this build was configured with.
+std::string DefaultStorePath();
+
+}  // namespace zorvalin

@@ -1,0 +1,1 @@
+#include "text/Cp936.h"

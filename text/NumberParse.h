@@ -1,0 +1,28 @@
+#pragma once
+// Parsing of typed numbers, as the amount boxes, the day count and the dialog need it.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+namespace zorvalin {
+
+// Raised for any text that is not a number of the expected form.
+class ParseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Optional spaces around, an optional sign, digits with at most one decimal
+// point, an optional exponent (e or E, optional sign, digits). Returns the
+// nearest double. Throws ParseError for anything else, for a text without
+// digits, and for a value beyond the range of a double.
+double ParseDecimal(std::string_view text);
+
+// Optional leading spaces, an optional sign, then decimal digits, or
+// hexadecimal digits after "$", "x", "X", "0x" or "0X". The whole text must be
+// consumed and the value must lie in the 32-bit signed range; otherwise
+// throws ParseError.
+std::int32_t ParseInteger(std::string_view text);
+
+}  // namespace zorvalin

@@ -1,0 +1,29 @@
+#pragma once
+// Texts of numbers: trimming, integer text, the 15-digit general float text
+// and the "0.00" format.
+
+#include <cstdint>
+#include <string_view>
+
+#include "text/Text.h"
+
+namespace zorvalin {
+
+// Removes leading and trailing bytes whose codes are at most that of the space.
+Text Trim(std::string_view text);
+
+// A minus sign for negatives, no leading zeros, no grouping.
+Text IntegerText(std::int64_t value);
+
+// The general form with 15 significant digits: plain digits below 10^15
+// ("999999999999999", "0.5"), the exponent form from there on ("1E15",
+// "1.5E18"). Not-a-number and the infinities give "NAN", "INF" and "-INF".
+Text GeneralFloatText(double value);
+
+// The pattern "0.00": the value taken to 18 significant digits, then rounded
+// half up at the second decimal ("0.125" -> "0.13", 2.675 -> "2.67"). Zero is
+// written "0.00" without a sign. From 10^18 on (and for not-a-number and the
+// infinities) the result is GeneralFloatText(value).
+Text TwoDecimalText(double value);
+
+}  // namespace zorvalin
