@@ -1,1 +1,155 @@
 #include "dates/DeadlineDates.h"
+
+#include <charconv>
+#include <chrono>
+
+#include "text/Cp936.h"
+
+namespace zorvalin {
+
+namespace {
+
+using std::chrono::year_month_day;
+
+// The constant texts, converted from UTF-8 once, on first use.
+struct DateWords {
+  Text year = Cp936FromUtf8("年");
+  Text month = Cp936FromUtf8("月");
+  Text day = Cp936FromUtf8("日");
+  std::array<Text, 7> weekdays{  // indexed by days since Sunday
+      Cp936FromUtf8("星期日"), Cp936FromUtf8("星期一"), Cp936FromUtf8("星期二"),
+      Cp936FromUtf8("星期三"), Cp936FromUtf8("星期四"), Cp936FromUtf8("星期五"),
+      Cp936FromUtf8("星期六")};
+  Text weekendMark = Cp936FromUtf8("假日 ");
+  Text nationalDayMark = Cp936FromUtf8("国庆节 ");
+  Text labourDayMark = Cp936FromUtf8("劳动节 ");
+};
+
+const DateWords& Words() {
+  static const DateWords words;
+  return words;
+}
+
+// Appends the number without leading zeros, or padded with zeros to width.
+void AppendNumber(Text& out, unsigned value, int width = 0) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  const auto length = static_cast<int>(result.ptr - digits);
+  if (length < width) {
+    out.append(static_cast<std::size_t>(width - length), '0');
+  }
+  out.append(digits, result.ptr);
+}
+
+unsigned YearNumber(const year_month_day& day) {
+  return static_cast<unsigned>(static_cast<int>(day.year()));
+}
+
+}  // namespace
+
+Date AddDays(Date start, std::int32_t days) {
+  return start + static_cast<double>(days);
+}
+
+Text DateText(Date date) {
+  const year_month_day day = CivilFromDate(date);
+  const DateWords& words = Words();
+  Text text;
+  text.reserve(16);
+  AppendNumber(text, YearNumber(day), 4);
+  text += words.year;
+  AppendNumber(text, static_cast<unsigned>(day.month()));
+  text += words.month;
+  AppendNumber(text, static_cast<unsigned>(day.day()));
+  text += words.day;
+  return text;
+}
+
+Text WeekdayText(Date date) {
+  const std::chrono::weekday weekday{std::chrono::sys_days{CivilFromDate(date)}};
+  return Words().weekdays[weekday.c_encoding()];
+}
+
+Text MonthDayKey(Date date) {
+  const year_month_day day = CivilFromDate(date);
+  Text key;
+  AppendNumber(key, static_cast<unsigned>(day.month()));
+  AppendNumber(key, static_cast<unsigned>(day.day()));
+  return key;
+}
+
+Text DateKey(Date date) {
+  const year_month_day day = CivilFromDate(date);
+  Text key;
+  key.reserve(8);
+  AppendNumber(key, YearNumber(day), 4);
+  AppendNumber(key, static_cast<unsigned>(day.month()), 2);
+  AppendNumber(key, static_cast<unsigned>(day.day()), 2);
+  return key;
+}
+
+Text DayMarks(Date date) {
+  return WeekendMark(WeekdayText(date)) + FestivalMark(date);
+}
+
+Text WeekendMark(std::string_view weekdayText) {
+  const DateWords& words = Words();
+  if (weekdayText == words.weekdays[6] || weekdayText == words.weekdays[0]) {
+    return words.weekendMark;
+  }
+  return Text{};
+}
+
+Text FestivalMark(Date date) {
+  const DateWords& words = Words();
+  const Text monthDay = MonthDayKey(date);
+  // The National Day week is tested first, so a dated festival that falls in
+  // it (Mid-Autumn 2009) shows as National Day.
+  for (const char* nationalDay : {"101", "102", "103", "104", "105", "106", "107"}) {
+    if (monthDay == nationalDay) {
+      return words.nationalDayMark;
+    }
+  }
+  if (monthDay == "51") {
+    return words.labourDayMark;
+  }
+  // Every matching row is appended; the keys are all different, so at most
+  // one name results.
+  const Text dateKey = DateKey(date);
+  Text mark;
+  for (const HolidayRow& row : HolidayTable()) {
+    if (row.dateKey == dateKey) {
+      mark += row.name;
+    }
+  }
+  return mark;
+}
+
+const std::array<HolidayRow, 16>& HolidayTable() {
+  static const std::array<HolidayRow, 16> table = [] {
+    const Text qingming = Cp936FromUtf8("清明节");
+    const Text midAutumn = Cp936FromUtf8("中秋节");
+    return std::array<HolidayRow, 16>{{
+        {"20090404", qingming},
+        {"20100405", qingming},
+        {"20110405", qingming},
+        {"20120404", qingming},
+        {"20130404", qingming},
+        {"20140405", qingming},
+        {"20150405", qingming},
+        {"20160404", qingming},
+        // Mid-Autumn fell on 3 October 2009 and on 15 September 2016.
+        {"20091003", midAutumn},
+        {"20100922", midAutumn},
+        {"20110912", midAutumn},
+        {"20120930", midAutumn},
+        {"20130919", midAutumn},
+        {"20140908", midAutumn},
+        {"20150927", midAutumn},
+        {"20160915", midAutumn},
+    }};
+  }();
+  return table;
+}
+
+}  // namespace zorvalin

@@ -1,0 +1,191 @@
+// AddDays and the four text forms of a day: fixed cases, whole years against
+// the C library's calendar, and the supported range.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "CalendarReference.h"
+#include "RowName.h"
+#include "dates/DeadlineDates.h"
+
+namespace zorvalin {
+namespace {
+
+using namespace std::chrono;
+using testing::Cp;
+using testing::Readable;
+using testing::ReferenceDay;
+using testing::ReferenceSerial;
+
+// The texts are code page 936 bytes, not UTF-8.
+TEST(DateTexts, AreCodePage936Bytes) {
+  const Date qingming2009 = DateFromCivil(2009y / April / 4);
+  EXPECT_EQ(DateText(qingming2009), "2009\xC4\xEA" "4\xD4\xC2" "4\xC8\xD5");
+  EXPECT_EQ(WeekdayText(qingming2009), "\xD0\xC7\xC6\xDA\xC1\xF9");
+  EXPECT_EQ(DayMarks(qingming2009), "\xBC\xD9\xC8\xD5 \xC7\xE5\xC3\xF7\xBD\xDA");
+}
+
+struct AddDaysCase {
+  std::string name;
+  Date start;
+  std::int32_t days;
+  Date expected;
+};
+
+class AddDaysSums : public ::testing::TestWithParam<AddDaysCase> {};
+
+TEST_P(AddDaysSums, AddsTheCountToTheValue) {
+  const AddDaysCase& c = GetParam();
+  const Date result = AddDays(c.start, c.days);
+  EXPECT_EQ(result, c.expected) << std::hexfloat << result << " != " << c.expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, AddDaysSums,
+    ::testing::Values(
+        AddDaysCase{"FiveDays", DateFromCivil(2007y / October / 1), 5,
+                    DateFromCivil(2007y / October / 6)},
+        AddDaysCase{"ZeroDays", DateFromCivil(2009y / April / 4), 0,
+                    DateFromCivil(2009y / April / 4)},
+        AddDaysCase{"NegativeDays", DateFromCivil(2007y / October / 6), -5,
+                    DateFromCivil(2007y / October / 1)},
+        AddDaysCase{"OntoLeapDay", DateFromCivil(2008y / February / 28), 1,
+                    DateFromCivil(2008y / February / 29)},
+        AddDaysCase{"OverLeapDay", DateFromCivil(2008y / February / 28), 2,
+                    DateFromCivil(2008y / March / 1)},
+        AddDaysCase{"NoLeapDayIn1900", DateFromCivil(1900y / February / 28), 1,
+                    DateFromCivil(1900y / March / 1)},
+        AddDaysCase{"IntoNextYear", DateFromCivil(2007y / December / 31), 1,
+                    DateFromCivil(2008y / January / 1)},
+        AddDaysCase{"BackIntoLastYear", DateFromCivil(2008y / January / 1), -1,
+                    DateFromCivil(2007y / December / 31)},
+        AddDaysCase{"NinetyThreeDays", DateFromCivil(2024y / November / 30), 93,
+                    DateFromCivil(2025y / March / 3)},
+        AddDaysCase{"TenThousandDays", DateFromCivil(2000y / January / 1), 10000,
+                    DateFromCivil(2027y / May / 19)},
+        AddDaysCase{"TimeOfDayCarried", 39356.25, 5, 39361.25},
+        AddDaysCase{"NoCheckPastLast", kLastSupportedDate, 1, kLastSupportedDate + 1},
+        AddDaysCase{"NoCheckBeforeFirst", kFirstSupportedDate, -1, kFirstSupportedDate - 1},
+        AddDaysCase{"LargestCount", 39356.0, std::numeric_limits<std::int32_t>::max(),
+                    39356.0 + 2147483647.0},
+        AddDaysCase{"SmallestCount", 39356.0, std::numeric_limits<std::int32_t>::min(),
+                    39356.0 - 2147483648.0}),
+    testing::RowName<AddDaysCase>);
+
+struct KeyCase {
+  std::string name;
+  year_month_day day;
+  Text monthDayKey;
+  Text dateKey;
+};
+
+class DateKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(DateKeys, MonthDayAndDateKey) {
+  const KeyCase& c = GetParam();
+  EXPECT_EQ(MonthDayKey(DateFromCivil(c.day)), c.monthDayKey);
+  EXPECT_EQ(DateKey(DateFromCivil(c.day)), c.dateKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateKeys,
+    ::testing::Values(KeyCase{"Qingming2009", 2009y / April / 4, "44", "20090404"},
+                      KeyCase{"NationalDay", 2007y / October / 1, "101", "20071001"},
+                      KeyCase{"LastOfNationalDayWeek", 2007y / October / 7, "107", "20071007"},
+                      KeyCase{"LabourDay", 2009y / May / 1, "51", "20090501"},
+                      KeyCase{"FirstOfNovember", 2008y / November / 1, "111", "20081101"},
+                      KeyCase{"EleventhOfJanuary", 2008y / January / 11, "111", "20080111"},
+                      KeyCase{"LastOfYear", 2024y / December / 31, "1231", "20241231"},
+                      KeyCase{"FirstSupported", 1601y / January / 1, "11", "16010101"},
+                      KeyCase{"LastSupported", 9999y / December / 31, "1231", "99991231"}),
+    testing::RowName<KeyCase>);
+
+// Every day of a whole year: the four forms agree with texts made from the C
+// library's broken-down day.
+class WholeYear : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeYear, TextsAgreeWithTheCLibrary) {
+  const int year = GetParam();
+  const long long first = ReferenceSerial(year, 1, 1);
+  const long long end = ReferenceSerial(year + 1, 1, 1);
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  ASSERT_EQ(end - first, leap ? 366 : 365);
+  int mismatches = 0;
+  for (long long serial = first; serial < end && mismatches < 10; ++serial) {
+    const std::tm day = ReferenceDay(serial);
+    ASSERT_EQ(day.tm_year + 1900, year);
+    const auto value = static_cast<Date>(serial);
+    // A time of day, on either side of day 0, leaves the day unchanged.
+    const Date withTime = serial < 0 ? value - 0.75 : value + 0.75;
+    char monthDay[32];
+    char dateKey[48];
+    std::snprintf(monthDay, sizeof monthDay, "%d%d", day.tm_mon + 1, day.tm_mday);
+    std::snprintf(dateKey, sizeof dateKey, "%04d%02d%02d", year, day.tm_mon + 1, day.tm_mday);
+    const Text expectedDate = Cp(testing::ReferenceDateTextUtf8(day));
+    const Text expectedWeekday = Cp(testing::ReferenceWeekdayUtf8(day));
+    const bool same = DateText(value) == expectedDate && DateText(withTime) == expectedDate &&
+                      WeekdayText(value) == expectedWeekday &&
+                      WeekdayText(withTime) == expectedWeekday &&
+                      MonthDayKey(value) == monthDay && DateKey(value) == dateKey;
+    if (!same) {
+      ++mismatches;
+      ADD_FAILURE() << "serial " << serial << ": " << Readable(DateText(value)) << " "
+                    << Readable(WeekdayText(value)) << " " << MonthDayKey(value) << " "
+                    << DateKey(value) << "; expected " << Readable(expectedDate) << " "
+                    << Readable(expectedWeekday) << " " << monthDay << " " << dateKey;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, WholeYear, ::testing::Values(1601, 1900, 2000, 2024, 9999));
+
+// The supported range, for every function that makes a text of a day.
+struct TextFunction {
+  std::string name;
+  std::function<Text(Date)> make;
+};
+
+std::vector<TextFunction> TextFunctions() {
+  return {{"DateText", DateText},
+          {"WeekdayText", WeekdayText},
+          {"MonthDayKey", MonthDayKey},
+          {"DateKey", DateKey},
+          {"DayMarks", DayMarks},
+          {"FestivalMark", FestivalMark}};
+}
+
+TEST(SupportedRange, LimitsHaveTexts) {
+  EXPECT_EQ(DateText(kFirstSupportedDate), Cp("1601年1月1日"));
+  EXPECT_EQ(WeekdayText(kFirstSupportedDate), Cp("星期一"));
+  EXPECT_EQ(DayMarks(kFirstSupportedDate), "");
+  EXPECT_EQ(DateText(kLastSupportedDate), Cp("9999年12月31日"));
+  EXPECT_EQ(WeekdayText(kLastSupportedDate), Cp("星期五"));
+  EXPECT_EQ(DayMarks(kLastSupportedDate), "");
+}
+
+TEST(SupportedRange, EveryTextOutsideTheRangeThrows) {
+  const std::vector<std::pair<std::string, Date>> outside = {
+      {"DayBeforeFirst", kFirstSupportedDate - 1},
+      {"DayAfterLast", kLastSupportedDate + 1},
+      {"NaN", std::numeric_limits<double>::quiet_NaN()},
+      {"PlusInfinity", std::numeric_limits<double>::infinity()},
+      {"MinusInfinity", -std::numeric_limits<double>::infinity()}};
+  for (const TextFunction& function : TextFunctions()) {
+    EXPECT_NO_THROW(function.make(kFirstSupportedDate)) << function.name;
+    EXPECT_NO_THROW(function.make(kLastSupportedDate)) << function.name;
+    for (const auto& [name, value] : outside) {
+      EXPECT_THROW(function.make(value), DateRangeError) << function.name << " of " << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvalin
