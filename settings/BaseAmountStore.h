@@ -5,6 +5,7 @@
 // is kept: every operation opens the store, reads or writes, and closes it.
 // Errors of the store's primitives pass out unchanged.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct BaseAmounts {
 class BaseAmountStore {
  public:
   explicit BaseAmountStore(std::string storePath);
+  // Waits at most busyTimeout for another copy's lock (tests keep it short).
+  BaseAmountStore(std::string storePath, std::chrono::milliseconds busyTimeout);
 
   // Opens the key (creating it when missing) and reads lihun, then renge.
   BaseAmounts ReadBases() const;
@@ -36,6 +39,7 @@ class BaseAmountStore {
 
  private:
   std::string storePath_;
+  std::chrono::milliseconds busyTimeout_;
 };
 
 // "离婚" + divorce text + "元 人格权" + personality text + "元".

@@ -6,6 +6,7 @@
 // An accessor is created, used and released within one store operation; it
 // holds at most one open key.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -22,10 +23,15 @@ class RegistryError : public std::runtime_error {
 
 enum class RegistryRoot { LocalMachine };
 
+inline constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
 class RegistryAccessor {
  public:
   // Nothing is opened until a primitive needs the file.
   explicit RegistryAccessor(std::string storePath);
+  // How long a primitive waits for another copy's lock before it fails; the
+  // one-argument constructor uses kDefaultBusyTimeout.
+  RegistryAccessor(std::string storePath, std::chrono::milliseconds busyTimeout);
   ~RegistryAccessor();
   RegistryAccessor(const RegistryAccessor&) = delete;
   RegistryAccessor& operator=(const RegistryAccessor&) = delete;
