@@ -20,7 +20,8 @@ class DateRangeError : public std::out_of_range {
 inline constexpr Date kFirstSupportedDate = -109205.0;
 inline constexpr Date kLastSupportedDate = 2958465.0;
 
-// The date value of a calendar day (time of day zero).
+// The date value of a calendar day (time of day zero); throws DateRangeError
+// for a day that does not exist, such as 30 February.
 Date DateFromCivil(std::chrono::year_month_day day);
 
 // The calendar day of a date value; throws DateRangeError outside the
