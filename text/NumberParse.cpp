@@ -1,1 +1,155 @@
 #include "text/NumberParse.h"
+
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <system_error>
+
+namespace zorvalin {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+[[noreturn]] void Reject(std::string_view text, const char* kind) {
+  throw ParseError("'" + std::string(text) + "' is not a valid " + kind);
+}
+
+}  // namespace
+
+// Only the ASCII space counts as a space around the number, as in the amount
+// boxes' original conversion; a tab or any other control byte is rejected.
+//
+// The grammar is checked here, byte by byte, before std::from_chars converts:
+// from_chars alone would accept "inf" and "nan", reject a leading '+', and
+// stop quietly at the first byte it does not take ("12a" -> 12).
+double ParseDecimal(std::string_view text) {
+  std::size_t pos = 0;
+  const std::size_t size = text.size();
+  while (pos < size && text[pos] == ' ') ++pos;
+
+  bool negative = false;
+  if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+
+  const std::size_t numberStart = pos;
+  std::size_t intDigits = 0;
+  std::size_t fracDigits = 0;
+  // Decimal position of the first nonzero digit (0 for the units digit, -1
+  // for the tenths, ...); only needed to tell overflow from underflow.
+  long long leadPlace = 0;
+  bool seenNonzero = false;
+  long long leadingFractionZeros = 0;
+  while (pos < size && IsDigit(text[pos])) {
+    if (seenNonzero || text[pos] != '0') {
+      seenNonzero = true;
+      ++leadPlace;
+    }
+    ++intDigits;
+    ++pos;
+  }
+  leadPlace -= 1;  // n significant integer digits: the first sits at place n - 1
+  if (pos < size && text[pos] == '.') {
+    ++pos;
+    while (pos < size && IsDigit(text[pos])) {
+      if (!seenNonzero) {
+        if (text[pos] == '0') {
+          ++leadingFractionZeros;
+        } else {
+          seenNonzero = true;
+          leadPlace = -(leadingFractionZeros + 1);
+        }
+      }
+      ++fracDigits;
+      ++pos;
+    }
+  }
+  if (intDigits + fracDigits == 0) Reject(text, "number");
+
+  long long exponent = 0;
+  if (pos < size && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+      negativeExponent = text[pos] == '-';
+      ++pos;
+    }
+    const std::size_t exponentStart = pos;
+    while (pos < size && IsDigit(text[pos])) {
+      // Saturates far beyond any exponent a double can reach.
+      if (exponent < 1000000000LL) exponent = exponent * 10 + (text[pos] - '0');
+      ++pos;
+    }
+    if (pos == exponentStart) Reject(text, "number");
+    if (negativeExponent) exponent = -exponent;
+  }
+  const std::size_t numberEnd = pos;
+
+  while (pos < size && text[pos] == ' ') ++pos;
+  if (pos != size) Reject(text, "number");
+
+  double magnitude = 0.0;
+  const char* first = text.data() + numberStart;
+  const char* last = text.data() + numberEnd;
+  const auto [ptr, ec] = std::from_chars(first, last, magnitude, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars reports both ends of the range alike. A value whose first
+    // significant digit stands at a non-negative place is too large; one
+    // below the units is too small for any positive double and is zero.
+    if (seenNonzero && leadPlace + exponent >= 0) Reject(text, "number (out of range)");
+    magnitude = 0.0;
+  } else if (ec != std::errc() || ptr != last) {
+    Reject(text, "number");
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+// Only the ASCII space may lead; nothing may follow the digits. Hexadecimal
+// digits stand for the value itself, not for a 32-bit pattern, so "$FFFFFFFF"
+// is out of range and "-$80000000" is the smallest integer.
+std::int32_t ParseInteger(std::string_view text) {
+  std::size_t pos = 0;
+  const std::size_t size = text.size();
+  while (pos < size && text[pos] == ' ') ++pos;
+
+  bool negative = false;
+  if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+
+  int base = 10;
+  if (pos < size && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X')) {
+    base = 16;
+    ++pos;
+  } else if (pos + 1 < size && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+    base = 16;
+    pos += 2;
+  }
+
+  const std::size_t digitsStart = pos;
+  // 2^31 is the largest magnitude any accepted text can have; stop growing
+  // beyond it so that long texts cannot overflow.
+  constexpr long long kLimit = 2147483648LL;
+  long long magnitude = 0;
+  while (pos < size) {
+    const int digit = base == 16 ? HexDigitValue(text[pos]) : (IsDigit(text[pos]) ? text[pos] - '0' : -1);
+    if (digit < 0) break;
+    if (magnitude <= kLimit) magnitude = magnitude * base + digit;
+    ++pos;
+  }
+  if (pos == digitsStart || pos != size) Reject(text, "integer");
+
+  if (negative ? magnitude > kLimit : magnitude > kLimit - 1) Reject(text, "integer (out of range)");
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace zorvalin
