@@ -1,0 +1,93 @@
+#include "ui/Controls.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+#include <stdexcept>
+
+#include "ui/TextBridge.h"
+
+namespace zorvalin {
+namespace {
+
+// Counts what the box holds in code page 936 bytes, as the program always has:
+// a Chinese character takes two of the eleven places.
+class ByteLengthValidator : public QValidator {
+ public:
+  ByteLengthValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+  State validate(QString& input, int&) const override {
+    return static_cast<int>(FromQString(input).size()) <= maxBytes_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int maxBytes_;
+};
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TEdit::SetMaxBytes(int maxBytes) {
+  setValidator(maxBytes > 0 ? new ByteLengthValidator(maxBytes, this) : nullptr);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Q_EMIT keyPressed(QChar(u'\r'));
+  } else if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+    Q_EMIT keyPressed(event->text().at(0));
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (!autoSelect_) deselect();
+}
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void TComboBox::hidePopup() {
+  QComboBox::hidePopup();
+  Q_EMIT closeUp();
+}
+
+TSpeedButton::TSpeedButton(QWidget* parent, bool flat) : QToolButton(parent) {
+  setAutoRaise(flat);
+  setFocusPolicy(Qt::NoFocus);
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void TSpeedButton::enterEvent(QEnterEvent* event) {
+  QToolButton::enterEvent(event);
+  Q_EMIT mouseEntered();
+}
+
+void TSpeedButton::leaveEvent(QEvent* event) {
+  QToolButton::leaveEvent(event);
+  Q_EMIT mouseLeft();
+}
+
+TImage::TImage(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    Q_EMIT clicked();
+  }
+}
+
+TMonthCalendar::TMonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
+  setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+}
+
+void TMonthCalendar::SetDate(QDate day) {
+  if (!day.isValid() || day < minimumDate() || day > maximumDate()) {
+    throw std::out_of_range("The calendar cannot show this day");
+  }
+  setSelectedDate(day);
+  setCurrentPage(day.year(), day.month());
+}
+
+}  // namespace zorvalin

@@ -1,0 +1,117 @@
+#include "ui/Design.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QToolTip>
+#include <QWidget>
+
+namespace zorvalin {
+
+QFont DesignFont(Face face, int pixelHeight, Weight weight) {
+  QFont font(face == Face::Song ? QStringLiteral("宋体") : QStringLiteral("黑体"));
+  font.setPixelSize(pixelHeight);
+  font.setBold(weight == Weight::Bold);
+  return font;
+}
+
+void InstallFontSubstitutions() {
+  QFont::insertSubstitutions(QStringLiteral("宋体"),
+                             {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
+  QFont::insertSubstitutions(QStringLiteral("黑体"),
+                             {QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
+}
+
+QColor TooltipBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::Button, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+void Place(QWidget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+}
+
+}  // namespace zorvalin
+
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/Controls.h"
+#include "ui/TextBridge.h"
+
+namespace zorvalin {
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QFont& font,
+                 const QColor& colour, int left, int top, int width, int height) {
+  auto* label = new QLabel(Ui(caption), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(font);
+  SetTextColour(label, colour);
+  if (width > 0) {
+    Place(label, left, top, width, height);
+  } else {
+    label->move(left, top);
+    label->adjustSize();
+  }
+  return label;
+}
+
+QFrame* NewBevel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* bevel = new QFrame(parent);
+  bevel->setObjectName(QString::fromLatin1(name));
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Place(bevel, left, top, width, height);
+  return bevel;
+}
+
+TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left,
+                              int top, int width, int height) {
+  auto* button = new TSpeedButton(parent, /*flat=*/true);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFont(font);
+  SetTextColour(button, kBlack);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(Ui("点击此处，自动复制计算结果"));
+  Place(button, left, top, width, height);
+  return button;
+}
+
+TImage* NewCalculatorIcon(QWidget* parent, const char* name, int left, int top) {
+  auto* icon = new TImage(parent);
+  icon->setObjectName(QString::fromLatin1(name));
+  icon->setPixmap(QPixmap(QStringLiteral(":/pictures/calculator.png")));
+  icon->setCursor(Qt::PointingHandCursor);
+  icon->setToolTip(Ui("打开计算器"));
+  Place(icon, left, top, 34, 36);
+  return icon;
+}
+
+TComboBox* NewOptionList(QWidget* parent, const char* name, std::initializer_list<const char*> items,
+                         int left, int top, int width, int height) {
+  auto* list = new TComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  for (const char* item : items) list->addItem(Ui(item));
+  list->setCurrentIndex(0);
+  list->setFont(DesignFont(Face::Song, 13));
+  SetTextColour(list, kBlack);
+  SetBackground(list, TooltipBackground());
+  Place(list, left, top, width, height);
+  return list;
+}
+
+}  // namespace zorvalin

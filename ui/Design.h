@@ -1,0 +1,68 @@
+#pragma once
+// The design's vocabulary: fonts by face and character height in pixels,
+// the named colours, and absolute placement at 96 dpi.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <initializer_list>
+
+class QWidget;
+
+namespace zorvalin {
+
+enum class Face { Song, Hei };  // 宋体, 黑体
+enum class Weight { Regular, Bold };
+
+QFont DesignFont(Face face, int pixelHeight, Weight weight = Weight::Regular);
+
+// Maps 宋体 and 黑体 to the CJK faces installed here. Called once at start-up.
+void InstallFontSubstitutions();
+
+inline const QColor kNavy{0x00, 0x00, 0x80};
+inline const QColor kMaroon{0x80, 0x00, 0x00};
+inline const QColor kGreen{0x00, 0x80, 0x00};
+inline const QColor kRed{0xFF, 0x00, 0x00};
+inline const QColor kBlack{0x00, 0x00, 0x00};
+inline const QColor kCream{0xFF, 0xFB, 0xF0};
+
+// The platform's tooltip background (the lists and the "50%" watermark).
+QColor TooltipBackground();
+
+void SetTextColour(QWidget* widget, const QColor& colour);
+void SetBackground(QWidget* widget, const QColor& colour);
+QColor TextColour(const QWidget* widget);
+
+// Places the widget at (left, top) with the size, relative to its parent.
+void Place(QWidget* widget, int left, int top, int width, int height);
+
+}  // namespace zorvalin
+
+class QLabel;
+class QFrame;
+
+namespace zorvalin {
+
+class TSpeedButton;
+class TComboBox;
+class TImage;
+
+// A label at (left, top); a width of 0 sizes it to its caption.
+QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QFont& font,
+                 const QColor& colour, int left, int top, int width = 0, int height = 0);
+
+// A frame drawn as a lowered rectangle (a bevel).
+QFrame* NewBevel(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// A flat result button: hand cursor, the copy hint, no caption yet.
+TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left,
+                              int top, int width, int height);
+
+// The calculator icon of the fee pages: hand cursor, hint "打开计算器".
+TImage* NewCalculatorIcon(QWidget* parent, const char* name, int left, int top);
+
+// A drop-down list of fixed items, item 0 selected, on the tooltip colour.
+TComboBox* NewOptionList(QWidget* parent, const char* name, std::initializer_list<const char*> items,
+                         int left, int top, int width, int height);
+
+}  // namespace zorvalin

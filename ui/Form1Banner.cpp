@@ -1,0 +1,75 @@
+// The banner strip: the project's banner page in an embedded browser, the
+// static picture once a navigation has failed, and the pictures that open the
+// website and the desktop calculator.
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "ui/Design.h"
+#include "ui/Form1.h"
+#include "ui/TextBridge.h"
+
+namespace zorvalin {
+namespace {
+
+const QUrl& BannerUrl() {
+  static const QUrl url(QStringLiteral(ZORVALIN_BANNER_URL));
+  return url;
+}
+
+const QUrl& WebsiteUrl() {
+  static const QUrl url(QStringLiteral(ZORVALIN_WEBSITE_URL));
+  return url;
+}
+
+}  // namespace
+
+void TForm1::BuildBanner() {
+  auto* strip = new QGridLayout(Panel3);
+  strip->setContentsMargins(0, 0, 0, 0);
+
+  Image3 = new TImage(Panel3);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+  Image3->setCursor(Qt::PointingHandCursor);
+  strip->addWidget(Image3, 0, 0);
+
+  Panel7 = new QFrame(Panel3);  // added last, so it lies above the picture
+  Panel7->setObjectName(QStringLiteral("Panel7"));
+  Panel7->setFrameStyle(QFrame::NoFrame);
+  auto* browserPlace = new QVBoxLayout(Panel7);
+  browserPlace->setContentsMargins(0, 0, 0, 0);
+  strip->addWidget(Panel7, 0, 0);
+
+  On(Image3, &TImage::clicked, &TForm1::Image3Click);
+}
+
+void TForm1::FormCreate() {
+  bannerRequested_ = true;
+  CreateBannerBrowserWhenShown();
+}
+
+// The browser is made once the window is on the screen, so that the window is
+// usable at once; it then starts loading the banner page.
+void TForm1::CreateBannerBrowserWhenShown() {
+  if (!bannerRequested_ || !shown_ || WebBrowser1 != nullptr || !Panel7->isVisible()) return;
+  WebBrowser1 = platform_.CreateBannerBrowser(Panel7, BannerUrl(), [this] {
+    RunGuarded(platform_, this, [this] { WebBrowser1NavigateError(); });
+  });
+  if (WebBrowser1 == nullptr) {
+    Panel7->hide();  // no browser in this build: the picture shows from the start
+    return;
+  }
+  WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+  Panel7->layout()->addWidget(WebBrowser1);
+}
+
+void TForm1::WebBrowser1NavigateError() { Panel7->hide(); }
+
+void TForm1::Image3Click() { platform_.OpenAddress(WebsiteUrl()); }
+
+void TForm1::Image2Click() { platform_.OpenAddress(WebsiteUrl()); }
+
+void TForm1::Image4Click() { platform_.StartCalculator(); }
+
+}  // namespace zorvalin

@@ -1,0 +1,151 @@
+// The date page (日期计算): a start date plus a number of days gives the
+// deadline day, its weekday and its weekend and holiday marks.
+
+#include "dates/DeadlineDates.h"
+#include "text/NumberParse.h"
+#include "ui/Design.h"
+#include "ui/Form1.h"
+#include "ui/TextBridge.h"
+
+namespace zorvalin {
+namespace {
+
+// Date values count days from 30 December 1899, Julian day 2415019.
+constexpr qint64 kJulianDayOfDateZero = 2415019;
+
+Date DateOf(QDate day) { return static_cast<Date>(day.toJulianDay() - kJulianDayOfDateZero); }
+
+QDate DayOf(Date date) {
+  return QDate::fromJulianDay(static_cast<qint64>(date) + kJulianDayOfDateZero);
+}
+
+const char* const kHelpLines[] = {
+    "             [日期计算简易说明]",
+    "常用计算：",
+    "1、一般公告开庭日。",
+    "     60日（公告期）+30日（举证期限）+3（第三日）=93日;",
+    "2、一般民事判决上诉期限内最后一日。",
+    "     15日（上诉期）=15日;",
+    "3、一般民事判决书生效日首日。",
+    "     15日(上诉期)+1日（期满后首日）=16日。",
+    "",
+    "用户可以根据自己需要操作。",
+    "计算方法：从起算日的第二日起计算，如起算日为2007-10-1，加5日，",
+    "结果为2007-10-6。仅用于日数计算，不用于期间为月数的",
+    "日期计算。",
+    "",
+    "",
+};
+
+}  // namespace
+
+void TForm1::BuildDatePage() {
+  QWidget* p = Panel1;
+  const QFont song15 = DesignFont(Face::Song, 15);
+  Bevel3 = NewBevel(p, "Bevel3", 12, 2, 349, 53);
+  Label3 = NewLabel(p, "Label3", "起算日", song15, kBlack, 29, 19, 45, 15);
+  Label5 = NewLabel(p, "Label5", "天数", song15, kBlack, 243, 19, 30, 15);
+
+  DateTimePicker1 = new QDateEdit(p);
+  DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  DateTimePicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+  Place(DateTimePicker1, 80, 18, 147, 21);
+
+  Edit5 = new QLineEdit(p);
+  Edit5->setObjectName(QStringLiteral("Edit5"));
+  Edit5->setReadOnly(true);
+  Edit5->setFrame(false);
+  Edit5->setFont(DesignFont(Face::Song, 15, Weight::Bold));
+  SetTextColour(Edit5, kBlack);
+  SetBackground(Edit5, Edit5->palette().color(QPalette::Button));
+  Place(Edit5, 79, 74, 122, 18);
+
+  GGdate = new TMonthCalendar(p);
+  GGdate->setObjectName(QStringLiteral("GGdate"));
+  GGdate->setEnabled(false);
+  GGdate->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  Place(GGdate, 89, 98, 309, 154);
+
+  Edit2 = new TEdit(p);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit2->setText(QStringLiteral("0"));
+  Place(Edit2, 279, 16, 64, 21);
+
+  // Tab order: the picker, the result, the calendar, the day count, the help.
+  setTabOrder(DateTimePicker1, Edit5);
+  setTabOrder(Edit5, GGdate);
+  setTabOrder(GGdate, Edit2);
+
+  Label13 = NewLabel(p, "Label13", "", DesignFont(Face::Song, 13, Weight::Bold), kMaroon, 207, 74);
+  Label14 = NewLabel(p, "Label14", "", DesignFont(Face::Song, 19, Weight::Bold), kRed, 257, 70);
+
+  Image6 = new TImage(p);
+  Image6->setObjectName(QStringLiteral("Image6"));
+  Image6->setPixmap(QPixmap(QStringLiteral(":/pictures/result-heading.jpg")));
+  Place(Image6, 37, 98, 57, 152);
+
+  SpeedButton2 = new TSpeedButton(p, /*flat=*/true);
+  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+  SpeedButton2->setText(Ui("显示说明"));
+  SpeedButton2->setFont(song15);
+  SetTextColour(SpeedButton2, kBlack);
+  Place(SpeedButton2, 367, 5, 76, 50);
+
+  SpeedButton1 = new TSpeedButton(p, /*flat=*/true);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setText(Ui("计算"));
+  SpeedButton1->setFont(song15);
+  SetTextColour(SpeedButton1, kNavy);
+  Place(SpeedButton1, 440, 33, 52, 22);
+  SpeedButton1->hide();
+
+  Memo2 = new QPlainTextEdit(p);
+  Memo2->setObjectName(QStringLiteral("Memo2"));
+  QStringList help;
+  for (const char* line : kHelpLines) help.append(Ui(line));
+  Memo2->setPlainText(help.join(u'\n'));
+  Memo2->setFont(song15);
+  SetBackground(Memo2, kCream);
+  Place(Memo2, 0, 56, 492, 233);
+  Memo2->hide();
+  setTabOrder(Edit2, Memo2);
+
+  On(DateTimePicker1, &QDateEdit::dateChanged, &TForm1::SpeedButton1Click);
+  On(Edit2, &QLineEdit::textChanged, &TForm1::SpeedButton1Click);
+  On(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+  On(Edit2, &TEdit::keyPressed, &TForm1::Edit2KeyPress);
+  On(SpeedButton2, &TSpeedButton::mouseEntered, &TForm1::SpeedButton2MouseEnter);
+  On(SpeedButton2, &TSpeedButton::mouseLeft, &TForm1::SpeedButton2MouseLeave);
+}
+
+void TForm1::SpeedButton1Click() {
+  if (Edit2->text().isEmpty()) return;
+  Label14->setText(QString());
+  try {
+    const std::int32_t days = ParseInteger(FromQString(Edit2->text()));
+    const Date start = DateOf(DateTimePicker1->date());
+    GGdate->SetDate(DayOf(AddDays(start, days)));
+    const Date result = DateOf(GGdate->selectedDate());
+    Edit5->setText(ToQString(DateText(result)));
+    Label13->setText(ToQString(WeekdayText(result)));
+    Label13->adjustSize();
+    Label14->setText(ToQString(DayMarks(result)));
+    Label14->adjustSize();
+  } catch (const std::exception&) {
+    platform_.ShowMessage(this, Ui("填写有误，系统恢复默认值"));
+    SetEditText(Edit2, "0", &TForm1::SpeedButton1Click);
+  }
+}
+
+void TForm1::Edit2KeyPress(QChar key) {
+  if (key != u'\r') return;
+  SetEditText(Edit2, "", &TForm1::SpeedButton1Click);
+  Edit2->setFocus();
+}
+
+void TForm1::SpeedButton2MouseEnter() { Memo2->show(); }
+void TForm1::SpeedButton2MouseLeave() { Memo2->hide(); }
+
+}  // namespace zorvalin

@@ -1,0 +1,85 @@
+// The reference page (新办法) and the about page (关于): fixed texts and
+// pictures, no computation.
+
+#include <QFile>
+#include <QVBoxLayout>
+
+#include "ui/Design.h"
+#include "ui/Form1.h"
+#include "ui/TextBridge.h"
+
+namespace zorvalin {
+namespace {
+
+QString ResourceText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// A shape of the default kind: a black pen of one pixel around a white fill.
+QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* shape = new QFrame(parent);
+  shape->setObjectName(QString::fromLatin1(name));
+  shape->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
+  Place(shape, left, top, width, height);
+  return shape;
+}
+
+}  // namespace
+
+void TForm1::BuildReferencePage() {
+  auto* layout = new QVBoxLayout(TabSheet8);
+  layout->setContentsMargins(0, 0, 0, 0);
+  RichEdit1 = new QPlainTextEdit(TabSheet8);
+  RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+  RichEdit1->setReadOnly(true);
+  RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RichEdit1->setFont(DesignFont(Face::Song, 13));
+  SetTextColour(RichEdit1, kBlack);
+  SetBackground(RichEdit1, kCream);
+  RichEdit1->setPlainText(ResourceText(QStringLiteral(":/texts/reference.txt")));
+  layout->addWidget(RichEdit1);
+}
+
+void TForm1::BuildAboutPage() {
+  QWidget* p = Panel4;
+  Image1 = new TImage(p);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/portrait.png")));
+  Place(Image1, 44, 56, 89, 129);
+
+  Shape1 = NewShape(p, "Shape1", 155, 24, 1, 217);
+  Shape2 = NewShape(p, "Shape2", 127, 32, 296, 1);
+
+  Memo1 = new QPlainTextEdit(p);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setFrameStyle(QFrame::NoFrame);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setFont(DesignFont(Face::Song, 13));
+  SetTextColour(Memo1, kBlack);
+  SetBackground(Memo1, Memo1->palette().color(QPalette::Button));
+  QString about = ResourceText(QStringLiteral(":/texts/about.txt"));
+  if (about.endsWith(u'\n')) about.chop(1);
+  Memo1->setPlainText(about);
+  Place(Memo1, 195, 39, 248, 162);
+
+  Panel6 = new QFrame(p);
+  Panel6->setObjectName(QStringLiteral("Panel6"));
+  Panel6->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SetBackground(Panel6, Qt::white);
+  Place(Panel6, 195, 191, 220, 74);
+
+  Image2 = new TImage(Panel6);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/emblem.png")));
+  Image2->setCursor(Qt::PointingHandCursor);
+  Place(Image2, 0, 8, 217, 65);
+
+  On(Image2, &TImage::clicked, &TForm1::Image2Click);
+}
+
+}  // namespace zorvalin

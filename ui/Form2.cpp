@@ -1,0 +1,113 @@
+#include "ui/Form2.h"
+
+#include <QKeyEvent>
+
+#include "text/NumberParse.h"
+#include "text/NumberText.h"
+#include "ui/Design.h"
+#include "ui/EventGuard.h"
+#include "ui/TextBridge.h"
+
+namespace zorvalin {
+namespace {
+
+constexpr std::int32_t kDivorceMin = 50, kDivorceMax = 300;
+constexpr std::int32_t kPersonalityMin = 100, kPersonalityMax = 500;
+
+TEdit* NewBaseEdit(QWidget* parent, const char* name, const char* text, int left, int top) {
+  auto* edit = new TEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setText(Ui(text));
+  Place(edit, left, top, 89, 23);
+  return edit;
+}
+
+TSpeedButton* NewDialogButton(QWidget* parent, const char* name, const char* caption, int left) {
+  auto* button = new TSpeedButton(parent, /*flat=*/false);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(Ui(caption));
+  Place(button, left, 168, 105, 22);
+  return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(Platform& platform, BaseAmountStore store, CaptionSetter setSettingsCaption)
+    : QDialog(nullptr),
+      platform_(platform),
+      store_(std::move(store)),
+      setSettingsCaption_(std::move(setSettingsCaption)) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(Ui("起算基数设定"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setFont(DesignFont(Face::Song, 15));
+  setSizeGripEnabled(false);
+  move(366, 269);
+  resize(318, 219);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  Place(GroupBox1, 8, 1, 297, 145);
+
+  // Edit2 is created first: the tab order visits it before Edit1, so the
+  // first opening puts the focus there.
+  Label1 = NewLabel(GroupBox1, "Label1", "离婚案件", font(), kBlack, 38, 35, 60, 15);
+  Label3 = NewLabel(GroupBox1, "Label3", "(50-300)", font(), kBlack, 44, 54, 64, 15);
+  Label2 = NewLabel(GroupBox1, "Label2", "人格权侵权", font(), kBlack, 32, 88, 75, 15);
+  Label4 = NewLabel(GroupBox1, "Label4", "(100-500)", font(), kBlack, 38, 104, 72, 15);
+  Edit2 = NewBaseEdit(GroupBox1, "Edit2", "100", 136, 85);
+  Edit1 = NewBaseEdit(GroupBox1, "Edit1", "50", 136, 32);
+  setTabOrder(Edit2, Edit1);
+
+  SpeedButton1 = NewDialogButton(this, "SpeedButton1", "确定修改", 32);
+  SpeedButton2 = NewDialogButton(this, "SpeedButton2", "返回", 168);
+  connect(SpeedButton1, &QToolButton::clicked, this,
+          [this] { RunGuarded(platform_, this, [this] { SpeedButton1Click(); }); });
+  connect(SpeedButton2, &QToolButton::clicked, this,
+          [this] { RunGuarded(platform_, this, [this] { SpeedButton2Click(); }); });
+}
+
+void TForm2::SpeedButton1Click() {
+  if (Trim(FromQString(Edit1->text())).empty()) return;
+  if (Trim(FromQString(Edit2->text())).empty()) return;
+
+  std::int32_t divorceBase = 0;
+  std::int32_t personalityBase = 0;
+  try {
+    divorceBase = ParseInteger(FromQString(Edit1->text()));
+    personalityBase = ParseInteger(FromQString(Edit2->text()));
+  } catch (const ParseError&) {
+    platform_.ShowMessage(this, Ui("出错，请确认输入的是小写数字。操作被退回。"));
+    return;
+  }
+  if (divorceBase < kDivorceMin || divorceBase > kDivorceMax) {
+    platform_.ShowMessage(this, Ui("离婚案件收费基数设定高于或低于法定数，操作被退回。"));
+    return;
+  }
+  if (personalityBase < kPersonalityMin || personalityBase > kPersonalityMax) {
+    platform_.ShowMessage(this, Ui("人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。"));
+    return;
+  }
+
+  store_.WriteBases(divorceBase, personalityBase);
+  // The caption shows the figures as typed, not the parsed numbers.
+  setSettingsCaption_(BaseSummaryText(FromQString(Edit1->text()), FromQString(Edit2->text())));
+  accept();
+}
+
+void TForm2::SpeedButton2Click() { reject(); }
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      event->ignore();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace zorvalin

@@ -1,0 +1,47 @@
+#pragma once
+// The platform seam: everything the windows do outside themselves. The program
+// uses QtPlatform; the window tests and benchmarks use RecordingPlatform,
+// which records instead of showing, so nothing ever blocks on a modal box.
+
+#include <functional>
+
+#include <QString>
+#include <QUrl>
+
+class QDialog;
+class QWidget;
+
+namespace zorvalin {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // A message box captioned "Zorvalin" with the text, one OK button, no icon.
+  virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+
+  // The error display: captioned "Zorvalin", error icon, one OK button.
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+
+  // Shows the dialog modally; the caller goes on when it has closed.
+  virtual void ShowModal(QDialog& dialog) = 0;
+
+  virtual void CopyToClipboard(const QString& text) = 0;
+
+  // Opens a fixed address in the user's web browser. Returns false on failure.
+  virtual bool OpenAddress(const QUrl& address) = 0;
+
+  // Starts a new desktop calculator. Returns false when none could be started.
+  virtual bool StartCalculator() = 0;
+
+  // Creates the banner's browser inside the parent, navigating to the address;
+  // onNavigateError runs for every navigation that fails. Returns nullptr when
+  // no browser can be had, and the banner then shows its picture.
+  virtual QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
+                                       std::function<void()> onNavigateError) = 0;
+};
+
+// The application title: the caption of every message box.
+inline const QString kApplicationTitle = QStringLiteral("Zorvalin");
+
+}  // namespace zorvalin

@@ -1,0 +1,62 @@
+#include "ui/Program.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+
+#include "settings/BaseAmountStore.h"
+#include "ui/Design.h"
+#include "ui/EventGuard.h"
+#include "ui/QtPlatform.h"
+#include "ui/Resources.h"
+#include "ui/TextBridge.h"
+
+namespace zorvalin {
+
+void PrepareApplication() {
+#ifdef ZORVALIN_WITH_WEBENGINE
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // Chromium cannot sandbox a process that runs as root; only then is its
+  // sandbox turned off.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+}
+
+void SetUpApplication() {
+  LoadResources();
+  QApplication::setApplicationName(kApplicationTitle);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvalin.png")));
+  InstallFontSubstitutions();
+}
+
+ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath) {
+  ProgramWindows windows;
+  const BaseAmountStore store(storePath);
+  windows.Form1 = std::make_unique<TForm1>(platform, store);
+  TForm1* form1 = windows.Form1.get();
+  RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
+  windows.Form2 = std::make_unique<TForm2>(
+      platform, store,
+      [form1](const Text& caption) { form1->SpeedButtonjishu->setText(ToQString(caption)); });
+  form1->SetDialog(windows.Form2.get());
+  return windows;
+}
+
+int RunProgram(int argc, char** argv) {
+  PrepareApplication();
+  QApplication application(argc, argv);
+  SetUpApplication();
+  QtPlatform platform;
+  try {
+    ProgramWindows windows = CreateProgramWindows(platform, DefaultStorePath());
+    windows.Form1->show();
+    windows.Form1->activateWindow();
+    application.exec();
+  } catch (...) {
+    // A failure to build the windows: shown, and the program ends.
+    ShowException(platform, nullptr, std::current_exception());
+  }
+  return 0;
+}
+
+}  // namespace zorvalin

@@ -1,0 +1,16 @@
+#include "ui/Resources.h"
+
+#include <QtCore/qglobal.h>
+
+// Resources compiled into a static library must be registered by hand, from
+// the global namespace.
+static void RegisterZorvalinResources() { Q_INIT_RESOURCE(zorvalin); }
+
+namespace zorvalin {
+
+void LoadResources() {
+  static const bool registered = (RegisterZorvalinResources(), true);
+  (void)registered;
+}
+
+}  // namespace zorvalin

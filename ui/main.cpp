@@ -1,0 +1,3 @@
+#include "ui/Program.h"
+
+int main(int argc, char** argv) { return zorvalin::RunProgram(argc, argv); }
