@@ -48,7 +48,10 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {}
 
 void TComboBox::hidePopup() {
   QComboBox::hidePopup();
-  Q_EMIT closeUp();
+  // Qt closes the drop-down before it applies the item picked in it; the
+  // close-up is reported once the pick has landed, as the platform's own
+  // lists do.
+  QMetaObject::invokeMethod(this, &TComboBox::closeUp, Qt::QueuedConnection);
 }
 
 TSpeedButton::TSpeedButton(QWidget* parent, bool flat) : QToolButton(parent) {

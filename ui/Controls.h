@@ -43,6 +43,7 @@ class TComboBox : public QComboBox {
   void hidePopup() override;
 
  Q_SIGNALS:
+  // The drop-down has closed, after any item picked in it has been selected.
   void closeUp();
 };
 

@@ -1,0 +1,315 @@
+// The case acceptance fee page, typed key by key on the real widgets.
+
+#include <QDir>
+#include <QFile>
+
+#include "tests/ui/UiTestSupport.h"
+
+using namespace zorvalin;
+using namespace zorvalin::testing;
+
+class CaseFeePageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Captions {
+    QString property, divorce, personality, amountText;
+  };
+  static Captions Shown(TForm1& form) {
+    return {form.SpeedButton3->text(), form.SpeedButton5->text(), form.SpeedButton6->text(),
+            form.Label24->text()};
+  }
+
+ private Q_SLOTS:
+  void typedAmounts_data();
+  void typedAmounts();
+  void eachKeystrokeComputes();
+  void zeroAsFirstCharacterEmptiesTheBox();
+  void pastedAmountBelowOneYuan();
+  void rejectedTextsKeepTheResults_data();
+  void rejectedTextsKeepTheResults();
+  void enterEmptiesTheBoxAndDisablesTheLists();
+  void twelfthCharacterIsRefused();
+  void watermarkFollowsThePaymentOption();
+  void listsStayEnabledUntilTheFirstChange();
+  void firstRunCaptionThenSummary();
+  void storeFailureReachesTheErrorDisplay();
+  void resultButtonsCopyTheirCaptions();
+  void hoverColoursTheResultNames();
+};
+
+void CaseFeePageTest::typedAmounts_data() {
+  QTest::addColumn<QString>("amount");
+  QTest::addColumn<int>("payment");
+  QTest::addColumn<int>("display");
+  QTest::addColumn<int>("divorceBase");
+  QTest::addColumn<int>("personalityBase");
+  QTest::addColumn<QString>("property");
+  QTest::addColumn<QString>("divorce");
+  QTest::addColumn<QString>("personality");
+  QTest::addColumn<QString>("amountText");
+
+  const QString wan15 = Utf8("一十五万元");
+  const QString amount12345 = Utf8("一万二千三百四十五元六角七分");
+  QTest::newRow("150000 full plain") << "150000" << 0 << 0 << 50 << 100 << "3300.00" << "50.00"
+                                     << "850.00" << wan15;
+  QTest::newRow("150000 half plain") << "150000" << 1 << 0 << 50 << 100 << "1650.00" << "25.00"
+                                     << "425.00" << wan15;
+  QTest::newRow("150000 full chinese") << "150000" << 0 << 1 << 50 << 100 << Utf8("三千三百元")
+                                       << Utf8("五十元") << Utf8("八百五十元") << wan15;
+  QTest::newRow("150000 half chinese") << "150000" << 1 << 1 << 50 << 100
+                                       << Utf8("一千六百五十元") << Utf8("二十五元")
+                                       << Utf8("四百二十五元") << wan15;
+  QTest::newRow("150000 bases 300 500") << "150000" << 0 << 0 << 300 << 500 << "3300.00"
+                                        << "300.00" << "1250.00" << wan15;
+  QTest::newRow("250000 bases 120 300") << "250000" << 0 << 0 << 120 << 300 << "5050.00"
+                                        << "370.00" << "1550.00" << Utf8("二十五万元");
+  QTest::newRow("12345.67 full plain") << "12345.67" << 0 << 0 << 50 << 100 << "108.64"
+                                       << "50.00" << "100.00" << amount12345;
+  QTest::newRow("12345.67 half plain") << "12345.67" << 1 << 0 << 50 << 100 << "54.32"
+                                       << "25.00" << "50.00" << amount12345;
+  QTest::newRow("10000.5 full chinese") << "10000.5" << 0 << 1 << 50 << 100
+                                        << Utf8("五十元零一分") << Utf8("五十元")
+                                        << Utf8("一百元") << Utf8("一万元五角");
+  QTest::newRow("1 full plain") << "1" << 0 << 0 << 50 << 100 << "50.00" << "50.00" << "100.00"
+                                << Utf8("一元");
+  QTest::newRow("99999999999 full plain")
+      << "99999999999" << 0 << 0 << 50 << 100 << "500041800.00" << "499999050.00"
+      << "500000100.00" << Utf8("九百九十九亿九千九百九十九万九千九百九十九元");
+}
+
+void CaseFeePageTest::typedAmounts() {
+  QFETCH(QString, amount);
+  QFETCH(int, payment);
+  QFETCH(int, display);
+  QFETCH(int, divorceBase);
+  QFETCH(int, personalityBase);
+  ProgramUnderTest program;
+  program.StoreBases(divorceBase, personalityBase);
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+
+  // The options first, chosen through their lists, while the box still holds
+  // a figure so that the lists are enabled; then the amount, key by key.
+  TypeKeys(form.edtBd, QStringLiteral("1"));
+  ChooseItem(form.ComboBox1, payment);
+  ChooseItem(form.ComboBox2, display);
+  QTest::keyClick(form.edtBd, Qt::Key_Backspace);
+  TypeKeys(form.edtBd, amount);
+
+  QCOMPARE(form.edtBd->text(), amount);
+  const Captions shown = Shown(form);
+  QTEST(shown.property, "property");
+  QTEST(shown.divorce, "divorce");
+  QTEST(shown.personality, "personality");
+  QTEST(shown.amountText, "amountText");
+  QCOMPARE(form.Label26->isVisibleTo(form.Panel2), payment == 1);
+  QVERIFY(program.platform.errors.isEmpty());
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void CaseFeePageTest::eachKeystrokeComputes() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  const struct {
+    const char* key;
+    const char* property;
+    const char* divorce;
+    const char* personality;
+  } steps[] = {{"1", "50.00", "50.00", "100.00"},     {"5", "50.00", "50.00", "100.00"},
+               {"0", "50.00", "50.00", "100.00"},     {"0", "50.00", "50.00", "100.00"},
+               {"0", "175.00", "50.00", "100.00"},    {"0", "3300.00", "50.00", "850.00"}};
+  for (const auto& step : steps) {
+    TypeKeys(form.edtBd, QString::fromLatin1(step.key));
+    QCOMPARE(form.SpeedButton3->text(), QString::fromLatin1(step.property));
+    QCOMPARE(form.SpeedButton5->text(), QString::fromLatin1(step.divorce));
+    QCOMPARE(form.SpeedButton6->text(), QString::fromLatin1(step.personality));
+  }
+}
+
+void CaseFeePageTest::zeroAsFirstCharacterEmptiesTheBox() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("0.5"));
+  // "0" is refused at once; "." alone is no number; "5" then stands alone.
+  QCOMPARE(form.edtBd->text(), QStringLiteral("5"));
+  QCOMPARE(form.Label24->text(), Utf8("五元"));
+}
+
+void CaseFeePageTest::pastedAmountBelowOneYuan() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  Paste(form.edtBd, QStringLiteral("0.5"));
+  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("50.00"));
+  QCOMPARE(form.SpeedButton5->text(), QStringLiteral("50.00"));
+  QCOMPARE(form.SpeedButton6->text(), QStringLiteral("100.00"));
+  QCOMPARE(form.Label24->text(), Utf8("零元五角"));
+}
+
+void CaseFeePageTest::rejectedTextsKeepTheResults_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::newRow("negative") << "-5";
+  QTest::newRow("zero") << "0";
+  QTest::newRow("zero with decimals") << "0.00";
+  QTest::newRow("letter after digits") << "12a";
+  QTest::newRow("letters") << "abc";
+  QTest::newRow("beyond a double") << "1e400";
+  QTest::newRow("chinese digits") << Utf8("一百");
+  QTest::newRow("two points") << "1.2.3";
+  QTest::newRow("infinity word") << "inf";
+}
+
+void CaseFeePageTest::rejectedTextsKeepTheResults() {
+  QFETCH(QString, pasted);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  ChooseItem(form.ComboBox1, 1);
+  const Captions before = Shown(form);
+
+  Paste(form.edtBd, pasted);
+
+  QCOMPARE(form.edtBd->text(), QString());
+  const Captions after = Shown(form);
+  QCOMPARE(after.property, before.property);
+  QCOMPARE(after.divorce, before.divorce);
+  QCOMPARE(after.personality, before.personality);
+  QCOMPARE(after.amountText, before.amountText);
+  QVERIFY(form.Label26->isVisibleTo(form.Panel2));
+  QVERIFY(!form.ComboBox1->isEnabled());
+  QVERIFY(!form.ComboBox2->isEnabled());
+  QVERIFY(program.platform.messages.isEmpty());
+  QVERIFY(program.platform.errors.isEmpty());
+}
+
+void CaseFeePageTest::enterEmptiesTheBoxAndDisablesTheLists() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  QTest::keyClick(form.edtBd, Qt::Key_Return);
+  QCOMPARE(form.edtBd->text(), QString());
+  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
+  QCOMPARE(form.Label24->text(), Utf8("一十五万元"));
+  QVERIFY(!form.ComboBox1->isEnabled());
+  QVERIFY(!form.ComboBox2->isEnabled());
+  QVERIFY(form.edtBd->hasFocus());
+}
+
+void CaseFeePageTest::twelfthCharacterIsRefused() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("123456789012"));
+  QCOMPARE(form.edtBd->text(), QStringLiteral("12345678901"));
+  // A paste that would not fit is refused whole, never cut to another figure.
+  Paste(form.edtBd, QStringLiteral("999999999999"));
+  QCOMPARE(form.edtBd->text(), QStringLiteral("12345678901"));
+}
+
+void CaseFeePageTest::watermarkFollowsThePaymentOption() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  QVERIFY(!form.Label26->isVisibleTo(form.Panel2));
+  ChooseItem(form.ComboBox1, 1);
+  QVERIFY(form.Label26->isVisibleTo(form.Panel2));
+  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("1650.00"));
+  ChooseItem(form.ComboBox1, 0);
+  QVERIFY(!form.Label26->isVisibleTo(form.Panel2));
+  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
+  QTRY_COMPARE(form.focusWidget(), form.edtBd);  // back in the box after the list
+}
+
+void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QVERIFY(form.edtBd->text().isEmpty());
+  QVERIFY(form.ComboBox1->isEnabled());
+  QVERIFY(form.ComboBox2->isEnabled());
+  QCOMPARE(form.ComboBox1->currentText(), Utf8("全额交纳"));
+  QCOMPARE(form.ComboBox2->currentText(), Utf8("小写金额"));
+  QVERIFY(form.SpeedButton3->text().isEmpty());
+  QVERIFY(form.Label24->text().isEmpty());
+}
+
+void CaseFeePageTest::firstRunCaptionThenSummary() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QCOMPARE(form.SpeedButtonjishu->text(), Utf8("离婚50元 人格侵权100元"));
+  QVERIFY(form.edtBd->hasFocus());
+  TypeKeys(form.edtBd, QStringLiteral("7"));
+  QCOMPARE(form.SpeedButtonjishu->text(), Utf8("离婚50元 人格权100元"));
+}
+
+void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
+  ProgramUnderTest program;
+  program.StoreBases(120, 300);
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  const Captions before = Shown(form);
+
+  // The store's folder becomes a regular file: nothing can be opened there.
+  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
+  QVERIFY(QDir(storeFolder).removeRecursively());
+  QFile blocker(storeFolder);
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  TypeKeys(form.edtBd, QStringLiteral("0"));
+  // A message that ends in "'" gets no full stop.
+  QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
+  QCOMPARE(form.edtBd->text(), QStringLiteral("1500000"));
+  const Captions after = Shown(form);
+  QCOMPARE(after.property, before.property);
+  QCOMPARE(after.amountText, before.amountText);
+  QCOMPARE(form.SpeedButtonjishu->text(), Utf8("离婚120元 人格权300元"));
+  QVERIFY(form.ComboBox1->isEnabled());
+}
+
+void CaseFeePageTest::resultButtonsCopyTheirCaptions() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+  QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
+  QTest::mouseClick(form.SpeedButton6, Qt::LeftButton);
+  ChooseItem(form.ComboBox2, 1);
+  QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+  QCOMPARE(program.platform.clipboard,
+           (QStringList{"3300.00", "50.00", "850.00", Utf8("三千三百元")}));
+  QCOMPARE(form.Edit1->text(), Utf8("三千三百元"));
+  QVERIFY(form.Edit1->isHidden());
+}
+
+void CaseFeePageTest::hoverColoursTheResultNames() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  const struct {
+    TSpeedButton* button;
+    std::vector<QLabel*> names;
+  } results[] = {{form.SpeedButton3, {form.label}},
+                 {form.SpeedButton5, {form.Label6, form.Label7}},
+                 {form.SpeedButton6, {form.Label4, form.Label33}}};
+  for (const auto& result : results) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(result.button, &enter);
+    for (QLabel* name : result.names) QCOMPARE(TextColour(name), QColor(Qt::red));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(result.button, &leave);
+    for (QLabel* name : result.names) QCOMPARE(TextColour(name), QColor(Qt::black));
+  }
+}
+
+ZORVALIN_UI_TEST_MAIN(CaseFeePageTest)
+#include "CaseFeePageTest.moc"
