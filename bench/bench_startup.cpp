@@ -1,0 +1,35 @@
+// Start-up until the main window's first activation has run: both windows
+// built, the main window shown, the base amounts read from the store.
+
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include "bench/UiBenchSupport.h"
+
+namespace {
+
+void BM_StartUntilFirstActivation(benchmark::State& state) {
+  using namespace zorvalin;
+  bench::OffscreenApplication();
+  QTemporaryDir folder;
+  const std::string storePath = bench::TemporaryStorePath(folder);
+  RecordingPlatform platform;
+  for (auto _ : state) {
+    ProgramWindows windows = CreateProgramWindows(platform, storePath);
+    windows.Form1->show();
+    windows.Form1->activateWindow();
+    if (!QTest::qWaitFor([&] { return windows.Form1->HasActivated(); }, 5000)) {
+      state.SkipWithError("the window was never activated");
+      break;
+    }
+    state.PauseTiming();
+    windows = {};
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUntilFirstActivation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
