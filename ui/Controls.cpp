@@ -1,6 +1,8 @@
 #include "ui/Controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QValidator>
 #include <stdexcept>
 
@@ -44,7 +46,32 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   if (!autoSelect_) deselect();
 }
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {}
+namespace {
+
+// The design's lists are narrow (76 pixels for four characters of 13
+// pixels); the platform's lists spend little on margins, and so does this.
+class NarrowListStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl part, const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control == CC_ComboBox && part == SC_ComboBoxEditField) rect.adjust(-3, 0, 4, 0);
+    return rect;
+  }
+};
+
+QStyle* NarrowList() {
+  static NarrowListStyle* style = [] {
+    auto* made = new NarrowListStyle;
+    made->setParent(qApp);  // released with the application
+    return made;
+  }();
+  return style;
+}
+
+}  // namespace
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) { setStyle(NarrowList()); }
 
 void TComboBox::hidePopup() {
   QComboBox::hidePopup();
