@@ -1,0 +1,506 @@
+// The date page (日期计算) on the real widgets: the start date set through its
+// picker, the day count typed key by key, the message box and reset for a bad
+// count, Enter, and the hover help.
+
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "tests/ui/UiTestSupport.h"
+
+using namespace zorvalin;
+using namespace zorvalin::testing;
+
+namespace {
+
+const char* const kResetMessage = "填写有误，系统恢复默认值";
+
+struct Shown {
+  QString dateText, weekday, marks;
+  QDate selected;
+};
+
+Shown ShownResult(TForm1& form) {
+  return {form.Edit5->text(), form.Label13->text(), form.Label14->text(),
+          form.GGdate->selectedDate()};
+}
+
+void OpenDatePage(TForm1& form) { form.PageControl1->setCurrentWidget(form.TabSheet2); }
+
+// The user picks a day in the start-date picker: the picker's change signal fires.
+void PickStart(TForm1& form, QDate day) { form.DateTimePicker1->setDate(day); }
+
+// Selects the whole day count and deletes it, as a user does.
+void EmptyDays(TForm1& form) {
+  form.Edit2->selectAll();
+  QTest::keyClick(form.Edit2, Qt::Key_Delete);
+}
+
+// Types the count into the emptied field. A negative count must reach the
+// field whole: a sign alone is refused, so the digits go first and the sign
+// is put in front of them afterwards.
+void TypeDays(TForm1& form, const QString& days) {
+  if (days.startsWith(u'-') && days.size() > 1) {
+    TypeKeys(form.Edit2, days.mid(1));
+    QTest::keyClick(form.Edit2, Qt::Key_Home);
+    TypeKeys(form.Edit2, QStringLiteral("-"));
+  } else {
+    TypeKeys(form.Edit2, days);
+  }
+}
+
+}  // namespace
+
+class DatePageTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void startUpState();
+  void computedDays_data();
+  void computedDays();
+  void eachKeystrokeComputes();
+  void emptyingKeepsEveryResult();
+  void startDateChangesNothingWhileTheCountIsEmpty();
+  void startDateChangeRecomputes();
+  void enterEmptiesTheCountAndKeepsTheResults();
+  void signPutInFrontAfterwards();
+  void badCountsResetToZero_data();
+  void badCountsResetToZero();
+  void signTypedIntoTheEmptiedField();
+  void hoverShowsTheHelp();
+  void helpTextLines();
+  void controlsKeepTheirPlaces_data();
+  void controlsKeepTheirPlaces();
+  void fontsAndColours_data();
+  void fontsAndColours();
+};
+
+void DatePageTest::startUpState() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  const QDate today = QDate::currentDate();
+  QCOMPARE(form.DateTimePicker1->date(), today);
+  QCOMPARE(form.GGdate->selectedDate(), today);
+  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
+  // Start-up computes nothing: the first results come with the first change.
+  QCOMPARE(form.Edit5->text(), QString());
+  QCOMPARE(form.Label13->text(), QString());
+  QCOMPARE(form.Label14->text(), QString());
+  QVERIFY(!form.GGdate->isEnabled());
+  QVERIFY(form.Edit5->isReadOnly());
+  QVERIFY(!form.Edit5->hasFrame());
+  QVERIFY(form.SpeedButton1->isHidden());
+  QVERIFY(form.Memo2->isHidden());
+  QCOMPARE(form.Memo2->palette().color(QPalette::Base), kCream);
+  QCOMPARE(form.PageControl1->tabText(2), Utf8("日期计算"));
+  QCOMPARE(form.SpeedButton2->text(), Utf8("显示说明"));
+  QCOMPARE(form.Label3->text(), Utf8("起算日"));
+  QCOMPARE(form.Label5->text(), Utf8("天数"));
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void DatePageTest::computedDays_data() {
+  QTest::addColumn<QDate>("start");
+  QTest::addColumn<QString>("days");
+  QTest::addColumn<QString>("dateText");
+  QTest::addColumn<QString>("weekday");
+  QTest::addColumn<QString>("marks");
+  QTest::addColumn<QDate>("selected");
+
+  QTest::newRow("2007-10-01 plus 5, National Day on a Saturday")
+      << QDate(2007, 10, 1) << "5" << Utf8("2007年10月6日") << Utf8("星期六")
+      << Utf8("假日 国庆节 ") << QDate(2007, 10, 6);
+  QTest::newRow("0 days gives the start day")
+      << QDate(2007, 10, 1) << "0" << Utf8("2007年10月1日") << Utf8("星期一")
+      << Utf8("国庆节 ") << QDate(2007, 10, 1);
+  QTest::newRow("93 days across a leap February")
+      << QDate(2024, 1, 1) << "93" << Utf8("2024年4月3日") << Utf8("星期三") << QString()
+      << QDate(2024, 4, 3);
+  QTest::newRow("-1 gives a Sunday")
+      << QDate(2007, 10, 1) << "-1" << Utf8("2007年9月30日") << Utf8("星期日")
+      << Utf8("假日 ") << QDate(2007, 9, 30);
+  QTest::newRow("Labour Day") << QDate(2008, 4, 30) << "1" << Utf8("2008年5月1日")
+                              << Utf8("星期四") << Utf8("劳动节 ") << QDate(2008, 5, 1);
+  QTest::newRow("Qingming on a Saturday")
+      << QDate(2009, 4, 3) << "1" << Utf8("2009年4月4日") << Utf8("星期六")
+      << Utf8("假日 清明节") << QDate(2009, 4, 4);
+  QTest::newRow("Mid-Autumn 2009 inside the National Day week")
+      << QDate(2009, 10, 2) << "1" << Utf8("2009年10月3日") << Utf8("星期六")
+      << Utf8("假日 国庆节 ") << QDate(2009, 10, 3);
+  QTest::newRow("Mid-Autumn 2016 on 15 September")
+      << QDate(2016, 9, 14) << "1" << Utf8("2016年9月15日") << Utf8("星期四")
+      << Utf8("中秋节") << QDate(2016, 9, 15);
+  QTest::newRow("15 August 2016 is no festival")
+      << QDate(2016, 8, 14) << "1" << Utf8("2016年8月15日") << Utf8("星期一") << QString()
+      << QDate(2016, 8, 15);
+  QTest::newRow("last day the calendar shows")
+      << QDate(9999, 12, 30) << "1" << Utf8("9999年12月31日") << Utf8("星期五") << QString()
+      << QDate(9999, 12, 31);
+  QTest::newRow("first day the calendar shows")
+      << QDate(1601, 1, 2) << "-1" << Utf8("1601年1月1日") << Utf8("星期一") << QString()
+      << QDate(1601, 1, 1);
+}
+
+void DatePageTest::computedDays() {
+  QFETCH(QDate, start);
+  QFETCH(QString, days);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+
+  PickStart(form, start);
+  EmptyDays(form);
+  TypeDays(form, days);
+
+  QCOMPARE(form.Edit2->text(), days);
+  const Shown shown = ShownResult(form);
+  QTEST(shown.dateText, "dateText");
+  QTEST(shown.weekday, "weekday");
+  QTEST(shown.marks, "marks");
+  QTEST(shown.selected, "selected");
+  // The calendar turns to the result's month.
+  QCOMPARE(form.GGdate->yearShown(), shown.selected.year());
+  QCOMPARE(form.GGdate->monthShown(), shown.selected.month());
+  QVERIFY(program.platform.messages.isEmpty());
+  QVERIFY(program.platform.errors.isEmpty());
+}
+
+void DatePageTest::eachKeystrokeComputes() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  PickStart(form, QDate(2007, 10, 1));
+  EmptyDays(form);
+
+  TypeKeys(form.Edit2, QStringLiteral("1"));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年10月2日"));
+  QCOMPARE(form.Label13->text(), Utf8("星期二"));
+  QCOMPARE(form.Label14->text(), Utf8("国庆节 "));
+  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 2));
+
+  TypeKeys(form.Edit2, QStringLiteral("5"));
+  QCOMPARE(form.Edit2->text(), QStringLiteral("15"));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年10月16日"));
+  QCOMPARE(form.Label13->text(), Utf8("星期二"));
+  QCOMPARE(form.Label14->text(), QString());
+  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 16));
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void DatePageTest::emptyingKeepsEveryResult() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  PickStart(form, QDate(2007, 10, 1));
+  EmptyDays(form);
+  TypeKeys(form.Edit2, QStringLiteral("15"));
+  QTest::keyClick(form.Edit2, Qt::Key_Backspace);  // "1": 2 October, a holiday mark
+  const Shown before = ShownResult(form);
+  QCOMPARE(before.marks, Utf8("国庆节 "));
+
+  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+
+  QCOMPARE(form.Edit2->text(), QString());
+  const Shown after = ShownResult(form);
+  QCOMPARE(after.dateText, before.dateText);
+  QCOMPARE(after.weekday, before.weekday);
+  QCOMPARE(after.marks, before.marks);
+  QCOMPARE(after.selected, before.selected);
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void DatePageTest::startDateChangesNothingWhileTheCountIsEmpty() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  PickStart(form, QDate(2007, 10, 1));
+  EmptyDays(form);
+  TypeKeys(form.Edit2, QStringLiteral("5"));
+  EmptyDays(form);
+  const Shown before = ShownResult(form);
+
+  PickStart(form, QDate(2016, 9, 14));
+
+  QCOMPARE(form.DateTimePicker1->date(), QDate(2016, 9, 14));
+  const Shown after = ShownResult(form);
+  QCOMPARE(after.dateText, Utf8("2007年10月6日"));
+  QCOMPARE(after.dateText, before.dateText);
+  QCOMPARE(after.weekday, before.weekday);
+  QCOMPARE(after.marks, before.marks);
+  QCOMPARE(after.selected, before.selected);
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void DatePageTest::startDateChangeRecomputes() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  // "0" stands in the count from the start: the first pick shows that day.
+  PickStart(form, QDate(2016, 9, 15));
+  QCOMPARE(form.Edit5->text(), Utf8("2016年9月15日"));
+  QCOMPARE(form.Label14->text(), Utf8("中秋节"));
+
+  EmptyDays(form);
+  TypeKeys(form.Edit2, QStringLiteral("5"));
+  PickStart(form, QDate(2007, 10, 1));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
+  QCOMPARE(form.Label14->text(), Utf8("假日 国庆节 "));
+  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 6));
+}
+
+void DatePageTest::enterEmptiesTheCountAndKeepsTheResults() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  PickStart(form, QDate(2007, 10, 1));
+  form.Edit2->setFocus();
+  EmptyDays(form);
+  TypeKeys(form.Edit2, QStringLiteral("5"));
+  const Shown before = ShownResult(form);
+
+  QTest::keyClick(form.Edit2, Qt::Key_Return);
+
+  QCOMPARE(form.Edit2->text(), QString());
+  const Shown after = ShownResult(form);
+  QCOMPARE(after.dateText, before.dateText);
+  QCOMPARE(after.weekday, before.weekday);
+  QCOMPARE(after.marks, Utf8("假日 国庆节 "));
+  QCOMPARE(after.selected, before.selected);
+  QTRY_VERIFY(form.Edit2->hasFocus());
+  QVERIFY(program.platform.messages.isEmpty());
+
+  // The emptied field takes a new count as usual.
+  TypeKeys(form.Edit2, QStringLiteral("1"));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年10月2日"));
+}
+
+void DatePageTest::signPutInFrontAfterwards() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  PickStart(form, QDate(2007, 10, 1));
+  EmptyDays(form);
+  TypeKeys(form.Edit2, QStringLiteral("5"));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
+
+  QTest::keyClick(form.Edit2, Qt::Key_Home);
+  TypeKeys(form.Edit2, QStringLiteral("-"));
+
+  QCOMPARE(form.Edit2->text(), QStringLiteral("-5"));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年9月26日"));
+  QCOMPARE(form.Label13->text(), Utf8("星期三"));
+  QCOMPARE(form.Label14->text(), QString());
+  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 9, 26));
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void DatePageTest::badCountsResetToZero_data() {
+  QTest::addColumn<QDate>("start");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("startText");
+  QTest::addColumn<QString>("startWeekday");
+  QTest::addColumn<QString>("startMarks");
+
+  const QDate october1(2007, 10, 1);
+  const QString october1Text = Utf8("2007年10月1日");
+  const QString monday = Utf8("星期一");
+  const QString nationalDay = Utf8("国庆节 ");
+  QTest::newRow("minus alone") << october1 << "-" << october1Text << monday << nationalDay;
+  QTest::newRow("plus alone") << october1 << "+" << october1Text << monday << nationalDay;
+  QTest::newRow("letters") << october1 << "abc" << october1Text << monday << nationalDay;
+  QTest::newRow("digits then a letter") << october1 << "5a" << october1Text << monday
+                                        << nationalDay;
+  QTest::newRow("decimal point") << october1 << "1.5" << october1Text << monday << nationalDay;
+  QTest::newRow("trailing space") << october1 << "5 " << october1Text << monday << nationalDay;
+  QTest::newRow("chinese numeral") << october1 << Utf8("五") << october1Text << monday
+                                   << nationalDay;
+  QTest::newRow("largest 32-bit count, beyond the calendar")
+      << october1 << "2147483647" << october1Text << monday << nationalDay;
+  QTest::newRow("smallest 32-bit count, before the calendar")
+      << october1 << "-2147483648" << october1Text << monday << nationalDay;
+  QTest::newRow("one beyond 32 bits") << october1 << "2147483648" << october1Text << monday
+                                      << nationalDay;
+  QTest::newRow("one below 32 bits") << october1 << "-2147483649" << october1Text << monday
+                                     << nationalDay;
+  QTest::newRow("far beyond 64 bits") << october1 << "99999999999999999999" << october1Text
+                                      << monday << nationalDay;
+  QTest::newRow("one day past 9999-12-31")
+      << QDate(9999, 12, 31) << "1" << Utf8("9999年12月31日") << Utf8("星期五") << QString();
+  QTest::newRow("one day before 1601-01-01")
+      << QDate(1601, 1, 1) << "-1" << Utf8("1601年1月1日") << monday << QString();
+  QTest::newRow("a million days before 2007")
+      << october1 << "-1000000" << october1Text << monday << nationalDay;
+}
+
+void DatePageTest::badCountsResetToZero() {
+  QFETCH(QDate, start);
+  QFETCH(QString, pasted);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  // A result for another day stands on the page before the bad count.
+  PickStart(form, QDate(2016, 9, 14));
+  EmptyDays(form);
+  TypeKeys(form.Edit2, QStringLiteral("1"));
+  QCOMPARE(form.Label14->text(), Utf8("中秋节"));
+  EmptyDays(form);
+  PickStart(form, start);  // nothing is computed while the count is empty
+  QVERIFY(program.platform.messages.isEmpty());
+
+  Paste(form.Edit2, pasted);
+
+  QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage)});
+  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
+  // The nested run with 0 days shows the start day itself.
+  const Shown shown = ShownResult(form);
+  QTEST(shown.dateText, "startText");
+  QTEST(shown.weekday, "startWeekday");
+  QTEST(shown.marks, "startMarks");
+  QCOMPARE(shown.selected, start);
+  QVERIFY(program.platform.errors.isEmpty());
+}
+
+void DatePageTest::signTypedIntoTheEmptiedField() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  PickStart(form, QDate(2007, 10, 1));
+  EmptyDays(form);
+  TypeKeys(form.Edit2, QStringLiteral("5"));
+  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+
+  TypeKeys(form.Edit2, QStringLiteral("-"));
+
+  QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage)});
+  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年10月1日"));
+  QCOMPARE(form.Label13->text(), Utf8("星期一"));
+  QCOMPARE(form.Label14->text(), Utf8("国庆节 "));
+  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 1));
+
+  // The next digit follows the "0"; the count is then a plain number again.
+  TypeKeys(form.Edit2, QStringLiteral("5"));
+  QCOMPARE(form.Edit2->text(), QStringLiteral("05"));
+  QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
+  QCOMPARE(program.platform.messages.size(), 1);
+}
+
+void DatePageTest::hoverShowsTheHelp() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  QVERIFY(!form.Memo2->isVisible());
+  for (int round = 0; round < 2; ++round) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(form.SpeedButton2, &enter);
+    QVERIFY(form.Memo2->isVisible());
+    // The help covers the results but not the two inputs.
+    QVERIFY(form.Memo2->geometry().contains(form.GGdate->geometry()));
+    QVERIFY(!form.Memo2->geometry().intersects(form.Edit2->geometry()));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(form.SpeedButton2, &leave);
+    QVERIFY(!form.Memo2->isVisible());
+  }
+}
+
+void DatePageTest::helpTextLines() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  const QStringList expected = {
+      Utf8("             [日期计算简易说明]"),
+      Utf8("常用计算："),
+      Utf8("1、一般公告开庭日。"),
+      Utf8("     60日（公告期）+30日（举证期限）+3（第三日）=93日;"),
+      Utf8("2、一般民事判决上诉期限内最后一日。"),
+      Utf8("     15日（上诉期）=15日;"),
+      Utf8("3、一般民事判决书生效日首日。"),
+      Utf8("     15日(上诉期)+1日（期满后首日）=16日。"),
+      QString(),
+      Utf8("用户可以根据自己需要操作。"),
+      Utf8("计算方法：从起算日的第二日起计算，如起算日为2007-10-1，加5日，"),
+      Utf8("结果为2007-10-6。仅用于日数计算，不用于期间为月数的"),
+      Utf8("日期计算。"),
+      QString(),
+      QString(),
+  };
+  const QTextDocument* help = program.Form1().Memo2->document();
+  QCOMPARE(help->blockCount(), 15);
+  QStringList lines;
+  for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
+    lines.append(block.text());
+  }
+  QCOMPARE(lines, expected);
+  QVERIFY(lines[0].startsWith(QString(13, u' ') + u'['));
+}
+
+void DatePageTest::controlsKeepTheirPlaces_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("place");
+  QTest::newRow("Bevel3") << "Bevel3" << QRect(12, 2, 349, 53);
+  QTest::newRow("Label3") << "Label3" << QRect(29, 19, 45, 15);
+  QTest::newRow("DateTimePicker1") << "DateTimePicker1" << QRect(80, 18, 147, 21);
+  QTest::newRow("Label5") << "Label5" << QRect(243, 19, 30, 15);
+  QTest::newRow("Edit2") << "Edit2" << QRect(279, 16, 64, 21);
+  QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(367, 5, 76, 50);
+  QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(440, 33, 52, 22);
+  QTest::newRow("Edit5") << "Edit5" << QRect(79, 74, 122, 18);
+  QTest::newRow("Image6") << "Image6" << QRect(37, 98, 57, 152);
+  QTest::newRow("GGdate") << "GGdate" << QRect(89, 98, 309, 154);
+  QTest::newRow("Memo2") << "Memo2" << QRect(0, 56, 492, 233);
+}
+
+void DatePageTest::controlsKeepTheirPlaces() {
+  QFETCH(QString, name);
+  QFETCH(QRect, place);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* control = form.Panel1->findChild<QWidget*>(name);
+  QVERIFY2(control != nullptr, qPrintable(name));
+  QCOMPARE(control->parentWidget(), form.Panel1);
+  QCOMPARE(control->geometry(), place);
+}
+
+void DatePageTest::fontsAndColours_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("pixelSize");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("Label3") << "Label3" << 15 << false << QColor(0, 0, 0);
+  QTest::newRow("Label5") << "Label5" << 15 << false << QColor(0, 0, 0);
+  QTest::newRow("SpeedButton2") << "SpeedButton2" << 15 << false << QColor(0, 0, 0);
+  QTest::newRow("SpeedButton1") << "SpeedButton1" << 15 << false << QColor(0, 0, 0x80);
+  QTest::newRow("Edit5") << "Edit5" << 15 << true << QColor(0, 0, 0);
+  QTest::newRow("Label13") << "Label13" << 13 << true << QColor(0x80, 0, 0);
+  QTest::newRow("Label14") << "Label14" << 19 << true << QColor(0xFF, 0, 0);
+  QTest::newRow("Memo2") << "Memo2" << 15 << false << QColor(0, 0, 0);
+}
+
+void DatePageTest::fontsAndColours() {
+  QFETCH(QString, name);
+  QFETCH(int, pixelSize);
+  QFETCH(bool, bold);
+  QFETCH(QColor, colour);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  auto* control = program.Form1().Panel1->findChild<QWidget*>(name);
+  QVERIFY2(control != nullptr, qPrintable(name));
+  QCOMPARE(control->font().family(), Utf8("宋体"));
+  QCOMPARE(control->font().pixelSize(), pixelSize);
+  QCOMPARE(control->font().bold(), bold);
+  QCOMPARE(TextColour(control), colour);
+}
+
+ZORVALIN_UI_TEST_MAIN(DatePageTest)
+#include "DatePageTest.moc"
