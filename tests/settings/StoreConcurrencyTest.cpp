@@ -1,0 +1,117 @@
+// Two running copies on one store: reads while another process writes, a
+// writer killed mid-write, and two stores in one process.
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "settings/BaseAmountStore.h"
+#include "tests/settings/StoreTestSupport.h"
+
+namespace zorvalin {
+namespace {
+
+// The writer stores the pairs (i, kOffset + i) for i = 1, 2, ...: lihun
+// first, then renge, each its own transaction. Any whole value a reader sees
+// is then one of these, and renge is never behind lihun by more than one.
+constexpr std::int32_t kOffset = 1000000;
+
+void ExpectWrittenByTheLoop(const BaseAmounts& bases, std::int32_t last) {
+  const std::int32_t lihun = bases.divorceBase;
+  const std::int32_t renge = bases.personalityBase - kOffset;
+  EXPECT_GE(lihun, 0);
+  EXPECT_LE(lihun, last);
+  EXPECT_GE(renge, 0);
+  EXPECT_LE(renge, last);
+  EXPECT_GE(renge, lihun - 1) << "renge " << bases.personalityBase << " is older than lihun " << lihun;
+}
+
+TEST(StoreConcurrency, ReadsWhileAnotherProcessWrites) {
+  constexpr std::int32_t kWrites = 200;
+  testing::TempFolder folder;
+  const BaseAmountStore store(folder / "registry.sqlite3");
+  store.WriteBases(0, kOffset);
+
+  testing::ChildProcess writer([&] {
+    for (std::int32_t i = 1; i <= kWrites; ++i) store.WriteBases(i, kOffset + i);
+  });
+  BaseAmounts previous{0, kOffset};
+  int exitCode = -1;
+  while ((exitCode = writer.Poll()) == -1) {
+    const BaseAmounts bases = store.ReadBases();  // a failure here fails the test
+    ExpectWrittenByTheLoop(bases, kWrites);
+    // Each value only moves forward: every read sees the latest commit.
+    EXPECT_GE(bases.divorceBase, previous.divorceBase);
+    EXPECT_GE(bases.personalityBase, previous.personalityBase);
+    previous = bases;
+  }
+  ASSERT_EQ(exitCode, 0) << "the writer failed";
+  const BaseAmounts last = store.ReadBases();
+  EXPECT_EQ(last.divorceBase, kWrites);
+  EXPECT_EQ(last.personalityBase, kOffset + kWrites);
+}
+
+TEST(StoreConcurrency, WriterKilledMidWriteLeavesEveryValueWhole) {
+  testing::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  const BaseAmountStore store(path);
+  store.WriteBases(0, kOffset);
+  std::int32_t seen = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::int32_t from = seen + 1;
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    // The child reports each finished WriteBases; the parent stays off the
+    // store meanwhile and kills it wherever it is, most often inside a write.
+    testing::ChildProcess writer([&] {
+      ::close(progress[0]);
+      for (std::int32_t i = from;; ++i) {
+        store.WriteBases(i, kOffset + i);
+        if (::write(progress[1], "w", 1) != 1) throw 1;
+      }
+    });
+    ::close(progress[1]);
+    const int finishedWrites = 3 + round * 2;
+    for (int n = 0; n < finishedWrites; ++n) {
+      char byte = 0;
+      ASSERT_EQ(::read(progress[0], &byte, 1), 1) << "the writer stopped";
+    }
+    ASSERT_EQ(::kill(writer.Pid(), SIGKILL), 0);
+    ASSERT_EQ(writer.Wait(), 128 + SIGKILL);
+    ::close(progress[0]);
+
+    const BaseAmounts bases = store.ReadBases();
+    ExpectWrittenByTheLoop(bases, INT32_MAX - kOffset);
+    EXPECT_GE(bases.divorceBase, from + finishedWrites - 1);
+    EXPECT_EQ(testing::IntegrityCheck(path), "ok");
+    seen = bases.divorceBase;
+  }
+  // And the store still takes writes.
+  store.WriteBases(50, 100);
+  EXPECT_EQ(store.EnsureBases(), testing::kCp936Divorce + "50" + testing::kCp936YuanPersonality + "100" +
+                                     testing::kCp936Yuan);
+}
+
+TEST(StoreConcurrency, TwoStoresOnOnePathSeeEachOthersWrites) {
+  testing::TempFolder folder;
+  const BaseAmountStore first(folder / "registry.sqlite3");
+  const BaseAmountStore second(folder / "registry.sqlite3");
+  EXPECT_EQ(first.EnsureBases(), testing::kCp936FirstRun);
+  EXPECT_EQ(second.ReadBases().divorceBase, 50);
+  second.WriteBases(120, 300);
+  BaseAmounts bases = first.ReadBases();
+  EXPECT_EQ(bases.divorceBase, 120);
+  EXPECT_EQ(bases.personalityBase, 300);
+  first.WriteBases(130, 310);  // last write wins
+  bases = second.ReadBases();
+  EXPECT_EQ(bases.divorceBase, 130);
+  EXPECT_EQ(bases.personalityBase, 310);
+}
+
+}  // namespace
+}  // namespace zorvalin

@@ -1,0 +1,285 @@
+// Stores that cannot be used: not a database, truncated, a path that cannot
+// exist, a file locked by another copy; and the modes of what the store makes.
+// Every failure is the primitive's own error text, and nothing stored is lost.
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "settings/BaseAmountStore.h"
+#include "tests/settings/StoreTestSupport.h"
+
+namespace zorvalin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ErrorOf;
+
+const std::string kReadFails = "Failed to get data for 'lihun'";
+const std::string kEnsureFails = "Failed to create key \\Software\\Microsoft\\jishu";
+const std::string kWriteFails = "Failed to set data for 'lihun'";
+
+// Every operation fails with its own text and leaves the file as it was.
+void ExpectEveryOperationFails(const std::string& path, bool compareFile = true) {
+  const bool existed = compareFile && testing::Exists(path);
+  const std::string before = existed ? testing::ReadFileBytes(path) : "";
+  const BaseAmountStore store(path, 50ms);
+  EXPECT_EQ(ErrorOf([&] { store.ReadBases(); }), kReadFails);
+  EXPECT_EQ(ErrorOf([&] { store.EnsureBases(); }), kEnsureFails);
+  EXPECT_EQ(ErrorOf([&] { store.WriteBases(60, 110); }), kWriteFails);
+  if (existed) {
+    EXPECT_EQ(testing::ReadFileBytes(path), before) << "the file was changed";
+  }
+}
+
+struct UnusableFileCase {
+  std::string name;
+  // Puts the unusable file at the path; the store folder exists.
+  std::function<void(const std::string& path)> make;
+};
+
+std::string ValidStoreBytes(const std::string& path) {
+  BaseAmountStore(path).WriteBases(120, 300);
+  return testing::ReadFileBytes(path);
+}
+
+std::function<void(const std::string&)> Contents(std::string bytes) {
+  return [=](const std::string& path) { testing::WriteFileBytes(path, bytes); };
+}
+
+std::function<void(const std::string&)> TruncatedTo(std::size_t size) {
+  return [=](const std::string& path) {
+    const std::string whole = ValidStoreBytes(path);
+    ASSERT_GT(whole.size(), size);
+    testing::WriteFileBytes(path, whole.substr(0, size));
+  };
+}
+
+std::function<void(const std::string&)> TruncatedBy(std::size_t missing) {
+  return [=](const std::string& path) {
+    const std::string whole = ValidStoreBytes(path);
+    ASSERT_GT(whole.size(), missing);
+    testing::WriteFileBytes(path, whole.substr(0, whole.size() - missing));
+  };
+}
+
+const UnusableFileCase kUnusableFiles[] = {
+    {"ShortText", Contents("lihun=120\nrenge=300\n")},
+    {"OnePageOfText", Contents(std::string(4096, 'x'))},
+    {"ZeroBytesThenText", Contents(std::string(100, '\0') + "not a database")},
+    {"SqliteMagicThenGarbage", Contents(std::string("SQLite format 3\0", 16) + std::string(4080, '\xee'))},
+    {"TruncatedInTheHeader", TruncatedTo(50)},
+    {"TruncatedToTheHeader", TruncatedTo(100)},
+    {"TruncatedToTheFirstPage", TruncatedTo(4096)},
+    {"LastPageMissing", TruncatedBy(4096)},
+};
+
+class UnusableFileTest : public ::testing::TestWithParam<UnusableFileCase> {};
+
+TEST_P(UnusableFileTest, EveryOperationFailsAndTheFileIsKept) {
+  testing::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  GetParam().make(path);
+  ExpectEveryOperationFails(path);
+  // Nothing beside it either: no journal left, no second file.
+  EXPECT_EQ(testing::FolderEntries(folder.Path()), std::vector<std::string>{"registry.sqlite3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(kUnusableFiles),
+                         [](const auto& row) { return row.param.name; });
+
+struct UnusablePathCase {
+  std::string name;
+  std::string blocker;    // made as a regular file
+  std::string storePath;  // relative to the test folder
+};
+
+const UnusablePathCase kUnusablePaths[] = {
+    {"FileWhereTheFolderMustBe", "zorvalin", "zorvalin/registry.sqlite3"},
+    {"FileWhereAParentFolderMustBe", "lib", "lib/zorvalin/registry.sqlite3"},
+};
+
+class UnusablePathTest : public ::testing::TestWithParam<UnusablePathCase> {};
+
+TEST_P(UnusablePathTest, EveryOperationFails) {
+  testing::TempFolder folder;
+  testing::WriteFileBytes(folder / GetParam().blocker, "in the way");
+  ExpectEveryOperationFails(folder / GetParam().storePath);
+  EXPECT_EQ(testing::ReadFileBytes(folder / GetParam().blocker), "in the way");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnusablePathTest, ::testing::ValuesIn(kUnusablePaths),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(UnusableStore, FolderWhereTheFileMustBe) {
+  testing::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  ExpectEveryOperationFails(path, false);
+  EXPECT_TRUE(testing::FolderEntries(path).empty());
+}
+
+// Holds a lock on the store from a connection of its own, in this process or
+// in a child process, until released.
+class LockHolder {
+ public:
+  virtual ~LockHolder() = default;
+  virtual void Release() = 0;
+};
+
+class ConnectionLock : public LockHolder {
+ public:
+  ConnectionLock(const std::string& path, const char* begin) {
+    sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    EXPECT_EQ(sqlite3_exec(db_, begin, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    // A write lock alone is not yet a change; touch a page so the lock is real.
+    EXPECT_EQ(sqlite3_exec(db_, "UPDATE reg_keys SET name = name WHERE id = 1", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  ~ConnectionLock() override { Release(); }
+  void Release() override {
+    if (db_ != nullptr) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+    }
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class ProcessLock : public LockHolder {
+ public:
+  explicit ProcessLock(const std::string& path) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    EXPECT_EQ(::pipe(release_), 0);
+    child_ = std::make_unique<testing::ChildProcess>([&] {
+      ::close(ready[0]);
+      ::close(release_[1]);
+      sqlite3* db = nullptr;
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+      if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) throw 1;
+      if (::write(ready[1], "x", 1) != 1) throw 1;
+      char byte = 0;
+      while (::read(release_[0], &byte, 1) > 0) {
+      }
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close_v2(db);
+    });
+    ::close(ready[1]);
+    ::close(release_[0]);
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the child did not take the lock";
+    ::close(ready[0]);
+  }
+  ~ProcessLock() override { Release(); }
+  void Release() override {
+    if (child_) {
+      ::close(release_[1]);
+      EXPECT_EQ(child_->Wait(), 0);
+      child_.reset();
+    }
+  }
+
+ private:
+  int release_[2] = {-1, -1};
+  std::unique_ptr<testing::ChildProcess> child_;
+};
+
+struct LockCase {
+  std::string name;
+  std::function<std::unique_ptr<LockHolder>(const std::string& path)> lock;
+  std::string readError;  // "" when reads still see (120, 300)
+};
+
+const LockCase kLocks[] = {
+    {"ExclusiveLockInAnotherConnection",
+     [](const std::string& path) { return std::make_unique<ConnectionLock>(path, "BEGIN EXCLUSIVE"); },
+     kReadFails},
+    {"ExclusiveLockInAnotherProcess",
+     [](const std::string& path) { return std::make_unique<ProcessLock>(path); }, kReadFails},
+    // A writer that has not committed yet blocks writers only.
+    {"WriteLockInAnotherConnection",
+     [](const std::string& path) { return std::make_unique<ConnectionLock>(path, "BEGIN IMMEDIATE"); },
+     ""},
+};
+
+class LockedStoreTest : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
+  testing::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  const BaseAmountStore store(path, 50ms);
+  store.WriteBases(120, 300);
+  {
+    const auto lock = GetParam().lock(path);
+    BaseAmounts bases{};
+    EXPECT_EQ(ErrorOf([&] { bases = store.ReadBases(); }), GetParam().readError);
+    if (GetParam().readError.empty()) {
+      EXPECT_EQ(bases.divorceBase, 120);
+      EXPECT_EQ(bases.personalityBase, 300);
+      EXPECT_EQ(store.EnsureBases(), testing::kCp936Divorce + "120" + testing::kCp936YuanPersonality +
+                                         "300" + testing::kCp936Yuan);
+    } else {
+      EXPECT_EQ(ErrorOf([&] { store.EnsureBases(); }), kEnsureFails);
+    }
+    EXPECT_EQ(ErrorOf([&] { store.WriteBases(60, 110); }), kWriteFails);
+    lock->Release();
+  }
+  const BaseAmounts bases = store.ReadBases();
+  EXPECT_EQ(bases.divorceBase, 120);
+  EXPECT_EQ(bases.personalityBase, 300);
+  store.WriteBases(60, 110);
+  EXPECT_EQ(store.ReadBases().divorceBase, 60);
+  EXPECT_EQ(testing::IntegrityCheck(path), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedStoreTest, ::testing::ValuesIn(kLocks),
+                         [](const auto& row) { return row.param.name; });
+
+// Restores the process's umask at the end of the test.
+class UmaskScope {
+ public:
+  explicit UmaskScope(mode_t mask) : previous_(::umask(mask)) {}
+  ~UmaskScope() { ::umask(previous_); }
+  UmaskScope(const UmaskScope&) = delete;
+  UmaskScope& operator=(const UmaskScope&) = delete;
+
+ private:
+  mode_t previous_;
+};
+
+TEST(StoreModes, FoldersAre0755AndTheFile0644WhateverTheUmask) {
+  testing::TempFolder folder;
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0700), 0);
+  const std::string path = folder / "lib/zorvalin/registry.sqlite3";
+  {
+    const UmaskScope umask(077);
+    EXPECT_EQ(BaseAmountStore(path).EnsureBases(), testing::kCp936FirstRun);
+  }
+  EXPECT_EQ(testing::ModeOf(folder / "lib"), 0755u);
+  EXPECT_EQ(testing::ModeOf(folder / "lib/zorvalin"), 0755u);
+  EXPECT_EQ(testing::ModeOf(path), 0644u);
+  EXPECT_EQ(testing::ModeOf(folder.Path()), 0700u) << "an existing folder was changed";
+}
+
+TEST(StoreModes, AnExistingFileKeepsItsMode) {
+  testing::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  BaseAmountStore(path).WriteBases(120, 300);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  BaseAmountStore(path).WriteBases(121, 301);
+  EXPECT_EQ(testing::ModeOf(path), 0600u);
+}
+
+}  // namespace
+}  // namespace zorvalin

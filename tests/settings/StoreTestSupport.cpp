@@ -1,0 +1,216 @@
+#include "tests/settings/StoreTestSupport.h"
+
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "settings/RegistryAccessor.h"
+
+namespace zorvalin::testing {
+namespace {
+
+// A raw connection for the helpers; any failure throws and fails the test.
+class RawStore {
+ public:
+  explicit RawStore(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+      throw std::runtime_error("cannot open " + path);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+  }
+  ~RawStore() { sqlite3_close_v2(db_); }
+  RawStore(const RawStore&) = delete;
+  RawStore& operator=(const RawStore&) = delete;
+
+  sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("cannot prepare: ") + sqlite3_errmsg(db_));
+    }
+    return statement;
+  }
+
+  // The id of the key, or -1 when it is missing.
+  std::int64_t KeyId(const std::string& keyPath) {
+    std::int64_t id = 1;  // the root
+    sqlite3_stmt* find = Prepare("SELECT id FROM reg_keys WHERE parent = ?1 AND name = ?2");
+    std::size_t start = 1;  // after the leading backslash
+    while (start <= keyPath.size()) {
+      std::size_t end = keyPath.find('\\', start);
+      if (end == std::string::npos) end = keyPath.size();
+      const std::string name = keyPath.substr(start, end - start);
+      sqlite3_bind_int64(find, 1, id);
+      sqlite3_bind_text(find, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+      id = sqlite3_step(find) == SQLITE_ROW ? sqlite3_column_int64(find, 0) : -1;
+      sqlite3_reset(find);
+      if (id < 0) break;
+      start = end + 1;
+    }
+    sqlite3_finalize(find);
+    return id;
+  }
+
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                        "/zorvalin-store-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RegistryError& error) {
+    return error.what();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "unexpected exception: " << error.what();
+    return "<unexpected exception>";
+  }
+  return "";
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+bool Exists(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) throw std::runtime_error("cannot stat " + path);
+  return status.st_mode & 07777;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void PutRawValue(const std::string& storePath, const std::string& keyPath, const std::string& name,
+                 const std::string& kind, const std::string& data) {
+  RegistryAccessor(storePath).CreateKey(keyPath);
+  RawStore raw(storePath);
+  const std::int64_t key = raw.KeyId(keyPath);
+  sqlite3_stmt* put =
+      raw.Prepare("INSERT OR REPLACE INTO reg_values(key, name, kind, data) VALUES(?1, ?2, ?3, ?4)");
+  sqlite3_bind_int64(put, 1, key);
+  sqlite3_bind_text(put, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(put, 3, kind.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_blob(put, 4, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(put);
+  sqlite3_finalize(put);
+  if (rc != SQLITE_DONE) throw std::runtime_error("cannot store the raw value");
+}
+
+std::string RawValueData(const std::string& storePath, const std::string& keyPath,
+                         const std::string& name) {
+  RawStore raw(storePath);
+  const std::int64_t key = raw.KeyId(keyPath);
+  sqlite3_stmt* get = raw.Prepare("SELECT data FROM reg_values WHERE key = ?1 AND name = ?2");
+  sqlite3_bind_int64(get, 1, key);
+  sqlite3_bind_text(get, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+  std::string data;
+  if (sqlite3_step(get) == SQLITE_ROW) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(get, 0));
+    data.assign(bytes, static_cast<std::size_t>(sqlite3_column_bytes(get, 0)));
+  }
+  sqlite3_finalize(get);
+  return data;
+}
+
+int RawValueCount(const std::string& storePath, const std::string& keyPath) {
+  RawStore raw(storePath);
+  const std::int64_t key = raw.KeyId(keyPath);
+  sqlite3_stmt* count = raw.Prepare("SELECT count(*) FROM reg_values WHERE key = ?1");
+  sqlite3_bind_int64(count, 1, key);
+  const int result = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+  sqlite3_finalize(count);
+  return result;
+}
+
+std::string IntegrityCheck(const std::string& storePath) {
+  RawStore raw(storePath);
+  sqlite3_stmt* check = raw.Prepare("PRAGMA integrity_check");
+  std::string result = "<no result>";
+  if (sqlite3_step(check) == SQLITE_ROW) {
+    result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  }
+  sqlite3_finalize(check);
+  return result;
+}
+
+ChildProcess::ChildProcess(const std::function<void()>& body) {
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    int code = 0;
+    try {
+      body();
+    } catch (...) {
+      code = 1;
+    }
+    ::_exit(code);  // no exit handlers, no gtest output from the child
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    Reap(0);
+  }
+}
+
+int ChildProcess::Wait() { return Reap(0); }
+
+int ChildProcess::Poll() { return Reap(WNOHANG); }
+
+int ChildProcess::Reap(int options) {
+  if (pid_ <= 0) return exitCode_;
+  int status = 0;
+  const pid_t reaped = ::waitpid(pid_, &status, options);
+  if (reaped == 0) return -1;
+  pid_ = -1;
+  if (reaped < 0) return exitCode_ = -2;
+  if (WIFEXITED(status)) return exitCode_ = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return exitCode_ = 128 + WTERMSIG(status);
+  return exitCode_ = -2;
+}
+
+}  // namespace zorvalin::testing

@@ -1,0 +1,87 @@
+#pragma once
+// Helpers for the store tests: a fresh folder per test, raw access to the
+// store's tables for states the program itself never writes, file bytes, and
+// the expected code page 936 texts spelled out byte by byte.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "settings/BaseAmountStore.h"
+
+namespace zorvalin::testing {
+
+// "离婚", "元 人格权", "元" and the first-run text in code page 936.
+inline const std::string kCp936Divorce = "\xC0\xEB\xBB\xE9";
+inline const std::string kCp936YuanPersonality = "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8";
+inline const std::string kCp936Yuan = "\xD4\xAA";
+inline const std::string kCp936FirstRun =
+    "\xC0\xEB\xBB\xE9" "50" "\xD4\xAA" " " "\xC8\xCB\xB8\xF1\xC7\xD6\xC8\xA8" "100" "\xD4\xAA";
+
+inline const std::string kKeyPath = "\\Software\\Microsoft\\jishu";
+
+// A folder made with mkdtemp for one test, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The message of the RegistryError that action throws, or "" when it throws
+// none. Any other exception fails the test.
+std::string ErrorOf(const std::function<void()>& action);
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+bool Exists(const std::string& path);
+mode_t ModeOf(const std::string& path);
+std::vector<std::string> FolderEntries(const std::string& folder);
+
+// Stores a value of any kind and data under the key (which is created),
+// bypassing the accessor: a text value, a blob of the wrong length, ...
+void PutRawValue(const std::string& storePath, const std::string& keyPath, const std::string& name,
+                 const std::string& kind, const std::string& data);
+
+// The stored data bytes of a value, "" when it is missing.
+std::string RawValueData(const std::string& storePath, const std::string& keyPath,
+                         const std::string& name);
+
+// Number of values stored under the key.
+int RawValueCount(const std::string& storePath, const std::string& keyPath);
+
+// SQLite's own check of the whole file: "ok" when sound.
+std::string IntegrityCheck(const std::string& storePath);
+
+// A child process running body; its exit code is 0 when body returns and 1
+// when it throws. A child still running when this goes out of scope (a failed
+// assertion left the test early) is killed and reaped.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::function<void()>& body);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  // Waits for the child; its exit code, or 128 + the signal that ended it.
+  int Wait();
+  // The exit code when the child has ended, or -1 while it runs.
+  int Poll();
+
+ private:
+  pid_t pid_ = -1;
+  int exitCode_ = -2;
+  int Reap(int options);
+};
+
+}  // namespace zorvalin::testing
