@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -74,7 +75,11 @@ QStyle* NarrowList() {
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) { setStyle(NarrowList()); }
 
 void TComboBox::hidePopup() {
+  // Qt also calls this when the list itself is hidden (its page is turned
+  // away, the window closes) with no drop-down open: that is no close-up.
+  const bool wasOpen = view()->isVisible();
   QComboBox::hidePopup();
+  if (!wasOpen) return;
   // Qt closes the drop-down before it applies the item picked in it; the
   // close-up is reported once the pick has landed, as the platform's own
   // lists do.
