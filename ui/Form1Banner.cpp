@@ -32,6 +32,9 @@ void TForm1::BuildBanner() {
   Image3->setObjectName(QStringLiteral("Image3"));
   Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
   Image3->setCursor(Qt::PointingHandCursor);
+  // The picture is cut at the right when the window is narrowed; it must not
+  // hold the window at the picture's width.
+  Image3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   strip->addWidget(Image3, 0, 0);
 
   Panel7 = new QFrame(Panel3);  // added last, so it lies above the picture
