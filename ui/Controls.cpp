@@ -44,7 +44,16 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 
 void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (!autoSelect_) deselect();
+  // Qt selects only on Tab; an auto-selecting edit selects its whole text
+  // however the focus comes (a dialog opening, a focus set by the program),
+  // so a figure typed at once replaces the one shown. A click places the
+  // cursor instead.
+  const Qt::FocusReason reason = event->reason();
+  if (!autoSelect_) {
+    deselect();
+  } else if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
+    selectAll();
+  }
 }
 
 namespace {
