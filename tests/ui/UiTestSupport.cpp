@@ -28,6 +28,12 @@ void TypeKeys(QWidget* widget, const QString& text) {
   for (const QChar key : text) QTest::keyClick(widget, key.toLatin1());
 }
 
+void ReplaceText(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  TypeKeys(edit, text);
+}
+
 void Paste(QLineEdit* edit, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   edit->selectAll();

@@ -44,6 +44,9 @@ class ProgramUnderTest {
 // Types the text one key at a time into the widget.
 void TypeKeys(QWidget* widget, const QString& text);
 
+// Selects the edit's whole text, deletes it and types the text key by key.
+void ReplaceText(QLineEdit* edit, const QString& text);
+
 // Replaces the edit's whole text by a paste from the clipboard.
 void Paste(QLineEdit* edit, const QString& text);
 

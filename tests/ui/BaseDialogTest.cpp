@@ -1,0 +1,347 @@
+// The base-amount dialog (起算基数设定), opened from the settings button and
+// driven on the real widgets.
+
+#include <QDir>
+#include <QFile>
+
+#include "tests/ui/UiTestSupport.h"
+
+using namespace zorvalin;
+using namespace zorvalin::testing;
+
+namespace {
+
+const char* const kParseMessage = "出错，请确认输入的是小写数字。操作被退回。";
+const char* const kDivorceMessage = "离婚案件收费基数设定高于或低于法定数，操作被退回。";
+const char* const kPersonalityMessage = "人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。";
+const char* const kFirstRunCaption = "离婚50元 人格侵权100元";
+
+// The store's folder becomes a regular file: nothing can be opened there.
+bool BreakStore(const ProgramUnderTest& program) {
+  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
+  if (!QDir(storeFolder).removeRecursively()) return false;
+  QFile blocker(storeFolder);
+  if (!blocker.open(QIODevice::WriteOnly)) return false;
+  blocker.close();
+  return true;
+}
+
+}  // namespace
+
+class BaseDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void OpenDialog(ProgramUnderTest& program) {
+    QTest::mouseClick(program.Form1().SpeedButtonjishu, Qt::LeftButton);
+  }
+  static void Confirm(ProgramUnderTest& program) {
+    QTest::mouseClick(program.Form2().SpeedButton1, Qt::LeftButton);
+  }
+  static void GoBack(ProgramUnderTest& program) {
+    QTest::mouseClick(program.Form2().SpeedButton2, Qt::LeftButton);
+  }
+
+ private Q_SLOTS:
+  void confirmedFigures_data();
+  void confirmedFigures();
+  void leadingZeroIsRewrittenByTheNextComputation();
+  void openingShowsTheStoredFigures();
+  void backButtonChangesNothing();
+  void enterAndEscDoNotClose();
+  void captionAndFocus();
+  void typingReplacesTheShownFigure();
+  void focusReturnsToTheLastEdit();
+  void storeFailureOnOpening();
+  void storeFailureOnConfirming();
+  void closingTheDialogDoesNotReactivate();
+};
+
+void BaseDialogTest::confirmedFigures_data() {
+  QTest::addColumn<QString>("divorce");
+  QTest::addColumn<QString>("personality");
+  QTest::addColumn<QString>("message");  // empty: no message
+  QTest::addColumn<int>("storedDivorce");
+  QTest::addColumn<int>("storedPersonality");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<bool>("stillOpen");
+
+  const QString none;
+  const QString firstRun = Utf8(kFirstRunCaption);
+  const QString parse = Utf8(kParseMessage);
+  const QString divorceRange = Utf8(kDivorceMessage);
+  const QString personalityRange = Utf8(kPersonalityMessage);
+
+  // Refused: nothing stored, the caption kept, the dialog still open.
+  QTest::newRow("divorce 49") << "49" << "100" << divorceRange << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce 301") << "301" << "100" << divorceRange << 50 << 100 << firstRun << true;
+  QTest::newRow("personality 99") << "120" << "99" << personalityRange << 50 << 100 << firstRun
+                                  << true;
+  QTest::newRow("personality 501") << "120" << "501" << personalityRange << 50 << 100 << firstRun
+                                   << true;
+  QTest::newRow("40 with 600: divorce first") << "40" << "600" << divorceRange << 50 << 100
+                                              << firstRun << true;
+  QTest::newRow("divorce empty") << "" << "200" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce blank") << "   " << "200" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce empty, personality letters") << "" << "abc" << none << 50 << 100
+                                                      << firstRun << true;
+  QTest::newRow("divorce blank, personality empty") << "   " << "" << none << 50 << 100
+                                                    << firstRun << true;
+  QTest::newRow("personality empty") << "120" << "" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("personality blank") << "120" << "   " << none << 50 << 100 << firstRun << true;
+  QTest::newRow("letters") << "abc" << "100" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("personality letters") << "120" << "abc" << parse << 50 << 100 << firstRun
+                                       << true;
+  QTest::newRow("parse before range") << "40" << "abc" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("decimal personality") << "120" << "100.5" << parse << 50 << 100 << firstRun
+                                       << true;
+  QTest::newRow("decimal divorce") << "100.5" << "200" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("trailing space") << "60 " << "100" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("beyond 32 bits") << "4294967356" << "100" << parse << 50 << 100 << firstRun
+                                  << true;
+
+  // Accepted: stored, the caption from the texts as typed, the dialog closed.
+  QTest::newRow("leading spaces") << "   60" << "100" << none << 60 << 100
+                                  << Utf8("离婚   60元 人格权100元") << false;
+  QTest::newRow("leading zero") << "060" << "100" << none << 60 << 100
+                                << Utf8("离婚060元 人格权100元") << false;
+  QTest::newRow("plus sign") << "+60" << "100" << none << 60 << 100
+                             << Utf8("离婚+60元 人格权100元") << false;
+  QTest::newRow("hexadecimal") << "0x64" << "$1F4" << none << 100 << 500
+                               << Utf8("离婚0x64元 人格权$1F4元") << false;
+  QTest::newRow("upper bounds 300 500") << "300" << "500" << none << 300 << 500
+                                        << Utf8("离婚300元 人格权500元") << false;
+  QTest::newRow("lower bounds 50 100") << "50" << "100" << none << 50 << 100
+                                       << Utf8("离婚50元 人格权100元") << false;
+  QTest::newRow("120 300") << "120" << "300" << none << 120 << 300
+                           << Utf8("离婚120元 人格权300元") << false;
+}
+
+void BaseDialogTest::confirmedFigures() {
+  QFETCH(QString, divorce);
+  QFETCH(QString, personality);
+  QFETCH(QString, message);
+  QFETCH(int, storedDivorce);
+  QFETCH(int, storedPersonality);
+  QFETCH(bool, stillOpen);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  OpenDialog(program);
+  TForm2& dialog = program.Form2();
+  QVERIFY(dialog.isVisible());
+
+  ReplaceText(dialog.Edit1, divorce);
+  ReplaceText(dialog.Edit2, personality);
+  Confirm(program);
+
+  QCOMPARE(program.platform.messages, message.isEmpty() ? QStringList() : QStringList{message});
+  QCOMPARE(program.platform.errors, QStringList());
+  const BaseAmounts stored = program.Store().ReadBases();
+  QCOMPARE(stored.divorceBase, storedDivorce);
+  QCOMPARE(stored.personalityBase, storedPersonality);
+  QTEST(program.Form1().SpeedButtonjishu->text(), "caption");
+  QCOMPARE(dialog.isVisible(), stillOpen);
+  if (stillOpen) {
+    // A refused figure stays as typed for the user to correct.
+    QCOMPARE(dialog.Edit1->text(), divorce);
+    QCOMPARE(dialog.Edit2->text(), personality);
+  }
+}
+
+void BaseDialogTest::leadingZeroIsRewrittenByTheNextComputation() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  OpenDialog(program);
+  ReplaceText(program.Form2().Edit1, QStringLiteral("060"));
+  Confirm(program);
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚060元 人格权100元"));
+  TypeKeys(program.Form1().edtBd, QStringLiteral("1"));
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚60元 人格权100元"));
+  QCOMPARE(program.Form1().SpeedButton5->text(), QStringLiteral("60.00"));
+}
+
+void BaseDialogTest::openingShowsTheStoredFigures() {
+  ProgramUnderTest program;
+  program.StoreBases(120, 300);
+  QVERIFY(program.Start());
+  TForm2& dialog = program.Form2();
+  OpenDialog(program);
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("120"));
+  QCOMPARE(dialog.Edit2->text(), QStringLiteral("300"));
+
+  // A refused figure stays in the edit while the dialog is open...
+  ReplaceText(dialog.Edit1, QStringLiteral("7"));
+  Confirm(program);
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("7"));
+  GoBack(program);
+  QVERIFY(!dialog.isVisible());
+  // ...and the next opening shows the store's figures again.
+  OpenDialog(program);
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("120"));
+  QCOMPARE(dialog.Edit2->text(), QStringLiteral("300"));
+
+  // Figures stored while the dialog is closed are what the next opening shows.
+  GoBack(program);
+  program.Store().WriteBases(250, 450);
+  OpenDialog(program);
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("250"));
+  QCOMPARE(dialog.Edit2->text(), QStringLiteral("450"));
+  QCOMPARE(program.platform.modalDialogsShown, 3);
+}
+
+void BaseDialogTest::backButtonChangesNothing() {
+  ProgramUnderTest program;
+  program.StoreBases(120, 300);
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  const QString caption = form.SpeedButtonjishu->text();
+  QCOMPARE(caption, Utf8("离婚120元 人格权300元"));
+  OpenDialog(program);
+  TForm2& dialog = program.Form2();
+  ReplaceText(dialog.Edit1, QStringLiteral("200"));
+  ReplaceText(dialog.Edit2, QStringLiteral("400"));
+  QCOMPARE(dialog.SpeedButton2->text(), Utf8("返回"));
+  GoBack(program);
+
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  const BaseAmounts stored = program.Store().ReadBases();
+  QCOMPARE(stored.divorceBase, 120);
+  QCOMPARE(stored.personalityBase, 300);
+  QCOMPARE(form.SpeedButtonjishu->text(), caption);
+  QVERIFY(program.platform.messages.isEmpty());
+  QVERIFY(program.platform.errors.isEmpty());
+
+  OpenDialog(program);
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("120"));
+  QCOMPARE(dialog.Edit2->text(), QStringLiteral("300"));
+}
+
+void BaseDialogTest::enterAndEscDoNotClose() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  OpenDialog(program);
+  TForm2& dialog = program.Form2();
+  ReplaceText(dialog.Edit1, QStringLiteral("200"));
+  for (QWidget* target : {static_cast<QWidget*>(dialog.Edit1),
+                          static_cast<QWidget*>(dialog.Edit2), static_cast<QWidget*>(&dialog)}) {
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClick(target, Qt::Key_Enter);
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+  }
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("200"));
+  QCOMPARE(program.Store().ReadBases().divorceBase, 50);
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void BaseDialogTest::captionAndFocus() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm2& dialog = program.Form2();
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.windowTitle(), Utf8("起算基数设定"));
+  QCOMPARE(dialog.SpeedButton1->text(), Utf8("确定修改"));
+  QCOMPARE(dialog.SpeedButton2->text(), Utf8("返回"));
+  // The buttons take no focus, so the tab order runs between the two edits.
+  QCOMPARE(dialog.SpeedButton1->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(dialog.SpeedButton2->focusPolicy(), Qt::NoFocus);
+
+  OpenDialog(program);
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
+  QTest::keyClick(dialog.Edit2, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit1));
+  QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
+}
+
+void BaseDialogTest::typingReplacesTheShownFigure() {
+  // The edit that gets the focus selects its whole text, so a figure typed
+  // at once replaces the stored one.
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  OpenDialog(program);
+  TForm2& dialog = program.Form2();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
+  TypeKeys(dialog.Edit2, QStringLiteral("200"));
+  QCOMPARE(dialog.Edit2->text(), QStringLiteral("200"));
+  QTest::keyClick(dialog.Edit2, Qt::Key_Tab);
+  TypeKeys(dialog.Edit1, QStringLiteral("80"));
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("80"));
+  Confirm(program);
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚80元 人格权200元"));
+}
+
+void BaseDialogTest::focusReturnsToTheLastEdit() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm2& dialog = program.Form2();
+  OpenDialog(program);
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
+  QTest::keyClick(dialog.Edit2, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit1));
+  GoBack(program);
+  QVERIFY(!dialog.isVisible());
+
+  OpenDialog(program);
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit1));
+}
+
+void BaseDialogTest::storeFailureOnOpening() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  QVERIFY(BreakStore(program));
+  OpenDialog(program);
+  // A message that ends in "'" gets no full stop.
+  QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
+  QVERIFY(!program.Form2().isVisible());
+  QCOMPARE(program.platform.modalDialogsShown, 0);
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void BaseDialogTest::storeFailureOnConfirming() {
+  ProgramUnderTest program;
+  program.StoreBases(120, 300);
+  QVERIFY(program.Start());
+  const QString caption = program.Form1().SpeedButtonjishu->text();
+  OpenDialog(program);
+  TForm2& dialog = program.Form2();
+  QVERIFY(BreakStore(program));
+  ReplaceText(dialog.Edit1, QStringLiteral("200"));
+  ReplaceText(dialog.Edit2, QStringLiteral("400"));
+  Confirm(program);
+
+  QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to set data for 'lihun'")});
+  QVERIFY(program.platform.messages.isEmpty());
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), caption);
+  QCOMPARE(dialog.Edit1->text(), QStringLiteral("200"));
+}
+
+void BaseDialogTest::closingTheDialogDoesNotReactivate() {
+  // The first-run caption differs from the summary a second activation would
+  // write, so it shows whether the activation handler ran again.
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  for (int opening = 0; opening < 2; ++opening) {
+    OpenDialog(program);
+    QVERIFY(QTest::qWaitForWindowActive(&program.Form2()));
+    GoBack(program);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  }
+  QVERIFY(program.platform.errors.isEmpty());
+}
+
+ZORVALIN_UI_TEST_MAIN(BaseDialogTest)
+#include "BaseDialogTest.moc"
