@@ -1,0 +1,342 @@
+// Start-up and the main window's frame: caption, pages, status bar, the first
+// activation and the error display.
+
+#include <QDir>
+#include <QFile>
+#include <QSizeGrip>
+
+#include "tests/ui/UiTestSupport.h"
+#include "ui/EventGuard.h"
+#include "ui/TextBridge.h"
+
+using namespace zorvalin;
+using namespace zorvalin::testing;
+
+namespace {
+
+const char* const kDesignCaption = "离婚案件、人格权案";
+
+// Makes the store's folder a regular file before anything has been stored.
+bool MakeStoreUnwritable(const ProgramUnderTest& program) {
+  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
+  if (QFileInfo::exists(storeFolder) && !QDir(storeFolder).removeRecursively()) return false;
+  QFile blocker(storeFolder);
+  if (!blocker.open(QIODevice::WriteOnly)) return false;
+  blocker.close();
+  return true;
+}
+
+int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
+  return widget->mapTo(ancestor, QPoint(widget->width(), 0)).x();
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void windowFrame();
+  void controlsAreFoundByName_data();
+  void controlsAreFoundByName();
+  void pagesInOrder();
+  void statusBarPanels();
+  void widenedWindowWidensTheLastPanel();
+  void firstStartWritesTheDefaults();
+  void laterStartShowsTheStoredSummary();
+  void unwritableStoreAtStart();
+  void activationHandlerRunsOnce();
+  void errorDisplayFullStop_data();
+  void errorDisplayFullStop();
+  void datePageInitialState();
+};
+
+void StartupTest::windowFrame() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QCOMPARE(form.windowTitle(), QStringLiteral("ZorvalinV4.7"));
+  QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zorvalin"));
+  QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+
+  // The system menu and the close button only.
+  const Qt::WindowFlags flags = form.windowFlags();
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+
+  // The three bands: the banner keeps its 81 pixels above the pages.
+  QCOMPARE(form.Panel3->height(), 81);
+  QCOMPARE(form.StatusBar1->height(), 26);
+  QVERIFY(form.Panel3->geometry().bottom() < form.PageControl1->geometry().top());
+
+  // The dialog exists from the start, hidden.
+  QCOMPARE(program.Form2().objectName(), QStringLiteral("Form2"));
+  QVERIFY(!program.Form2().isVisible());
+  QCOMPARE(program.platform.modalDialogsShown, 0);
+
+  // Hidden auxiliary controls.
+  QVERIFY(form.Edit1->isHidden());
+  QCOMPARE(form.Edit1->text(), QStringLiteral("Edit1"));
+  QVERIFY(form.Button1->isHidden());
+  QCOMPARE(form.Button1->text(), Utf8("输入完毕"));
+  QVERIFY(form.Button2->isHidden());
+  QCOMPARE(form.Button2->text(), QStringLiteral("Button2"));
+  QVERIFY(form.SpeedButton1->isHidden());
+  QCOMPARE(form.SpeedButton1->text(), Utf8("计算"));
+  QVERIFY(form.Label26->isHidden());
+  QVERIFY(form.Memo2->isHidden());
+
+  QVERIFY(program.platform.errors.isEmpty());
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void StartupTest::controlsAreFoundByName_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("page");  // the tab index it lies on, -1 for none
+  const struct {
+    const char* name;
+    int page;
+  } controls[] = {
+      {"Panel3", -1},        {"Image3", -1},       {"Edit1", -1},          {"PageControl1", -1},
+      {"StatusBar1", -1},    {"Panel2", 0},        {"edtBd", 0},           {"ComboBox1", 0},
+      {"ComboBox2", 0},      {"SpeedButtonjishu", 0}, {"SpeedButton3", 0}, {"SpeedButton5", 0},
+      {"SpeedButton6", 0},   {"Label24", 0},       {"Label26", 0},         {"Button1", 0},
+      {"Image4", 0},         {"Panel5", 1},        {"Edit7", 1},           {"ComboBox3", 1},
+      {"SpeedButton4", 1},   {"SpeedButton7", 1},  {"SpeedButton8", 1},    {"Label25", 1},
+      {"Label18", 1},        {"Button2", 1},       {"Image5", 1},          {"Panel1", 2},
+      {"DateTimePicker1", 2}, {"Edit2", 2},        {"Edit5", 2},           {"Label13", 2},
+      {"Label14", 2},        {"GGdate", 2},        {"SpeedButton1", 2},    {"SpeedButton2", 2},
+      {"Memo2", 2},          {"RichEdit1", 3},     {"Panel4", 4},          {"Image1", 4},
+      {"Memo1", 4},          {"Image2", 4},
+  };
+  for (const auto& control : controls) {
+    QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.page;
+  }
+}
+
+void StartupTest::controlsAreFoundByName() {
+  QFETCH(QString, name);
+  QFETCH(int, page);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  const QList<QWidget*> found = form.findChildren<QWidget*>(name);
+  QCOMPARE(found.size(), 1);
+  if (page >= 0) {
+    QVERIFY(form.PageControl1->widget(page)->isAncestorOf(found.front()));
+  } else {
+    for (int index = 0; index < form.PageControl1->count(); ++index) {
+      QVERIFY(!form.PageControl1->widget(index)->isAncestorOf(found.front()));
+    }
+  }
+}
+
+void StartupTest::pagesInOrder() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  const struct {
+    const char* name;
+    const char* caption;
+  } pages[] = {{"TabSheet1", "案件受理费"},
+               {"TabSheet5", "申请费"},
+               {"TabSheet2", "日期计算"},
+               {"TabSheet8", "新办法"},
+               {"TabSheet3", "关于"}};
+  QCOMPARE(form.PageControl1->count(), 5);
+  for (int index = 0; index < 5; ++index) {
+    QCOMPARE(form.PageControl1->widget(index)->objectName(), QString::fromLatin1(pages[index].name));
+    QCOMPARE(form.PageControl1->tabText(index), Utf8(pages[index].caption));
+  }
+  QCOMPARE(form.PageControl1->currentIndex(), 0);
+  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+  // The focus is in the amount box of the first page.
+  QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.edtBd));
+  QVERIFY(form.edtBd->text().isEmpty());
+}
+
+void StartupTest::statusBarPanels() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QCOMPARE(form.StatusPanel1->text(), Utf8("  科技服务审判"));
+  QCOMPARE(form.StatusPanel2->text(), Utf8("采用07年4月1日新办法"));
+  QVERIFY(!form.StatusPanel3->text().isEmpty());
+  QCOMPARE(form.StatusPanel1->width(), 100);
+  QCOMPARE(form.StatusPanel2->width(), 150);
+  QVERIFY(form.StatusPanel1->isVisible());
+  QVERIFY(form.StatusPanel2->isVisible());
+  QVERIFY(form.StatusPanel3->isVisible());
+  // Left to right: 1, 2, 3.
+  const int left1 = form.StatusPanel1->mapTo(form.StatusBar1, QPoint(0, 0)).x();
+  const int left2 = form.StatusPanel2->mapTo(form.StatusBar1, QPoint(0, 0)).x();
+  const int left3 = form.StatusPanel3->mapTo(form.StatusBar1, QPoint(0, 0)).x();
+  QVERIFY(left1 < left2);
+  QVERIFY(left2 < left3);
+}
+
+void StartupTest::widenedWindowWidensTheLastPanel() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QTRY_COMPARE(form.StatusBar1->width(), form.width());
+  // The last panel reaches the bar's right edge: only the layout's spacing
+  // and the window's size grip lie to its right.
+  const auto* grip = form.StatusBar1->findChild<QSizeGrip*>();
+  const int edge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
+                                                         : form.StatusBar1->width();
+  const int gap = edge - RightEdgeIn(form.StatusPanel3, form.StatusBar1);
+  QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));
+  if (grip != nullptr && grip->isVisible()) {
+    QVERIFY(grip->geometry().right() >= form.StatusBar1->width() - 4);
+  }
+  const int panel3Width = form.StatusPanel3->width();
+  const int pagesWidth = form.PageControl1->width();
+
+  form.resize(form.width() + 300, form.height());
+  QTRY_COMPARE(form.StatusBar1->width(), form.width());
+  QCOMPARE(form.StatusPanel1->width(), 100);
+  QCOMPARE(form.StatusPanel2->width(), 150);
+  QCOMPARE(form.StatusPanel3->width(), panel3Width + 300);
+  QCOMPARE(form.PageControl1->width(), pagesWidth + 300);
+  const int widenedEdge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
+                                                                : form.StatusBar1->width();
+  QCOMPARE(widenedEdge - RightEdgeIn(form.StatusPanel3, form.StatusBar1), gap);
+  QCOMPARE(form.Panel3->height(), 81);
+  QCOMPARE(form.StatusBar1->height(), 26);
+}
+
+void StartupTest::firstStartWritesTheDefaults() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚50元 人格侵权100元"));
+  const BaseAmounts stored = program.Store().ReadBases();
+  QCOMPARE(stored.divorceBase, 50);
+  QCOMPARE(stored.personalityBase, 100);
+  QVERIFY(program.platform.errors.isEmpty());
+}
+
+void StartupTest::laterStartShowsTheStoredSummary() {
+  ProgramUnderTest program;
+  program.StoreBases(200, 300);
+  QVERIFY(program.Start());
+  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚200元 人格权300元"));
+  const BaseAmounts stored = program.Store().ReadBases();
+  QCOMPARE(stored.divorceBase, 200);
+  QCOMPARE(stored.personalityBase, 300);
+  QVERIFY(program.platform.errors.isEmpty());
+}
+
+void StartupTest::unwritableStoreAtStart() {
+  ProgramUnderTest program;
+  QVERIFY(MakeStoreUnwritable(program));
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QCOMPARE(program.platform.errors,
+           QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
+  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kDesignCaption));
+  QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.edtBd));
+
+  // The fee computation reads the store and fails there, leaving the caption.
+  TypeKeys(form.edtBd, QStringLiteral("1"));
+  QCOMPARE(program.platform.errors.size(), 2);
+  QCOMPARE(program.platform.errors.at(1), QStringLiteral("Failed to get data for 'lihun'"));
+  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kDesignCaption));
+  QVERIFY(form.SpeedButton3->text().isEmpty());
+
+  // The pages that need no store work.
+  form.PageControl1->setCurrentWidget(form.TabSheet5);
+  TypeKeys(form.Edit7, QStringLiteral("1000"));
+  QCOMPARE(form.SpeedButton4->text(), QStringLiteral("50.00"));
+  form.PageControl1->setCurrentWidget(form.TabSheet2);
+  TypeKeys(form.Edit2, QStringLiteral("1"));
+  QCOMPARE(form.Edit2->text(), QStringLiteral("01"));
+  QVERIFY(!form.Edit5->text().isEmpty());
+  QVERIFY(!form.Label13->text().isEmpty());
+  QCOMPARE(form.GGdate->selectedDate(), form.DateTimePicker1->date().addDays(1));
+  QCOMPARE(program.platform.errors.size(), 2);
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void StartupTest::activationHandlerRunsOnce() {
+  ProgramUnderTest program;
+  program.StoreBases(200, 300);
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QVERIFY(form.HasActivated());
+  // A caption that no activation would write: it shows whether one ran again.
+  form.SpeedButtonjishu->setText(QStringLiteral("unchanged"));
+  program.Store().WriteBases(120, 130);
+
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&form, &activate);
+  QCOMPARE(form.SpeedButtonjishu->text(), QStringLiteral("unchanged"));
+
+  // Away to another window and back.
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCOMPARE(form.SpeedButtonjishu->text(), QStringLiteral("unchanged"));
+
+  // Hidden and shown again.
+  form.hide();
+  form.show();
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCOMPARE(form.SpeedButtonjishu->text(), QStringLiteral("unchanged"));
+  QVERIFY(program.platform.errors.isEmpty());
+}
+
+void StartupTest::errorDisplayFullStop_data() {
+  QTest::addColumn<QByteArray>("message");
+  QTest::addColumn<QByteArray>("shown");
+  QTest::newRow("letter") << QByteArray("abc") << QByteArray("abc.");
+  QTest::newRow("full stop") << QByteArray("abc.") << QByteArray("abc.");
+  QTest::newRow("apostrophe") << QByteArray("x'") << QByteArray("x'");
+  QTest::newRow("empty") << QByteArray() << QByteArray();
+  QTest::newRow("digit") << QByteArray("abc1") << QByteArray("abc1.");
+  QTest::newRow("slash, just after the full stop") << QByteArray("a/") << QByteArray("a/.");
+  QTest::newRow("hyphen, just before the full stop") << QByteArray("a-") << QByteArray("a-");
+  QTest::newRow("space") << QByteArray("a ") << QByteArray("a ");
+  QTest::newRow("closing parenthesis") << QByteArray("a)") << QByteArray("a)");
+  QTest::newRow("exclamation mark") << QByteArray("a!") << QByteArray("a!");
+  QTest::newRow("key path") << QByteArray("Failed to create key \\Software\\Microsoft\\jishu")
+                            << QByteArray("Failed to create key \\Software\\Microsoft\\jishu.");
+  // 出错 in code page 936: B3 F6 B4 ED; its last byte sorts after ".".
+  QTest::newRow("chinese") << QByteArray("\xB3\xF6\xB4\xED") << QByteArray("\xB3\xF6\xB4\xED.");
+}
+
+void StartupTest::errorDisplayFullStop() {
+  QFETCH(QByteArray, message);
+  QFETCH(QByteArray, shown);
+  const Text result = ErrorDisplayText(message.toStdString());
+  QCOMPARE(QByteArray::fromStdString(result), shown);
+}
+
+void StartupTest::datePageInitialState() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  const QDate today = QDate::currentDate();
+  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
+  QVERIFY(form.Edit5->text().isEmpty());
+  QVERIFY(form.Label13->text().isEmpty());
+  QVERIFY(form.Label14->text().isEmpty());
+  QCOMPARE(form.DateTimePicker1->date(), today);
+  QCOMPARE(form.GGdate->selectedDate(), today);
+  QCOMPARE(form.GGdate->yearShown(), today.year());
+  QCOMPARE(form.GGdate->monthShown(), today.month());
+  // The three lists at item 0.
+  QCOMPARE(form.ComboBox1->currentText(), Utf8("全额交纳"));
+  QCOMPARE(form.ComboBox2->currentText(), Utf8("小写金额"));
+  QCOMPARE(form.ComboBox3->currentText(), Utf8("小写金额"));
+}
+
+ZORVALIN_UI_TEST_MAIN(StartupTest)
+#include "StartupTest.moc"
