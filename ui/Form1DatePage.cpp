@@ -1,6 +1,9 @@
 // The date page (日期计算): a start date plus a number of days gives the
 // deadline day, its weekday and its weekend and holiday marks.
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include "dates/DeadlineDates.h"
 #include "text/NumberParse.h"
 #include "ui/Design.h"
@@ -66,6 +69,13 @@ void TForm1::BuildDatePage() {
   GGdate->setObjectName(QStringLiteral("GGdate"));
   GGdate->setEnabled(false);
   GGdate->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Month and weekday names in Chinese, as everything else on the page.
+  GGdate->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+  // The weekday row and all six weeks share the designed height; Qt's rows
+  // would otherwise keep a minimum height that pushes the last weeks out.
+  if (auto* days = GGdate->findChild<QTableView*>()) {
+    days->verticalHeader()->setMinimumSectionSize(1);
+  }
   Place(GGdate, 89, 98, 309, 154);
 
   Edit2 = new TEdit(p);

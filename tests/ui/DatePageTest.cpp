@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextBlock>
 
 #include "tests/ui/UiTestSupport.h"
@@ -67,6 +68,7 @@ class DatePageTest : public QObject {
   void badCountsResetToZero_data();
   void badCountsResetToZero();
   void signTypedIntoTheEmptiedField();
+  void calendarShowsTheWholeMonth();
   void hoverShowsTheHelp();
   void helpTextLines();
   void controlsKeepTheirPlaces_data();
@@ -393,6 +395,28 @@ void DatePageTest::signTypedIntoTheEmptiedField() {
   QCOMPARE(form.Edit2->text(), QStringLiteral("05"));
   QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
   QCOMPARE(program.platform.messages.size(), 1);
+}
+
+void DatePageTest::calendarShowsTheWholeMonth() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  PickStart(form, QDate(2007, 10, 1));
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(form.GGdate->locale().language(), QLocale::Chinese);
+  QCOMPARE(form.GGdate->locale().territory(), QLocale::China);
+  // The weekday row and six weeks, each whole inside the calendar.
+  auto* days = form.GGdate->findChild<QTableView*>();
+  QVERIFY(days != nullptr);
+  QCOMPARE(days->model()->rowCount(), 7);
+  for (int row = 0; row < 7; ++row) {
+    QVERIFY2(days->rowHeight(row) >= 12, qPrintable(QString::number(row)));
+    QVERIFY2(days->rowViewportPosition(row) + days->rowHeight(row) <= days->viewport()->height(),
+             qPrintable(QString::number(row)));
+  }
+  QVERIFY(days->mapTo(form.GGdate, QPoint(0, days->viewport()->height())).y() <=
+          form.GGdate->height());
 }
 
 void DatePageTest::hoverShowsTheHelp() {
