@@ -19,22 +19,28 @@
 //
 // Transactions. Each primitive is one transaction: reads in a deferred
 // (read-only) transaction, writes in BEGIN IMMEDIATE, so that two copies never
-// deadlock on a lock upgrade; the busy timeout (2 s by default) lets them
+// deadlock on a lock upgrade; the busy timeout (2 s by default) lets writers
 // take turns, and the last write wins. Nothing is cached across primitives
-// but the connection and its prepared statements, so a change by another
-// copy is seen at once.
+// but the connection and its prepared statements (see StoreSession.h), and
+// SQLite checks for other copies' commits at the start of each transaction,
+// so a change by another copy is seen at once.
 //
-// Journal. The default rollback journal with synchronous FULL: a process
-// killed in a write leaves a hot journal that the next opener rolls back, so
-// each value stays whole. WAL was not taken: every operation opens and
-// closes the file, and with WAL the last close of each operation would
-// checkpoint and remove the -wal and -shm files, and even a pure read needs
-// write access to the -shm file. A rollback read is one shared lock.
+// Journal. Write-ahead logging (set once, when the tables are made; the mode
+// is kept in the file) with synchronous FULL. Readers never wait for a writer
+// and a writer never waits for readers. With a rollback journal a writer holds
+// the exclusive lock through nearly all of its commit, so a copy writing
+// often enough kept the other copy's reads out beyond any busy timeout; a
+// keystroke must not fail for that. A process killed in a write leaves
+// frames without a commit record, which every reader ignores, so each value
+// stays whole. The price: the files "-wal" and "-shm" beside the store while
+// a copy has it open, and every user of the store needs write access to the
+// folder, as the registry key is opened read-write anyway.
 //
 // Speed. The connection is opened with SQLITE_OPEN_NOMUTEX (one thread uses
-// an accessor); the schema is not touched on the read path (a statement that
-// names the tables either prepares or tells that the file is not ours);
-// statements are prepared once per accessor, on first use.
+// an accessor) and kept between accessors of a thread (StoreSession); the
+// schema is not touched on the read path (a statement that names the tables
+// either prepares or tells that the file is not ours); statements are
+// prepared once per connection, on first use.
 
 #include "settings/RegistryAccessor.h"
 
@@ -46,7 +52,7 @@
 #include <vector>
 
 #include "settings/SqliteHandles.h"
-#include "settings/StoreFile.h"
+#include "settings/StoreSession.h"
 
 namespace zorvalin {
 namespace {
@@ -84,6 +90,8 @@ enum class Sql : std::size_t {
   CountSchemaObjects,
   Count_
 };
+
+static_assert(static_cast<std::size_t>(Sql::Count_) <= store::StoreSession::kStatementSlots);
 
 constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count_)> kStatements = {
     "BEGIN",
@@ -139,25 +147,32 @@ void BindName(sqlite3_stmt* statement, int index, std::string_view name) {
 struct RegistryAccessor::Impl {
   std::string storePath;
   std::chrono::milliseconds busyTimeout;
-  // Statements are declared after the connection so that they are finalized first.
-  store::Connection db;
-  std::array<Statement, static_cast<std::size_t>(Sql::Count_)> statements;
-  bool schemaChecked = false;
+  std::unique_ptr<store::StoreSession> session;
+  // Set by any SQLite failure: such a session is closed, never kept.
+  bool failed = false;
   std::optional<std::int64_t> openKey;
+
+  ~Impl() {
+    if (session && !failed && sqlite3_get_autocommit(session->db.get()) != 0) {
+      store::KeepSession(std::move(session));
+    }
+  }
+
+  sqlite3* Db() const { return session->db.get(); }
 
   // Opens the file on first use; only a primitive with create rights may make it.
   bool Connect(bool mayCreate) {
-    if (db) return true;
-    db = store::OpenStoreFile(storePath, mayCreate, busyTimeout);
-    return db != nullptr;
+    if (!session) session = store::TakeSession(storePath, mayCreate, busyTimeout);
+    return session != nullptr;
   }
 
   sqlite3_stmt* Get(Sql which) {
-    Statement& slot = statements[static_cast<std::size_t>(which)];
+    Statement& slot = session->statements[static_cast<std::size_t>(which)];
     if (!slot) {
       sqlite3_stmt* raw = nullptr;
-      if (sqlite3_prepare_v3(db.get(), kStatements[static_cast<std::size_t>(which)], -1,
+      if (sqlite3_prepare_v3(Db(), kStatements[static_cast<std::size_t>(which)], -1,
                              SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+        failed = true;
         return nullptr;
       }
       slot.reset(raw);
@@ -165,17 +180,24 @@ struct RegistryAccessor::Impl {
     return slot.get();
   }
 
+  // Steps a statement, noting any failure.
+  int Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) failed = true;
+    return rc;
+  }
+
   // Runs a statement that returns no rows.
   bool Run(Sql which) {
     sqlite3_stmt* statement = Get(which);
     if (statement == nullptr) return false;
     StatementUse use(statement);
-    return sqlite3_step(statement) == SQLITE_DONE;
+    return Step(statement) == SQLITE_DONE;
   }
 
   // Ends a transaction that did not commit; safe when none is open.
   void RollBackIfOpen() {
-    if (db && sqlite3_get_autocommit(db.get()) == 0) Run(Sql::Rollback);
+    if (session && sqlite3_get_autocommit(Db()) == 0) Run(Sql::Rollback);
   }
 
   // Commits, or rolls back when the commit itself fails (a busy timeout).
@@ -185,30 +207,42 @@ struct RegistryAccessor::Impl {
     return false;
   }
 
+  // The number of tables and indexes in the file; -1 on failure.
+  std::int64_t CountSchemaObjects() {
+    sqlite3_stmt* count = Get(Sql::CountSchemaObjects);
+    if (count == nullptr) return -1;
+    StatementUse use(count);
+    return Step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+  }
+
   // Makes sure the tables exist, for the primitives that may create. The
   // tables are added only to an empty database.
   bool EnsureSchema() {
-    if (schemaChecked) return true;
-    if (Get(Sql::FindKey) != nullptr) return schemaChecked = true;
+    if (session->schemaChecked) return true;
+    const bool failedBefore = failed;
+    if (Get(Sql::FindKey) != nullptr) return session->schemaChecked = true;
     // Anything but "no such table" (not a database, damaged, busy) is final.
-    if (Primary(sqlite3_errcode(db.get())) != SQLITE_ERROR) return false;
-    if (!Run(Sql::BeginImmediate)) return false;
-    sqlite3_stmt* count = Get(Sql::CountSchemaObjects);
-    std::int64_t objects = -1;
-    if (count != nullptr) {
-      StatementUse use(count);
-      if (sqlite3_step(count) == SQLITE_ROW) objects = sqlite3_column_int64(count, 0);
+    if (Primary(sqlite3_errcode(Db())) != SQLITE_ERROR) return false;
+    // An empty database (just made, or left empty by a copy killed before
+    // it made the tables) is switched to write-ahead logging first: the mode
+    // is kept in the file and cannot change inside a transaction. Should the
+    // switch fail, the store still works with a rollback journal.
+    if (CountSchemaObjects() == 0) {
+      sqlite3_exec(Db(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     }
-    if (objects != 0) {
+    if (!Run(Sql::BeginImmediate)) return false;
+    if (CountSchemaObjects() != 0) {
       // Another copy made the tables meanwhile, or the database is not ours:
       // the statement below tells which.
       RollBackIfOpen();
-    } else if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
-               !Commit()) {
+    } else if (sqlite3_exec(Db(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !Commit()) {
+      failed = true;
       RollBackIfOpen();
       return false;
     }
-    return schemaChecked = Get(Sql::FindKey) != nullptr;
+    // The failed probe above is no fault of the session.
+    failed = failedBefore;
+    return session->schemaChecked = Get(Sql::FindKey) != nullptr;
   }
 
   // The key's id: a value when found, nullopt when a name is missing;
@@ -222,7 +256,7 @@ struct RegistryAccessor::Impl {
       StatementUse use(find);
       sqlite3_bind_int64(find, 1, *id);
       BindName(find, 2, name);
-      const int rc = sqlite3_step(find);
+      const int rc = Step(find);
       if (rc == SQLITE_ROW) {
         id = sqlite3_column_int64(find, 0);
       } else if (rc == SQLITE_DONE) {
@@ -249,15 +283,15 @@ struct RegistryAccessor::Impl {
         StatementUse use(find);
         sqlite3_bind_int64(find, 1, id);
         BindName(find, 2, name);
-        rc = sqlite3_step(find);
+        rc = Step(find);
         if (rc == SQLITE_ROW) id = sqlite3_column_int64(find, 0);
       }
       if (rc == SQLITE_DONE) {
         StatementUse use(insert);
         sqlite3_bind_int64(insert, 1, id);
         BindName(insert, 2, name);
-        rc = sqlite3_step(insert);
-        if (rc == SQLITE_DONE) id = sqlite3_last_insert_rowid(db.get());
+        rc = Step(insert);
+        if (rc == SQLITE_DONE) id = sqlite3_last_insert_rowid(Db());
       }
       if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         RollBackIfOpen();
@@ -325,7 +359,7 @@ std::int32_t RegistryAccessor::ReadInteger(const std::string& name) {
   StatementUse use(read);
   sqlite3_bind_int64(read, 1, *impl_->openKey);
   BindName(read, 2, name);
-  if (sqlite3_step(read) != SQLITE_ROW) throw failed();
+  if (impl_->Step(read) != SQLITE_ROW) throw failed();
   const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
   if (kind == nullptr || std::strcmp(kind, "integer") != 0) {
     throw RegistryError("Invalid data type for '" + name + "'");
@@ -354,7 +388,7 @@ void RegistryAccessor::WriteInteger(const std::string& name, std::int32_t value)
     sqlite3_bind_int64(write, 1, *impl_->openKey);
     BindName(write, 2, name);
     sqlite3_bind_blob(write, 3, data, sizeof data, SQLITE_TRANSIENT);
-    written = sqlite3_step(write) == SQLITE_DONE && sqlite3_changes(impl_->db.get()) == 1;
+    written = impl_->Step(write) == SQLITE_DONE && sqlite3_changes(impl_->Db()) == 1;
   }
   if (!written) {
     impl_->RollBackIfOpen();

@@ -148,13 +148,13 @@ TEST_P(StoreStateTest, EnsureBasesThenReadBases) {
   testing::TempFolder folder;
   const std::string path = FreshStore(folder);
   const EnsureOutcome& expected = GetParam().ensure;
-  const std::string before = testing::Exists(path) ? testing::ReadFileBytes(path) : "";
+  const std::string before = testing::Exists(path) ? testing::DumpStore(path) : "";
 
   std::string caption;
   EXPECT_EQ(ErrorOf([&] { caption = BaseAmountStore(path).EnsureBases(); }), expected.error);
   EXPECT_EQ(caption, expected.caption);
   if (!expected.writes) {
-    EXPECT_EQ(testing::ReadFileBytes(path), before) << "EnsureBases changed the store";
+    EXPECT_EQ(testing::DumpStore(path), before) << "EnsureBases changed the store";
   }
   ExpectRead(path, GetParam().readAfterEnsure, "ReadBases after EnsureBases");
 }

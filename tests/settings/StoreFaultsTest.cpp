@@ -47,6 +47,7 @@ struct UnusableFileCase {
 
 std::string ValidStoreBytes(const std::string& path) {
   BaseAmountStore(path).WriteBases(120, 300);
+  testing::CloseKeptConnection();  // moves everything from the log into the file
   return testing::ReadFileBytes(path);
 }
 
@@ -134,14 +135,22 @@ class LockHolder {
   virtual void Release() = 0;
 };
 
+// Takes the lock: a write transaction that has changed a page and not
+// committed, in the store's own mode or in exclusive locking mode, where
+// the connection keeps every other connection out of the file.
+bool TakeLock(sqlite3* db, bool exclusiveMode) {
+  const char* sql = exclusiveMode
+                        ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
+                          " UPDATE reg_keys SET name = name WHERE id = 1"
+                        : "BEGIN IMMEDIATE; UPDATE reg_keys SET name = name WHERE id = 1";
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 class ConnectionLock : public LockHolder {
  public:
-  ConnectionLock(const std::string& path, const char* begin) {
+  ConnectionLock(const std::string& path, bool exclusiveMode) {
     sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    EXPECT_EQ(sqlite3_exec(db_, begin, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    // A write lock alone is not yet a change; touch a page so the lock is real.
-    EXPECT_EQ(sqlite3_exec(db_, "UPDATE reg_keys SET name = name WHERE id = 1", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_TRUE(TakeLock(db_, exclusiveMode)) << sqlite3_errmsg(db_);
   }
   ~ConnectionLock() override { Release(); }
   void Release() override {
@@ -158,7 +167,7 @@ class ConnectionLock : public LockHolder {
 
 class ProcessLock : public LockHolder {
  public:
-  explicit ProcessLock(const std::string& path) {
+  ProcessLock(const std::string& path, bool exclusiveMode) {
     int ready[2];
     EXPECT_EQ(::pipe(ready), 0);
     EXPECT_EQ(::pipe(release_), 0);
@@ -167,7 +176,7 @@ class ProcessLock : public LockHolder {
       ::close(release_[1]);
       sqlite3* db = nullptr;
       sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-      if (sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) throw 1;
+      if (!TakeLock(db, exclusiveMode)) throw 1;
       if (::write(ready[1], "x", 1) != 1) throw 1;
       char byte = 0;
       while (::read(release_[0], &byte, 1) > 0) {
@@ -197,20 +206,17 @@ class ProcessLock : public LockHolder {
 
 struct LockCase {
   std::string name;
-  std::function<std::unique_ptr<LockHolder>(const std::string& path)> lock;
+  bool otherProcess;
+  bool exclusiveMode;
   std::string readError;  // "" when reads still see (120, 300)
 };
 
 const LockCase kLocks[] = {
-    {"ExclusiveLockInAnotherConnection",
-     [](const std::string& path) { return std::make_unique<ConnectionLock>(path, "BEGIN EXCLUSIVE"); },
-     kReadFails},
-    {"ExclusiveLockInAnotherProcess",
-     [](const std::string& path) { return std::make_unique<ProcessLock>(path); }, kReadFails},
-    // A writer that has not committed yet blocks writers only.
-    {"WriteLockInAnotherConnection",
-     [](const std::string& path) { return std::make_unique<ConnectionLock>(path, "BEGIN IMMEDIATE"); },
-     ""},
+    {"ExclusiveHolderInAnotherProcess", true, true, kReadFails},
+    {"ExclusiveHolderInAnotherConnection", false, true, kReadFails},
+    // An uncommitted writer keeps other writers out, never readers.
+    {"WriterInAnotherProcess", true, false, ""},
+    {"WriterInAnotherConnection", false, false, ""},
 };
 
 class LockedStoreTest : public ::testing::TestWithParam<LockCase> {};
@@ -220,8 +226,15 @@ TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
   const std::string path = folder / "registry.sqlite3";
   const BaseAmountStore store(path, 50ms);
   store.WriteBases(120, 300);
+  // An exclusive holder can only take the file while no one has it open.
+  testing::CloseKeptConnection();
   {
-    const auto lock = GetParam().lock(path);
+    std::unique_ptr<LockHolder> lock;
+    if (GetParam().otherProcess) {
+      lock = std::make_unique<ProcessLock>(path, GetParam().exclusiveMode);
+    } else {
+      lock = std::make_unique<ConnectionLock>(path, GetParam().exclusiveMode);
+    }
     BaseAmounts bases{};
     EXPECT_EQ(ErrorOf([&] { bases = store.ReadBases(); }), GetParam().readError);
     if (GetParam().readError.empty()) {
@@ -265,11 +278,20 @@ TEST(StoreModes, FoldersAre0755AndTheFile0644WhateverTheUmask) {
   {
     const UmaskScope umask(077);
     EXPECT_EQ(BaseAmountStore(path).EnsureBases(), testing::kCp936FirstRun);
+    // The log files SQLite keeps beside the store while it is open: made
+    // under the same umask, they take the store's mode.
+    EXPECT_EQ(BaseAmountStore(path).ReadBases().divorceBase, 50);
   }
   EXPECT_EQ(testing::ModeOf(folder / "lib"), 0755u);
   EXPECT_EQ(testing::ModeOf(folder / "lib/zorvalin"), 0755u);
   EXPECT_EQ(testing::ModeOf(path), 0644u);
+  ASSERT_TRUE(testing::Exists(path + "-wal"));
+  EXPECT_EQ(testing::ModeOf(path + "-wal"), 0644u);
+  EXPECT_EQ(testing::ModeOf(path + "-shm"), 0644u);
   EXPECT_EQ(testing::ModeOf(folder.Path()), 0700u) << "an existing folder was changed";
+  // Made in write-ahead log mode: the file format bytes 18 and 19 say 2.
+  const std::string header = testing::ReadFileBytes(path).substr(0, 20);
+  EXPECT_EQ(header.substr(18, 2), std::string("\x02\x02", 2));
 }
 
 TEST(StoreModes, AnExistingFileKeepsItsMode) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/RegistryAccessor.h"
+#include "settings/StoreSession.h"
 
 namespace zorvalin::testing {
 namespace {
@@ -164,6 +165,28 @@ int RawValueCount(const std::string& storePath, const std::string& keyPath) {
   sqlite3_finalize(count);
   return result;
 }
+
+std::string DumpStore(const std::string& storePath) {
+  RawStore raw(storePath);
+  std::string dump;
+  for (const char* sql :
+       {"SELECT id, ifnull(parent, 0), name FROM reg_keys ORDER BY id",
+        "SELECT key, name, kind, hex(data) FROM reg_values ORDER BY key, name"}) {
+    sqlite3_stmt* rows = raw.Prepare(sql);
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      for (int column = 0; column < sqlite3_column_count(rows); ++column) {
+        dump += reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+        dump += '|';
+      }
+      dump += '\n';
+    }
+    sqlite3_finalize(rows);
+    dump += "--\n";
+  }
+  return dump;
+}
+
+void CloseKeptConnection() { store::CloseIdleSession(); }
 
 std::string IntegrityCheck(const std::string& storePath) {
   RawStore raw(storePath);

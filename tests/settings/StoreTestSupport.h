@@ -59,6 +59,13 @@ std::string RawValueData(const std::string& storePath, const std::string& keyPat
 // Number of values stored under the key.
 int RawValueCount(const std::string& storePath, const std::string& keyPath);
 
+// Every key and value in the store as text, to tell whether anything changed.
+std::string DumpStore(const std::string& storePath);
+
+// Closes the connection this thread keeps open between operations, as a
+// restart of the program would; the file is then complete on its own.
+void CloseKeptConnection();
+
 // SQLite's own check of the whole file: "ok" when sound.
 std::string IntegrityCheck(const std::string& storePath);
 

@@ -1,0 +1,63 @@
+#pragma once
+// An open connection to the store's file with its prepared statements.
+//
+// Opening an SQLite connection and loading its schema costs far more than the
+// reads themselves (on the order of 100 microseconds against 15 per read), and
+// ReadBases runs on every keystroke. So when an accessor is released, its
+// healthy session is kept idle, one per thread, and the next accessor on the
+// same path takes it over. An idle session holds no transaction and no lock,
+// and SQLite checks the file's change counter at the start of every
+// transaction, so another copy's writes are seen exactly as with a fresh
+// connection. A session is taken over only in the process that opened it and
+// only while the path still names the very file it opened, with the same
+// owner and mode; otherwise the file is opened afresh.
+
+#include <sys/types.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "settings/SqliteHandles.h"
+
+namespace zorvalin::store {
+
+// What identifies the file a session has open.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+struct StoreSession {
+  static constexpr std::size_t kStatementSlots = 16;
+
+  std::string path;
+  FileIdentity identity;
+  pid_t process = 0;
+  bool reusable = false;
+  bool schemaChecked = false;
+  // Declared after the connection so that they are finalized before it closes.
+  Connection db;
+  std::array<Statement, kStatementSlots> statements;
+};
+
+// The idle session for path when it is still valid, else a newly opened one
+// (only with mayCreate may the file and its folders be made). Null when the
+// file cannot be opened.
+std::unique_ptr<StoreSession> TakeSession(const std::string& path, bool mayCreate,
+                                          std::chrono::milliseconds busyTimeout);
+
+// Keeps a session that ended cleanly (no transaction open, no error seen) for
+// the next accessor of this thread; any session kept before is closed.
+void KeepSession(std::unique_ptr<StoreSession> session);
+
+// Closes this thread's idle session, if any. For tests that need the file
+// closed by this process, as after a restart.
+void CloseIdleSession();
+
+}  // namespace zorvalin::store
