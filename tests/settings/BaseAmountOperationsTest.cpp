@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,9 @@ struct StoreStateCase {
   EnsureOutcome ensure;
   ReadOutcome readAfterEnsure;
 };
+
+// Failure messages name the row, not its bytes.
+void PrintTo(const StoreStateCase& row, std::ostream* out) { *out << row.name; }
 
 void Nothing(const std::string&) {}
 
@@ -194,6 +198,9 @@ struct SummaryCase {
   std::string personalityText;
   std::string expected;
 };
+
+// Failure messages name the row, not its bytes.
+void PrintTo(const SummaryCase& row, std::ostream* out) { *out << row.name; }
 
 const SummaryCase kSummaries[] = {
     {"Defaults", "50", "100",

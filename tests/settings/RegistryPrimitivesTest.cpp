@@ -1,6 +1,7 @@
 // The registry primitives one by one: keys, names, kinds, and the error texts.
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,9 @@ struct StoredValueCase {
   std::string data;
   std::string error;  // for the name "V"; "" when the read gives 0x01020304
 };
+
+// Failure messages name the row, not its bytes.
+void PrintTo(const StoredValueCase& row, std::ostream* out) { *out << row.name; }
 
 const StoredValueCase kStoredValues[] = {
     {"IntegerOfFourBytes", "integer", std::string("\x04\x03\x02\x01", 4), ""},

@@ -113,5 +113,36 @@ TEST(StoreConcurrency, TwoStoresOnOnePathSeeEachOthersWrites) {
   EXPECT_EQ(bases.personalityBase, 310);
 }
 
+// The connection kept between operations must never outlive the file it has
+// open: a store replaced or removed outside the program is seen at once.
+TEST(StoreConcurrency, AStoreReplacedOutsideTheProgramIsReadAnew) {
+  testing::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  const std::string other = folder / "other.sqlite3";
+  BaseAmountStore(other).WriteBases(77, 177);
+  testing::CloseKeptConnection();
+  const BaseAmountStore store(path);
+  store.WriteBases(120, 300);
+  EXPECT_EQ(store.ReadBases().divorceBase, 120);  // the connection is now kept
+
+  ASSERT_EQ(::rename(other.c_str(), path.c_str()), 0);
+  const BaseAmounts bases = store.ReadBases();
+  EXPECT_EQ(bases.divorceBase, 77);
+  EXPECT_EQ(bases.personalityBase, 177);
+}
+
+TEST(StoreConcurrency, AStoreRemovedOutsideTheProgramIsMadeAfreshAtTheNextStart) {
+  testing::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  const BaseAmountStore store(path);
+  store.WriteBases(120, 300);
+  EXPECT_EQ(store.ReadBases().divorceBase, 120);
+
+  for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((path + suffix).c_str());
+  EXPECT_EQ(store.EnsureBases(), testing::kCp936FirstRun);
+  EXPECT_TRUE(testing::Exists(path));
+  EXPECT_EQ(store.ReadBases().personalityBase, 100);
+}
+
 }  // namespace
 }  // namespace zorvalin

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ struct UnusableFileCase {
   // Puts the unusable file at the path; the store folder exists.
   std::function<void(const std::string& path)> make;
 };
+
+// Failure messages name the row, not its bytes.
+void PrintTo(const UnusableFileCase& row, std::ostream* out) { *out << row.name; }
 
 std::string ValidStoreBytes(const std::string& path) {
   BaseAmountStore(path).WriteBases(120, 300);
@@ -101,6 +105,9 @@ struct UnusablePathCase {
   std::string blocker;    // made as a regular file
   std::string storePath;  // relative to the test folder
 };
+
+// Failure messages name the row, not its bytes.
+void PrintTo(const UnusablePathCase& row, std::ostream* out) { *out << row.name; }
 
 const UnusablePathCase kUnusablePaths[] = {
     {"FileWhereTheFolderMustBe", "zorvalin", "zorvalin/registry.sqlite3"},
@@ -210,6 +217,9 @@ struct LockCase {
   bool exclusiveMode;
   std::string readError;  // "" when reads still see (120, 300)
 };
+
+// Failure messages name the row, not its bytes.
+void PrintTo(const LockCase& row, std::ostream* out) { *out << row.name; }
 
 const LockCase kLocks[] = {
     {"ExclusiveHolderInAnotherProcess", true, true, kReadFails},
