@@ -129,7 +129,7 @@ class TForm1 : public QMainWindow {
   TImage* Image1 = nullptr;
   QFrame* Shape1 = nullptr;
   QFrame* Shape2 = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
+  QTextEdit* Memo1 = nullptr;  // a fixed line pitch, so the twelve lines fit
   QFrame* Panel6 = nullptr;
   TImage* Image2 = nullptr;
 

@@ -2,6 +2,8 @@
 // pictures, no computation.
 
 #include <QFile>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "ui/Design.h"
@@ -24,6 +26,19 @@ QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width
   shape->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
   Place(shape, left, top, width, height);
   return shape;
+}
+
+// 12 lines of 12.5 pixels end at 39 + 150 = 189, above Panel6 at 191.
+constexpr qreal kAboutLinePitch = 12.5;
+
+// Every line of the text takes the same height, whatever the font's own
+// line spacing.
+void SetLinePitch(QTextEdit* edit, qreal pixels) {
+  QTextBlockFormat pitch;
+  pitch.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+  QTextCursor all(edit->document());
+  all.select(QTextCursor::Document);
+  all.mergeBlockFormat(pitch);
 }
 
 }  // namespace
@@ -54,17 +69,25 @@ void TForm1::BuildAboutPage() {
   Shape1 = NewShape(p, "Shape1", 155, 24, 1, 217);
   Shape2 = NewShape(p, "Shape2", 127, 32, 296, 1);
 
-  Memo1 = new QPlainTextEdit(p);
+  Memo1 = new QTextEdit(p);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
+  Memo1->setAcceptRichText(false);
   Memo1->setFrameStyle(QFrame::NoFrame);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setLineWrapMode(QTextEdit::NoWrap);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFont(DesignFont(Face::Song, 13));
   SetTextColour(Memo1, kBlack);
   SetBackground(Memo1, Memo1->palette().color(QPalette::Button));
   QString about = ResourceText(QStringLiteral(":/texts/about.txt"));
   if (about.endsWith(u'\n')) about.chop(1);
   Memo1->setPlainText(about);
+  // The twelve lines must all show above the link picture's frame, which
+  // overlaps the memo's last ten pixels; the CJK faces that stand in for 宋体
+  // space their lines far wider than 宋体 does, so the pitch is set here.
+  Memo1->document()->setDocumentMargin(0);
+  SetLinePitch(Memo1, kAboutLinePitch);
   Place(Memo1, 195, 39, 248, 162);
 
   Panel6 = new QFrame(p);

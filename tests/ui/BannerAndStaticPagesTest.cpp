@@ -16,9 +16,9 @@ using namespace zorvalin::testing;
 
 namespace {
 
-QStringList BlockTexts(const QPlainTextEdit* edit) {
+QStringList BlockTexts(const QTextDocument* document) {
   QStringList lines;
-  for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     lines.append(block.text());
   }
   return lines;
@@ -238,7 +238,7 @@ void BannerAndStaticPagesTest::referencePageOpensAtTheTop() {
 void BannerAndStaticPagesTest::referencePageHoldsBothDocuments() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  const QStringList lines = BlockTexts(program.Form1().RichEdit1);
+  const QStringList lines = BlockTexts(program.Form1().RichEdit1->document());
   QVERIFY(lines.size() >= 390);
   QCOMPARE(lines[0], Utf8("１、国务院《诉讼费用交纳办法》"));
   QCOMPARE(lines[1], Utf8("２、最高人民法院关于适用《诉讼费用交纳办法》的通知 "));
@@ -270,7 +270,7 @@ void BannerAndStaticPagesTest::referencePageHoldsBothDocuments() {
 void BannerAndStaticPagesTest::referencePageArticles() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  const QStringList lines = BlockTexts(program.Form1().RichEdit1);
+  const QStringList lines = BlockTexts(program.Form1().RichEdit1->document());
   const QString indent(2, QChar(0x3000));
   const QString articleMark = indent + Utf8("第");
 
@@ -299,7 +299,7 @@ void BannerAndStaticPagesTest::referencePageArticles() {
 void BannerAndStaticPagesTest::referencePageHeadings() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  const QStringList lines = BlockTexts(program.Form1().RichEdit1);
+  const QStringList lines = BlockTexts(program.Form1().RichEdit1->document());
 
   // Each chapter heading stands on its own line, right before its first article,
   // and after the last article of the chapter before it.
@@ -388,8 +388,8 @@ void BannerAndStaticPagesTest::aboutPage() {
   form.PageControl1->setCurrentWidget(form.TabSheet3);
   QCOMPARE(form.PageControl1->tabText(4), Utf8("关于"));
 
-  QPlainTextEdit* memo = form.Memo1;
-  const QStringList lines = BlockTexts(memo);
+  QTextEdit* memo = form.Memo1;
+  const QStringList lines = BlockTexts(memo->document());
   QCOMPARE(lines.size(), 12);
   for (int i = 0; i < 12; ++i) {
     const bool empty = i == 4 || i == 7 || i == 10;
@@ -397,8 +397,12 @@ void BannerAndStaticPagesTest::aboutPage() {
   }
   QVERIFY(lines[0].contains(QStringLiteral("Zorvalin")));
   QVERIFY(memo->isReadOnly());
-  QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+  QCOMPARE(memo->lineWrapMode(), QTextEdit::NoWrap);
   QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+  // All twelve lines show, none under the link picture's frame, no scroll bars.
+  QVERIFY(memo->document()->size().height() <= form.Panel6->y() - memo->y());
+  QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(memo->font().family(), Utf8("宋体"));
   QCOMPARE(memo->font().pixelSize(), 13);
 
