@@ -44,6 +44,10 @@ const char* const kHelpLines[] = {
 
 void TForm1::BuildDatePage() {
   QWidget* p = Panel1;
+  // Month and weekday names in Chinese, as everything else on the page; the
+  // page's controls take the page's locale.
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
+  p->setLocale(chinese);
   const QFont song15 = DesignFont(Face::Song, 15);
   Bevel3 = NewBevel(p, "Bevel3", 12, 2, 349, 53);
   Label3 = NewLabel(p, "Label3", "起算日", song15, kBlack, 29, 19, 45, 15);
@@ -55,6 +59,7 @@ void TForm1::BuildDatePage() {
   DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   DateTimePicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
   Place(DateTimePicker1, 80, 18, 147, 21);
+  DateTimePicker1->calendarWidget()->setLocale(chinese);  // a window of its own
 
   Edit5 = new QLineEdit(p);
   Edit5->setObjectName(QStringLiteral("Edit5"));
@@ -69,8 +74,6 @@ void TForm1::BuildDatePage() {
   GGdate->setObjectName(QStringLiteral("GGdate"));
   GGdate->setEnabled(false);
   GGdate->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  // Month and weekday names in Chinese, as everything else on the page.
-  GGdate->setLocale(QLocale(QLocale::Chinese, QLocale::China));
   // The weekday row and all six weeks share the designed height; Qt's rows
   // would otherwise keep a minimum height that pushes the last weeks out.
   if (auto* days = GGdate->findChild<QTableView*>()) {

@@ -406,6 +406,7 @@ void DatePageTest::calendarShowsTheWholeMonth() {
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QCOMPARE(form.GGdate->locale().language(), QLocale::Chinese);
   QCOMPARE(form.GGdate->locale().territory(), QLocale::China);
+  QCOMPARE(form.DateTimePicker1->calendarWidget()->locale().language(), QLocale::Chinese);
   // The weekday row and six weeks, each whole inside the calendar.
   auto* days = form.GGdate->findChild<QTableView*>();
   QVERIFY(days != nullptr);
