@@ -17,7 +17,10 @@ void BM_AmountBoxKeystroke(benchmark::State& state) {
   ProgramWindows windows = CreateProgramWindows(platform, bench::TemporaryStorePath(folder));
   windows.Form1->show();
   windows.Form1->activateWindow();
-  QTest::qWaitFor([&] { return windows.Form1->HasActivated(); });
+  if (!QTest::qWaitFor([&] { return windows.Form1->HasActivated(); })) {
+    state.SkipWithError("the window was never activated");
+    return;
+  }
   TForm1& form = *windows.Form1;
   QTest::keyClicks(form.edtBd, QStringLiteral("15000"));
 
