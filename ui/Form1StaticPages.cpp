@@ -29,6 +29,10 @@ QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width
 }
 
 // 12 lines of 12.5 pixels end at 39 + 150 = 189, above Panel6 at 191.
+// 宋体 13 puts twelve lines in the memo's visible 152 pixels; the CJK faces
+// that stand in for it draw their glyphs taller, and at 13 pixels on this
+// pitch the lines touch. One pixel less keeps every line clear.
+constexpr int kAboutFontHeight = 12;
 constexpr qreal kAboutLinePitch = 12.5;
 
 // Every line of the text takes the same height, whatever the font's own
@@ -77,7 +81,7 @@ void TForm1::BuildAboutPage() {
   Memo1->setLineWrapMode(QTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setFont(DesignFont(Face::Song, 13));
+  Memo1->setFont(DesignFont(Face::Song, kAboutFontHeight));
   SetTextColour(Memo1, kBlack);
   SetBackground(Memo1, Memo1->palette().color(QPalette::Button));
   QString about = ResourceText(QStringLiteral(":/texts/about.txt"));

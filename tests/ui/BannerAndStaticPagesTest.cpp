@@ -404,7 +404,8 @@ void BannerAndStaticPagesTest::aboutPage() {
   QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(memo->font().family(), Utf8("宋体"));
-  QCOMPARE(memo->font().pixelSize(), 13);
+  // One pixel below the design's 13, so that the stand-in faces' lines stay clear.
+  QCOMPARE(memo->font().pixelSize(), 12);
 
   const struct {
     QWidget* control;
