@@ -131,7 +131,7 @@ void TForm1::BuildFrame() {
   StatusPanel1 = AddStatusPanel(StatusBar1, "StatusPanel1", "  科技服务审判", 100);
   StatusPanel2 = AddStatusPanel(StatusBar1, "StatusPanel2", "采用07年4月1日新办法", 150);
   StatusPanel3 = AddStatusPanel(StatusBar1, "StatusPanel3",
-                                "Zorvalin 项目制作 2026年12月升级", 0);
+                                "Zorvalin 项目 2026年12月升级", 0);
 
   // The hidden edit through which a result's caption reaches the clipboard.
   Edit1 = new TEdit(Panel3);
