@@ -17,6 +17,24 @@ int HexDigitValue(char c) {
   return -1;
 }
 
+// Where the number proper starts: after leading ASCII spaces and an optional
+// sign.
+struct NumberStart {
+  std::size_t pos;
+  bool negative;
+};
+
+NumberStart SkipSpacesAndSign(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  return {pos, negative};
+}
+
 [[noreturn]] void Reject(std::string_view text, const char* kind) {
   throw ParseError("'" + std::string(text) + "' is not a valid " + kind);
 }
@@ -30,15 +48,8 @@ int HexDigitValue(char c) {
 // from_chars alone would accept "inf" and "nan", reject a leading '+', and
 // stop quietly at the first byte it does not take ("12a" -> 12).
 double ParseDecimal(std::string_view text) {
-  std::size_t pos = 0;
   const std::size_t size = text.size();
-  while (pos < size && text[pos] == ' ') ++pos;
-
-  bool negative = false;
-  if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
+  auto [pos, negative] = SkipSpacesAndSign(text);
 
   const std::size_t numberStart = pos;
   std::size_t intDigits = 0;
@@ -116,15 +127,8 @@ double ParseDecimal(std::string_view text) {
 // digits stand for the value itself, not for a 32-bit pattern, so "$FFFFFFFF"
 // is out of range and "-$80000000" is the smallest integer.
 std::int32_t ParseInteger(std::string_view text) {
-  std::size_t pos = 0;
   const std::size_t size = text.size();
-  while (pos < size && text[pos] == ' ') ++pos;
-
-  bool negative = false;
-  if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
+  auto [pos, negative] = SkipSpacesAndSign(text);
 
   int base = 10;
   if (pos < size && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X')) {
