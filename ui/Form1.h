@@ -176,7 +176,7 @@ class TForm1 : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   using ChangeHandler = void (TForm1::*)();
@@ -203,7 +203,7 @@ class TForm1 : public QMainWindow {
   BaseAmountStore store_;
   TForm2* Form2 = nullptr;
   bool activated_ = false;
-  bool shown_ = false;
+  bool shown_ = false;  // painted on the screen at least once
   bool bannerRequested_ = false;
 };
 

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -150,11 +149,13 @@ bool TForm1::event(QEvent* event) {
   return handled;
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!shown_ && !event->spontaneous()) {
+void TForm1::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (!shown_) {
+    // The browser takes a tenth of a second or more to start: it is made once
+    // the window is on the screen and painted, so the window is usable at once.
     shown_ = true;
-    CreateBannerBrowserWhenShown();
+    QMetaObject::invokeMethod(this, &TForm1::CreateBannerBrowserWhenShown, Qt::QueuedConnection);
   }
 }
 

@@ -21,7 +21,11 @@ bool ProgramUnderTest::Start() {
   windows_ = CreateProgramWindows(platform, storePath_);
   windows_.Form1->show();
   windows_.Form1->activateWindow();
-  return QTest::qWaitFor([this] { return windows_.Form1->HasActivated(); }, 5000);
+  // Started: the first activation has run, and the window, once painted, has
+  // made its banner browser.
+  return QTest::qWaitFor(
+      [this] { return windows_.Form1->HasActivated() && windows_.Form1->WebBrowser1 != nullptr; },
+      5000);
 }
 
 void TypeKeys(QWidget* widget, const QString& text) {
