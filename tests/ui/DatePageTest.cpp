@@ -19,7 +19,15 @@ const char* const kResetMessage = "填写有误，系统恢复默认值";
 struct Shown {
   QString dateText, weekday, marks;
   QDate selected;
+  bool operator==(const Shown&) const = default;
 };
+
+// How QCOMPARE prints a result that differs.
+char* toString(const Shown& shown) {
+  return QTest::toString(QStringLiteral("%1 %2 [%3] %4")
+                             .arg(shown.dateText, shown.weekday, shown.marks,
+                                  shown.selected.toString(Qt::ISODate)));
+}
 
 Shown ShownResult(TForm1& form) {
   return {form.Edit5->text(), form.Label13->text(), form.Label14->text(),
@@ -207,11 +215,7 @@ void DatePageTest::emptyingKeepsEveryResult() {
   QTest::keyClick(form.Edit2, Qt::Key_Backspace);
 
   QCOMPARE(form.Edit2->text(), QString());
-  const Shown after = ShownResult(form);
-  QCOMPARE(after.dateText, before.dateText);
-  QCOMPARE(after.weekday, before.weekday);
-  QCOMPARE(after.marks, before.marks);
-  QCOMPARE(after.selected, before.selected);
+  QCOMPARE(ShownResult(form), before);
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -229,12 +233,8 @@ void DatePageTest::startDateChangesNothingWhileTheCountIsEmpty() {
   PickStart(form, QDate(2016, 9, 14));
 
   QCOMPARE(form.DateTimePicker1->date(), QDate(2016, 9, 14));
-  const Shown after = ShownResult(form);
-  QCOMPARE(after.dateText, Utf8("2007年10月6日"));
-  QCOMPARE(after.dateText, before.dateText);
-  QCOMPARE(after.weekday, before.weekday);
-  QCOMPARE(after.marks, before.marks);
-  QCOMPARE(after.selected, before.selected);
+  QCOMPARE(before.dateText, Utf8("2007年10月6日"));
+  QCOMPARE(ShownResult(form), before);
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -270,11 +270,8 @@ void DatePageTest::enterEmptiesTheCountAndKeepsTheResults() {
   QTest::keyClick(form.Edit2, Qt::Key_Return);
 
   QCOMPARE(form.Edit2->text(), QString());
-  const Shown after = ShownResult(form);
-  QCOMPARE(after.dateText, before.dateText);
-  QCOMPARE(after.weekday, before.weekday);
-  QCOMPARE(after.marks, Utf8("假日 国庆节 "));
-  QCOMPARE(after.selected, before.selected);
+  QCOMPARE(before.marks, Utf8("假日 国庆节 "));
+  QCOMPARE(ShownResult(form), before);
   QTRY_VERIFY(form.Edit2->hasFocus());
   QVERIFY(program.platform.messages.isEmpty());
 
