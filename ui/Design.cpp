@@ -50,6 +50,7 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 
 #include "ui/Controls.h"
 #include "ui/TextBridge.h"
@@ -79,22 +80,55 @@ QFrame* NewBevel(QWidget* parent, const char* name, int left, int top, int width
   return bevel;
 }
 
-TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left,
-                              int top, int width, int height) {
-  auto* button = new TSpeedButton(parent, /*flat=*/true);
+TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* caption,
+                             const QFont& font, const QColor& colour, bool flat, int left, int top,
+                             int width, int height) {
+  auto* button = new TSpeedButton(parent, flat);
   button->setObjectName(QString::fromLatin1(name));
+  button->setText(Ui(caption));
   button->setFont(font);
-  SetTextColour(button, kBlack);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setToolTip(Ui("点击此处，自动复制计算结果"));
+  SetTextColour(button, colour);
   Place(button, left, top, width, height);
   return button;
 }
 
+TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left,
+                              int top, int width, int height) {
+  TSpeedButton* button =
+      NewSpeedButton(parent, name, "", font, kBlack, /*flat=*/true, left, top, width, height);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setToolTip(Ui("点击此处，自动复制计算结果"));
+  return button;
+}
+
+TImage* NewPicture(QWidget* parent, const char* name, const char* resource) {
+  auto* picture = new TImage(parent);
+  picture->setObjectName(QString::fromLatin1(name));
+  picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+  return picture;
+}
+
+TEdit* NewAmountBox(QWidget* parent, const char* name, int left, int top, int width) {
+  auto* box = new TEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->SetMaxBytes(11);
+  box->SetAutoSelect(false);
+  box->setFont(DesignFont(Face::Song, 17, Weight::Bold));
+  Place(box, left, top, width, 25);
+  return box;
+}
+
+QPushButton* NewTriggerButton(QWidget* parent, const char* name, const char* caption, int left,
+                              int top, int width, int height) {
+  auto* button = new QPushButton(Ui(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  Place(button, left, top, width, height);
+  button->hide();
+  return button;
+}
+
 TImage* NewCalculatorIcon(QWidget* parent, const char* name, int left, int top) {
-  auto* icon = new TImage(parent);
-  icon->setObjectName(QString::fromLatin1(name));
-  icon->setPixmap(QPixmap(QStringLiteral(":/pictures/calculator.png")));
+  TImage* icon = NewPicture(parent, name, ":/pictures/calculator.png");
   icon->setCursor(Qt::PointingHandCursor);
   icon->setToolTip(Ui("打开计算器"));
   Place(icon, left, top, 34, 36);

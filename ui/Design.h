@@ -40,12 +40,14 @@ void Place(QWidget* widget, int left, int top, int width, int height);
 
 class QLabel;
 class QFrame;
+class QPushButton;
 
 namespace zorvalin {
 
 class TSpeedButton;
 class TComboBox;
 class TImage;
+class TEdit;
 
 // A label at (left, top); a width of 0 sizes it to its caption.
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QFont& font,
@@ -54,8 +56,24 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const Q
 // A frame drawn as a lowered rectangle (a bevel).
 QFrame* NewBevel(QWidget* parent, const char* name, int left, int top, int width, int height);
 
+// A speed button with its caption, font and caption colour.
+TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* caption,
+                             const QFont& font, const QColor& colour, bool flat, int left, int top,
+                             int width, int height);
+
 // A flat result button: hand cursor, the copy hint, no caption yet.
 TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left,
+                              int top, int width, int height);
+
+// A picture from the program's resources, drawn unscaled from its top-left corner.
+TImage* NewPicture(QWidget* parent, const char* name, const char* resource);
+
+// An amount box of the fee pages: eleven bytes at most, 宋体 17 bold, the text
+// not selected when the box gets the focus.
+TEdit* NewAmountBox(QWidget* parent, const char* name, int left, int top, int width);
+
+// A hidden push button that exists to carry a computation handler.
+QPushButton* NewTriggerButton(QWidget* parent, const char* name, const char* caption, int left,
                               int top, int width, int height);
 
 // The calculator icon of the fee pages: hand cursor, hint "打开计算器".

@@ -199,6 +199,10 @@ class TForm1 : public QMainWindow {
   void SetEditText(QLineEdit* edit, const Text& text, ChangeHandler changeHandler);
   void CopyCaption(const QAbstractButton* button);
 
+  // Enter in an edit empties it (running its change handler) and keeps the
+  // focus there; the key itself goes on to the edit as usual.
+  void EmptyOnEnter(QChar key, QLineEdit* edit, ChangeHandler changeHandler);
+
   Platform& platform_;
   BaseAmountStore store_;
   TForm2* Form2 = nullptr;

@@ -14,19 +14,11 @@ void TForm1::BuildApplicationFeePage() {
   QWidget* p = Panel5;
   Label19 = NewLabel(p, "Label19", "输入金额", DesignFont(Face::Song, 15, Weight::Bold), kGreen, 18,
                      18, 64, 15);
-  Edit7 = new TEdit(p);
-  Edit7->setObjectName(QStringLiteral("Edit7"));
-  Edit7->SetMaxBytes(11);
-  Edit7->SetAutoSelect(false);
-  Edit7->setFont(DesignFont(Face::Song, 17, Weight::Bold));
+  Edit7 = NewAmountBox(p, "Edit7", 88, 12, 161);
   SetTextColour(Edit7, kBlack);
-  Place(Edit7, 88, 12, 161, 25);
   Label28 = NewLabel(p, "Label28", "元", DesignFont(Face::Hei, 16), kGreen, 255, 22, 16, 16);
 
-  Button2 = new QPushButton(QStringLiteral("Button2"), p);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Place(Button2, 316, 13, 75, 25);
-  Button2->hide();
+  Button2 = NewTriggerButton(p, "Button2", "Button2", 316, 13, 75, 25);
 
   Image5 = NewCalculatorIcon(p, "Image5", 397, 13);
 
@@ -65,11 +57,7 @@ void TForm1::Edit7Change() {
   Button2Click();  // the hidden trigger button's click handler, run directly
 }
 
-void TForm1::Edit7KeyPress(QChar key) {
-  if (key != u'\r') return;
-  SetEditText(Edit7, "", &TForm1::Edit7Change);
-  Edit7->setFocus();
-}
+void TForm1::Edit7KeyPress(QChar key) { EmptyOnEnter(key, Edit7, &TForm1::Edit7Change); }
 
 void TForm1::Button2Click() {
   Edit7->setFocus();

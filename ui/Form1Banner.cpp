@@ -28,9 +28,7 @@ void TForm1::BuildBanner() {
   auto* strip = new QGridLayout(Panel3);
   strip->setContentsMargins(0, 0, 0, 0);
 
-  Image3 = new TImage(Panel3);
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/banner.png")));
+  Image3 = NewPicture(Panel3, "Image3", ":/pictures/banner.png");
   Image3->setCursor(Qt::PointingHandCursor);
   // The picture is cut at the right when the window is narrowed; it must not
   // hold the window at the picture's width.

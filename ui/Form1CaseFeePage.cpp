@@ -23,19 +23,11 @@ void TForm1::BuildCaseFeePage() {
 
   Label8 = NewLabel(p, "Label8", "标的金额", DesignFont(Face::Song, 15, Weight::Bold), kNavy, 19,
                     17, 64, 15);
-  edtBd = new TEdit(p);
-  edtBd->setObjectName(QStringLiteral("edtBd"));
-  edtBd->SetMaxBytes(11);
-  edtBd->SetAutoSelect(false);
-  edtBd->setFont(DesignFont(Face::Song, 17, Weight::Bold));
-  Place(edtBd, 89, 12, 147, 25);
+  edtBd = NewAmountBox(p, "edtBd", 89, 12, 147);
   Label2 = NewLabel(p, "Label2", "元", DesignFont(Face::Hei, 16), kNavy, 242, 16, 16, 16);
 
-  Button1 = new QPushButton(Ui("输入完毕"), p);
-  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1 = NewTriggerButton(p, "Button1", "输入完毕", 285, 13, 73, 25);
   Button1->setFont(DesignFont(Face::Hei, 15));
-  Place(Button1, 285, 13, 73, 25);
-  Button1->hide();
 
   Image4 = NewCalculatorIcon(p, "Image4", 410, 12);
 
@@ -45,14 +37,11 @@ void TForm1::BuildCaseFeePage() {
   ComboBox2 = NewOptionList(p, "ComboBox2", {"小写金额", "大写金额"}, 133, 65, 81, 21);
 
   Label29 = NewLabel(p, "Label29", "基数", DesignFont(Face::Song, 13), kNavy, 253, 68);
-  SpeedButtonjishu = new TSpeedButton(p, /*flat=*/true);
-  SpeedButtonjishu->setObjectName(QStringLiteral("SpeedButtonjishu"));
-  SpeedButtonjishu->setText(Ui("离婚案件、人格权案"));
-  SpeedButtonjishu->setFont(DesignFont(Face::Song, 13));
-  SetTextColour(SpeedButtonjishu, kBlack);
+  SpeedButtonjishu = NewSpeedButton(p, "SpeedButtonjishu", "离婚案件、人格权案",
+                                    DesignFont(Face::Song, 13), kBlack, /*flat=*/true, 285, 65,
+                                    152, 22);
   SpeedButtonjishu->setCursor(Qt::PointingHandCursor);
   SpeedButtonjishu->setToolTip(Ui("点击此处，设置起算基数"));
-  Place(SpeedButtonjishu, 285, 65, 152, 22);
 
   Bevel1 = NewBevel(p, "Bevel1", 19, 93, 418, 168);
   const QFont resultName = DesignFont(Face::Song, 15);
@@ -91,11 +80,7 @@ void TForm1::edtBdChange() {
   Button1Click();  // the hidden trigger button's click handler, run directly
 }
 
-void TForm1::edtBdKeyPress(QChar key) {
-  if (key != u'\r') return;
-  SetEditText(edtBd, "", &TForm1::edtBdChange);
-  edtBd->setFocus();
-}
+void TForm1::edtBdKeyPress(QChar key) { EmptyOnEnter(key, edtBd, &TForm1::edtBdChange); }
 
 void TForm1::Button1Click() {
   edtBd->setFocus();

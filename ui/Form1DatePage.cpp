@@ -94,24 +94,13 @@ void TForm1::BuildDatePage() {
   Label13 = NewLabel(p, "Label13", "", DesignFont(Face::Song, 13, Weight::Bold), kMaroon, 207, 74);
   Label14 = NewLabel(p, "Label14", "", DesignFont(Face::Song, 19, Weight::Bold), kRed, 257, 70);
 
-  Image6 = new TImage(p);
-  Image6->setObjectName(QStringLiteral("Image6"));
-  Image6->setPixmap(QPixmap(QStringLiteral(":/pictures/result-heading.jpg")));
+  Image6 = NewPicture(p, "Image6", ":/pictures/result-heading.jpg");
   Place(Image6, 37, 98, 57, 152);
 
-  SpeedButton2 = new TSpeedButton(p, /*flat=*/true);
-  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-  SpeedButton2->setText(Ui("显示说明"));
-  SpeedButton2->setFont(song15);
-  SetTextColour(SpeedButton2, kBlack);
-  Place(SpeedButton2, 367, 5, 76, 50);
-
-  SpeedButton1 = new TSpeedButton(p, /*flat=*/true);
-  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-  SpeedButton1->setText(Ui("计算"));
-  SpeedButton1->setFont(song15);
-  SetTextColour(SpeedButton1, kNavy);
-  Place(SpeedButton1, 440, 33, 52, 22);
+  SpeedButton2 = NewSpeedButton(p, "SpeedButton2", "显示说明", song15, kBlack, /*flat=*/true, 367,
+                                5, 76, 50);
+  SpeedButton1 = NewSpeedButton(p, "SpeedButton1", "计算", song15, kNavy, /*flat=*/true, 440, 33,
+                                52, 22);
   SpeedButton1->hide();
 
   Memo2 = new QPlainTextEdit(p);
@@ -152,11 +141,7 @@ void TForm1::SpeedButton1Click() {
   }
 }
 
-void TForm1::Edit2KeyPress(QChar key) {
-  if (key != u'\r') return;
-  SetEditText(Edit2, "", &TForm1::SpeedButton1Click);
-  Edit2->setFocus();
-}
+void TForm1::Edit2KeyPress(QChar key) { EmptyOnEnter(key, Edit2, &TForm1::SpeedButton1Click); }
 
 void TForm1::SpeedButton2MouseEnter() { Memo2->show(); }
 void TForm1::SpeedButton2MouseLeave() { Memo2->hide(); }

@@ -174,6 +174,12 @@ void TForm1::SetEditText(QLineEdit* edit, const Text& text, ChangeHandler change
   (this->*changeHandler)();
 }
 
+void TForm1::EmptyOnEnter(QChar key, QLineEdit* edit, ChangeHandler changeHandler) {
+  if (key != u'\r') return;
+  SetEditText(edit, "", changeHandler);
+  edit->setFocus();
+}
+
 void TForm1::CopyCaption(const QAbstractButton* button) {
   Edit1->setText(button->text());
   Edit1->selectAll();

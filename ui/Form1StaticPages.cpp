@@ -28,10 +28,11 @@ QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width
   return shape;
 }
 
-// 12 lines of 12.5 pixels end at 39 + 150 = 189, above Panel6 at 191.
-// 宋体 13 puts twelve lines in the memo's visible 152 pixels; the CJK faces
-// that stand in for it draw their glyphs taller, and at 13 pixels on this
-// pitch the lines touch. One pixel less keeps every line clear.
+// The link picture's frame (Panel6, at 191) covers the memo's last pixels, so
+// its twelve lines get a fixed pitch: 12 lines of 12.5 pixels end at 39 + 150
+// = 189. The CJK faces that stand in for 宋体 draw their glyphs taller than 宋体
+// does, and at its 13 pixels the lines would touch; one pixel less keeps them
+// clear.
 constexpr int kAboutFontHeight = 12;
 constexpr qreal kAboutLinePitch = 12.5;
 
@@ -64,10 +65,8 @@ void TForm1::BuildReferencePage() {
 
 void TForm1::BuildAboutPage() {
   QWidget* p = Panel4;
-  Image1 = new TImage(p);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/portrait.png")));
+  Image1 = NewPicture(p, "Image1", ":/pictures/portrait.png");
+  Image1->setScaledContents(true);  // stretched to the control
   Place(Image1, 44, 56, 89, 129);
 
   Shape1 = NewShape(p, "Shape1", 155, 24, 1, 217);
@@ -87,9 +86,6 @@ void TForm1::BuildAboutPage() {
   QString about = ResourceText(QStringLiteral(":/texts/about.txt"));
   if (about.endsWith(u'\n')) about.chop(1);
   Memo1->setPlainText(about);
-  // The twelve lines must all show above the link picture's frame, which
-  // overlaps the memo's last ten pixels; the CJK faces that stand in for 宋体
-  // space their lines far wider than 宋体 does, so the pitch is set here.
   Memo1->document()->setDocumentMargin(0);
   SetLinePitch(Memo1, kAboutLinePitch);
   Place(Memo1, 195, 39, 248, 162);
@@ -100,9 +96,7 @@ void TForm1::BuildAboutPage() {
   SetBackground(Panel6, Qt::white);
   Place(Panel6, 195, 191, 220, 74);
 
-  Image2 = new TImage(Panel6);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/emblem.png")));
+  Image2 = NewPicture(Panel6, "Image2", ":/pictures/emblem.png");
   Image2->setCursor(Qt::PointingHandCursor);
   Place(Image2, 0, 8, 217, 65);
 

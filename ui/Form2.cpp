@@ -23,11 +23,8 @@ TEdit* NewBaseEdit(QWidget* parent, const char* name, const char* text, int left
 }
 
 TSpeedButton* NewDialogButton(QWidget* parent, const char* name, const char* caption, int left) {
-  auto* button = new TSpeedButton(parent, /*flat=*/false);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(Ui(caption));
-  Place(button, left, 168, 105, 22);
-  return button;
+  return NewSpeedButton(parent, name, caption, parent->font(), kBlack, /*flat=*/false, left, 168,
+                        105, 22);
 }
 
 }  // namespace
