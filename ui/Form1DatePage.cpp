@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "dates/Date.h"
 #include "dates/DeadlineDates.h"
 #include "text/NumberParse.h"
 #include "ui/Design.h"
@@ -13,13 +14,18 @@
 namespace zorvalin {
 namespace {
 
-// Date values count days from 30 December 1899, Julian day 2415019.
-constexpr qint64 kJulianDayOfDateZero = 2415019;
-
-Date DateOf(QDate day) { return static_cast<Date>(day.toJulianDay() - kJulianDayOfDateZero); }
+// Between the controls' days and the logic's date values. A value outside the
+// days the program supports throws, and the computation takes its failure path.
+Date DateOf(QDate day) {
+  using namespace std::chrono;
+  return DateFromCivil(year{day.year()} / month{static_cast<unsigned>(day.month())} /
+                       std::chrono::day{static_cast<unsigned>(day.day())});
+}
 
 QDate DayOf(Date date) {
-  return QDate::fromJulianDay(static_cast<qint64>(date) + kJulianDayOfDateZero);
+  const std::chrono::year_month_day day = CivilFromDate(date);
+  return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+               static_cast<int>(static_cast<unsigned>(day.day())));
 }
 
 const char* const kHelpLines[] = {
