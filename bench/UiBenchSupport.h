@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/Program.h"
-#include "ui/RecordingPlatform.h"
+#include "tests/ui/RecordingPlatform.h"
 
 namespace zorvalin::bench {
 

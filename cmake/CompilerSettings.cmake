@@ -13,6 +13,3 @@ if(ZORVALIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
-
-# Every module includes its neighbours as "text/Cp936.h", "fees/FeeSchedules.h", ...
-include_directories(${PROJECT_SOURCE_DIR})

@@ -11,6 +11,7 @@
 #include "ui/Form1.h"
 #include "ui/Resources.h"
 #include "ui/TextBridge.h"
+#include "zorvalin/Version.h"
 
 namespace zorvalin {
 namespace {
@@ -80,7 +81,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildFrame() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("ZorvalinV4.7"));
+  setWindowTitle(QStringLiteral("ZorvalinV") + QString::fromLatin1(kVersion));
   setWindowIcon(QIcon(QStringLiteral(":/icons/zorvalin.png")));
   // System menu and close button only: no minimise, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -4,7 +4,10 @@
 
 // Resources compiled into a static library must be registered by hand, from
 // the global namespace.
-static void RegisterZorvalinResources() { Q_INIT_RESOURCE(zorvalin); }
+static void RegisterZorvalinResources() {
+  Q_INIT_RESOURCE(zorvalin);
+  Q_INIT_RESOURCE(zorvalin_about);  // made in the build tree: it names the version
+}
 
 namespace zorvalin {
 

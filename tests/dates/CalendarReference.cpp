@@ -1,11 +1,11 @@
-#include "CalendarReference.h"
+#include "tests/dates/CalendarReference.h"
 
 #include <cstdio>
 #include <stdexcept>
 
 #include "text/Cp936.h"
 
-namespace zorvalin::testing {
+namespace zorvalin::test {
 
 static_assert(sizeof(std::time_t) >= 8, "the reference calendar needs a 64-bit time_t");
 
@@ -56,4 +56,4 @@ std::string Readable(const Text& text) {
   }
 }
 
-}  // namespace zorvalin::testing
+}  // namespace zorvalin::test

@@ -9,7 +9,7 @@
 
 #include "text/Text.h"
 
-namespace zorvalin::testing {
+namespace zorvalin::test {
 
 // Day 0 of the date value (1899-12-30) is 25569 days before the Unix epoch.
 inline constexpr long long kUnixEpochSerial = 25569;
@@ -30,4 +30,4 @@ Text Cp(std::string_view utf8);
 // A code page 936 text as UTF-8 (or its bytes in hex), for failure messages.
 std::string Readable(const Text& text);
 
-}  // namespace zorvalin::testing
+}  // namespace zorvalin::test

@@ -9,19 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "CalendarReference.h"
-#include "RowName.h"
+#include "tests/dates/CalendarReference.h"
+#include "tests/support/TableRows.h"
 #include "dates/Date.h"
 
 namespace zorvalin {
 namespace {
 
 using namespace std::chrono;
-using testing::ReferenceDay;
-using testing::ReferenceSerial;
+using test::ReferenceDay;
+using test::ReferenceSerial;
 
-struct CivilCase {
-  std::string name;
+struct CivilCase : test::NamedRow {
   year_month_day day;
   Date value;
 };
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CivilCase{"NationalDay2007", 2007y / October / 1, 39356.0},
                       CivilCase{"FirstSupported", 1601y / January / 1, kFirstSupportedDate},
                       CivilCase{"LastSupported", 9999y / December / 31, kLastSupportedDate}),
-    testing::RowName<CivilCase>);
+    test::RowName());
 
 TEST(SupportedRange, LimitsAreTheFirstAndLastDayByTheCLibrary) {
   EXPECT_EQ(ReferenceSerial(1601, 1, 1), static_cast<long long>(kFirstSupportedDate));
@@ -63,8 +62,7 @@ TEST(DateFromCivil, RefusesDaysThatDoNotExist) {
 }
 
 // The whole part is the day, truncated toward zero; the time of day is ignored.
-struct TruncationCase {
-  std::string name;
+struct TruncationCase : test::NamedRow {
   Date value;
   year_month_day day;
 };
@@ -84,10 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         TruncationCase{"LateEvening", 39361.999, 2007y / October / 6},
         TruncationCase{"TimeOnFirstSupported", kFirstSupportedDate - 0.5, 1601y / January / 1},
         TruncationCase{"TimeOnLastSupported", kLastSupportedDate + 0.999, 9999y / December / 31}),
-    testing::RowName<TruncationCase>);
+    test::RowName());
 
-struct OutOfRangeCase {
-  std::string name;
+struct OutOfRangeCase : test::NamedRow {
   Date value;
 };
 
@@ -110,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRangeCase{"Huge", 1e300},
         OutOfRangeCase{"HugeNegative", -1e300},
         OutOfRangeCase{"BeyondInt32", 4294967296.0}),
-    testing::RowName<OutOfRangeCase>);
+    test::RowName());
 
 TEST(DateRangeError, IsAnOutOfRangeError) {
   try {

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "CalendarReference.h"
-#include "RowName.h"
+#include "tests/dates/CalendarReference.h"
+#include "tests/support/TableRows.h"
 #include "dates/DeadlineDates.h"
 
 namespace zorvalin {
 namespace {
 
 using namespace std::chrono;
-using testing::Cp;
-using testing::Readable;
-using testing::ReferenceDay;
-using testing::ReferenceSerial;
+using test::Cp;
+using test::Readable;
+using test::ReferenceDay;
+using test::ReferenceSerial;
 
 // The texts are code page 936 bytes, not UTF-8.
 TEST(DateTexts, AreCodePage936Bytes) {
@@ -32,8 +32,7 @@ TEST(DateTexts, AreCodePage936Bytes) {
   EXPECT_EQ(DayMarks(qingming2009), "\xBC\xD9\xC8\xD5 \xC7\xE5\xC3\xF7\xBD\xDA");
 }
 
-struct AddDaysCase {
-  std::string name;
+struct AddDaysCase : test::NamedRow {
   Date start;
   std::int32_t days;
   Date expected;
@@ -77,10 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                     39356.0 + 2147483647.0},
         AddDaysCase{"SmallestCount", 39356.0, std::numeric_limits<std::int32_t>::min(),
                     39356.0 - 2147483648.0}),
-    testing::RowName<AddDaysCase>);
+    test::RowName());
 
-struct KeyCase {
-  std::string name;
+struct KeyCase : test::NamedRow {
   year_month_day day;
   Text monthDayKey;
   Text dateKey;
@@ -105,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"LastOfYear", 2024y / December / 31, "1231", "20241231"},
                       KeyCase{"FirstSupported", 1601y / January / 1, "11", "16010101"},
                       KeyCase{"LastSupported", 9999y / December / 31, "1231", "99991231"}),
-    testing::RowName<KeyCase>);
+    test::RowName());
 
 // Every day of a whole year: the four forms agree with texts made from the C
 // library's broken-down day.
@@ -128,8 +126,8 @@ TEST_P(WholeYear, TextsAgreeWithTheCLibrary) {
     char dateKey[48];
     std::snprintf(monthDay, sizeof monthDay, "%d%d", day.tm_mon + 1, day.tm_mday);
     std::snprintf(dateKey, sizeof dateKey, "%04d%02d%02d", year, day.tm_mon + 1, day.tm_mday);
-    const Text expectedDate = Cp(testing::ReferenceDateTextUtf8(day));
-    const Text expectedWeekday = Cp(testing::ReferenceWeekdayUtf8(day));
+    const Text expectedDate = Cp(test::ReferenceDateTextUtf8(day));
+    const Text expectedWeekday = Cp(test::ReferenceWeekdayUtf8(day));
     const bool same = DateText(value) == expectedDate && DateText(withTime) == expectedDate &&
                       WeekdayText(value) == expectedWeekday &&
                       WeekdayText(withTime) == expectedWeekday &&
@@ -148,8 +146,7 @@ TEST_P(WholeYear, TextsAgreeWithTheCLibrary) {
 INSTANTIATE_TEST_SUITE_P(Dates, WholeYear, ::testing::Values(1601, 1900, 2000, 2024, 9999));
 
 // The supported range, for every function that makes a text of a day.
-struct TextFunction {
-  std::string name;
+struct TextFunction : test::NamedRow {
   std::function<Text(Date)> make;
 };
 

@@ -8,21 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "CalendarReference.h"
-#include "RowName.h"
+#include "tests/dates/CalendarReference.h"
+#include "tests/support/TableRows.h"
 #include "dates/DeadlineDates.h"
 
 namespace zorvalin {
 namespace {
 
 using namespace std::chrono;
-using testing::Cp;
-using testing::Readable;
+using test::Cp;
+using test::Readable;
 
 // A deadline as the date page computes it: start day plus a count, then the
 // three texts of the result day.
-struct DeadlineCase {
-  std::string name;
+struct DeadlineCase : test::NamedRow {
   year_month_day start;
   std::int32_t days;
   const char* dateText;  // UTF-8
@@ -81,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         DeadlineCase{"AppealPeriod", 2024y / December / 31, 15, "2025年1月15日", "星期三",
                      ""}),
-    testing::RowName<DeadlineCase>);
+    test::RowName());
 
 TEST(HolidayTable, HoldsTheSixteenRowsInOrder) {
   const std::vector<std::pair<const char*, const char*>> expected = {
@@ -106,7 +105,7 @@ TEST(HolidayTable, EveryRowMarksItsDay) {
     const int y = std::stoi(row.dateKey.substr(0, 4));
     const int m = std::stoi(row.dateKey.substr(4, 2));
     const int d = std::stoi(row.dateKey.substr(6, 2));
-    const Date day = static_cast<Date>(testing::ReferenceSerial(y, m, d));
+    const Date day = static_cast<Date>(test::ReferenceSerial(y, m, d));
     ASSERT_EQ(DateKey(day), row.dateKey) << "not a real day";
     const bool nationalDayWeek = m == 10 && d <= 7;
     EXPECT_EQ(FestivalMark(day), nationalDayWeek ? Cp("国庆节 ") : row.name)
@@ -114,8 +113,7 @@ TEST(HolidayTable, EveryRowMarksItsDay) {
   }
 }
 
-struct WeekendCase {
-  std::string name;
+struct WeekendCase : test::NamedRow {
   Text weekdayText;
   bool weekend;
 };
@@ -139,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WeekendCase{"TrailingSpace", Cp("星期六 "), false},
                       WeekendCase{"Utf8NotCodePage936", "星期六", false},
                       WeekendCase{"DayAlone", Cp("日"), false}),
-    testing::RowName<WeekendCase>);
+    test::RowName());
 
 // Every day of the years the table covers (and a year after): the marks agree
 // with the rules applied to the C library's broken-down day.
@@ -151,11 +149,11 @@ TEST(DayMarks, EveryDayOfTheTableYears) {
       {{2010, 9, 22}, "中秋节"}, {{2011, 9, 12}, "中秋节"},  {{2012, 9, 30}, "中秋节"},
       {{2013, 9, 19}, "中秋节"}, {{2014, 9, 8}, "中秋节"},   {{2015, 9, 27}, "中秋节"},
       {{2016, 9, 15}, "中秋节"}};
-  const long long first = testing::ReferenceSerial(2009, 1, 1);
-  const long long end = testing::ReferenceSerial(2018, 1, 1);
+  const long long first = test::ReferenceSerial(2009, 1, 1);
+  const long long end = test::ReferenceSerial(2018, 1, 1);
   int mismatches = 0;
   for (long long serial = first; serial < end && mismatches < 10; ++serial) {
-    const std::tm day = testing::ReferenceDay(serial);
+    const std::tm day = test::ReferenceDay(serial);
     const int y = day.tm_year + 1900;
     const int m = day.tm_mon + 1;
     const int d = day.tm_mday;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text/RowName.h"
+#include "tests/support/TableRows.h"
 
 #include "fees/AmountText.h"
 #include "fees/FeeSchedules.h"
@@ -29,8 +29,7 @@ std::string Readable(const Text& text) {
   }
 }
 
-struct AmountCase {
-  std::string name;
+struct AmountCase : test::NamedRow {
   double value;
   std::string expectedUtf8;
 };
@@ -106,10 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"LargestDouble", 1.7976931348623157e308, "输入含非数字字符!元"},
         {"SmallestSubnormal", 0x1p-1074, "零元"},
     }),
-    RowName());
+    test::RowName());
 
-struct DigitsCase {
-  std::string name;
+struct DigitsCase : test::NamedRow {
   std::string digits;
   std::string expectedUtf8;
 };
@@ -153,10 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"NulByte", std::string("1\0", 2), "输入含非数字字符!"},
         {"SpaceAtWanPlaceWritesNoWan", "1 0000", "一十"},
     }),
-    RowName());
+    test::RowName());
 
-struct PlainCase {
-  std::string name;
+struct PlainCase : test::NamedRow {
   double value;
   std::string expected;
 };
@@ -188,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"PreservationFeeNotCapped", PreservationFee(895999.99), "5000.00"},
         {"LargestPropertyFee", PropertyCaseFee(99999999999), "500041800.00"},
     }),
-    RowName());
+    test::RowName());
 
 TEST(ResultText, ChoosesByDisplayMode) {
   EXPECT_EQ(ResultText(3300, DisplayMode::Plain), "3300.00");

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text/RowName.h"
+#include "tests/support/TableRows.h"
 
 #include "fees/FeeSchedules.h"
 
@@ -24,8 +24,7 @@ struct BoundFee {
   double fee;
 };
 
-struct Schedule {
-  std::string name;
+struct Schedule : test::NamedRow {
   std::function<double(double)> fee;
   std::vector<BoundFee> bounds;
 };
@@ -135,7 +134,7 @@ TEST_P(ScheduleShape, NeverDecreases) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSchedules, ScheduleShape, ::testing::ValuesIn(Schedules()),
-                         RowName());
+                         test::RowName());
 
 // The cap never lets the preservation fee exceed 5000, and it holds from the
 // amount where the formula reaches 5000.

@@ -11,15 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text/RowName.h"
+#include "tests/support/TableRows.h"
 
 #include "fees/FeeSchedules.h"
 
 namespace zorvalin {
 namespace {
 
-struct FeeCase {
-  std::string name;
+struct FeeCase : test::NamedRow {
   std::function<double(double)> fee;
   double amount;
   double expected;          // exact double
@@ -126,7 +125,7 @@ const std::vector<FeeCase> kFeeCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, FeeTable, ::testing::ValuesIn(kFeeCases),
-                         RowName());
+                         test::RowName());
 
 // The base enters exactly, whatever its value, also at the ends of its range.
 TEST(FeeBases, ExtremeBasesEnterExactly) {

@@ -11,16 +11,17 @@
 #include "settings/BaseAmountStore.h"
 #include "settings/RegistryAccessor.h"
 #include "tests/settings/StoreTestSupport.h"
+#include "tests/support/TableRows.h"
 
 namespace zorvalin {
 namespace {
 
-using testing::ErrorOf;
-using testing::kCp936Divorce;
-using testing::kCp936FirstRun;
-using testing::kCp936Yuan;
-using testing::kCp936YuanPersonality;
-using testing::kKeyPath;
+using test::ErrorOf;
+using test::kCp936Divorce;
+using test::kCp936FirstRun;
+using test::kCp936Yuan;
+using test::kCp936YuanPersonality;
+using test::kKeyPath;
 
 std::string Summary(const std::string& divorce, const std::string& personality) {
   return kCp936Divorce + divorce + kCp936YuanPersonality + personality + kCp936Yuan;
@@ -43,16 +44,12 @@ struct EnsureOutcome {
   bool writes = false;  // true only on the first run
 };
 
-struct StoreStateCase {
-  std::string name;
+struct StoreStateCase : test::NamedRow {
   std::function<void(const std::string& path)> setUp;
   ReadOutcome read;
   EnsureOutcome ensure;
   ReadOutcome readAfterEnsure;
 };
-
-// Failure messages name the row, not its bytes.
-void PrintTo(const StoreStateCase& row, std::ostream* out) { *out << row.name; }
 
 void Nothing(const std::string&) {}
 
@@ -63,7 +60,7 @@ std::function<void(const std::string&)> Stored(std::int32_t divorceBase, std::in
 std::function<void(const std::string&)> WithRaw(std::string name, std::string kind, std::string data) {
   return [=](const std::string& path) {
     BaseAmountStore(path).WriteBases(120, 300);
-    testing::PutRawValue(path, kKeyPath, name, kind, data);
+    test::PutRawValue(path, kKeyPath, name, kind, data);
   };
 }
 
@@ -123,7 +120,7 @@ const StoreStateCase kStoreStates[] = {
 class StoreStateTest : public ::testing::TestWithParam<StoreStateCase> {
  protected:
   // A fresh store in the case's state, in a folder of its own.
-  std::string FreshStore(const testing::TempFolder& folder) {
+  std::string FreshStore(const test::TempFolder& folder) {
     const std::string path = folder / "registry.sqlite3";
     GetParam().setUp(path);
     return path;
@@ -141,7 +138,7 @@ class StoreStateTest : public ::testing::TestWithParam<StoreStateCase> {
 };
 
 TEST_P(StoreStateTest, ReadBases) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = FreshStore(folder);
   ExpectRead(path, GetParam().read, "first ReadBases");
   // Nothing is repaired by a read: a second one gives the same.
@@ -149,25 +146,25 @@ TEST_P(StoreStateTest, ReadBases) {
 }
 
 TEST_P(StoreStateTest, EnsureBasesThenReadBases) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = FreshStore(folder);
   const EnsureOutcome& expected = GetParam().ensure;
-  const std::string before = testing::Exists(path) ? testing::DumpStore(path) : "";
+  const std::string before = test::Exists(path) ? test::DumpStore(path) : "";
 
   std::string caption;
   EXPECT_EQ(ErrorOf([&] { caption = BaseAmountStore(path).EnsureBases(); }), expected.error);
   EXPECT_EQ(caption, expected.caption);
   if (!expected.writes) {
-    EXPECT_EQ(testing::DumpStore(path), before) << "EnsureBases changed the store";
+    EXPECT_EQ(test::DumpStore(path), before) << "EnsureBases changed the store";
   }
   ExpectRead(path, GetParam().readAfterEnsure, "ReadBases after EnsureBases");
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StoreStateTest, ::testing::ValuesIn(kStoreStates),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName());
 
 TEST(BaseAmountStore, WriteBasesThenReadBasesOnCleanMachine) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const BaseAmountStore store(folder / "registry.sqlite3");
   store.WriteBases(300, 500);
   const BaseAmounts bases = store.ReadBases();
@@ -177,14 +174,14 @@ TEST(BaseAmountStore, WriteBasesThenReadBasesOnCleanMachine) {
 }
 
 TEST(BaseAmountStore, WriteBasesReplacesValuesOfAnotherKind) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
-  testing::PutRawValue(path, kKeyPath, "lihun", "text", "120");
+  test::PutRawValue(path, kKeyPath, "lihun", "text", "120");
   BaseAmountStore(path).WriteBases(60, 110);
   const BaseAmounts bases = BaseAmountStore(path).ReadBases();
   EXPECT_EQ(bases.divorceBase, 60);
   EXPECT_EQ(bases.personalityBase, 110);
-  EXPECT_EQ(testing::RawValueCount(path, kKeyPath), 2);
+  EXPECT_EQ(test::RawValueCount(path, kKeyPath), 2);
 }
 
 TEST(BaseAmountStore, KeepsItsPath) {
@@ -192,15 +189,11 @@ TEST(BaseAmountStore, KeepsItsPath) {
   EXPECT_FALSE(DefaultStorePath().empty());
 }
 
-struct SummaryCase {
-  std::string name;
+struct SummaryCase : test::NamedRow {
   std::string divorceText;
   std::string personalityText;
   std::string expected;
 };
-
-// Failure messages name the row, not its bytes.
-void PrintTo(const SummaryCase& row, std::ostream* out) { *out << row.name; }
 
 const SummaryCase kSummaries[] = {
     {"Defaults", "50", "100",
@@ -221,7 +214,7 @@ TEST_P(SummaryTextTest, JoinsItsArgumentsUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SummaryTextTest, ::testing::ValuesIn(kSummaries),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName());
 
 TEST(FirstRunText, IsTheFixedCaption) {
   // Not a summary: 人格侵权, not 人格权.

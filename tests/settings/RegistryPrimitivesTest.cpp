@@ -8,16 +8,17 @@
 
 #include "settings/RegistryAccessor.h"
 #include "tests/settings/StoreTestSupport.h"
+#include "tests/support/TableRows.h"
 
 namespace zorvalin {
 namespace {
 
-using testing::ErrorOf;
-using testing::kKeyPath;
+using test::ErrorOf;
+using test::kKeyPath;
 
 class RegistryPrimitives : public ::testing::Test {
  protected:
-  testing::TempFolder folder_;
+  test::TempFolder folder_;
   const std::string path_ = folder_ / "registry.sqlite3";
 };
 
@@ -25,9 +26,9 @@ TEST_F(RegistryPrimitives, OpenKeyWithoutCreateOnMissingFileMakesNothing) {
   const std::string path = folder_ / "sub/registry.sqlite3";
   RegistryAccessor registry(path);
   EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
-  EXPECT_FALSE(testing::Exists(folder_ / "sub"));
+  EXPECT_FALSE(test::Exists(folder_ / "sub"));
   EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("lihun"); }), "Failed to get data for 'lihun'");
-  EXPECT_FALSE(testing::Exists(folder_ / "sub"));
+  EXPECT_FALSE(test::Exists(folder_ / "sub"));
 }
 
 TEST_F(RegistryPrimitives, OpenKeyWithoutCreateOnMissingKeyCreatesNothing) {
@@ -68,14 +69,14 @@ TEST_F(RegistryPrimitives, KeyPathsAndValueNamesIgnoreCase) {
   EXPECT_EQ(registry.ReadInteger("LIHUN"), 5);
   registry.WriteInteger("LiHuN", 6);  // replaces, does not add
   EXPECT_EQ(registry.ReadInteger("lihun"), 6);
-  EXPECT_EQ(testing::RawValueCount(path_, kKeyPath), 1);
+  EXPECT_EQ(test::RawValueCount(path_, kKeyPath), 1);
 }
 
 TEST_F(RegistryPrimitives, WithNoOpenKeyReadAndWriteFail) {
   RegistryAccessor registry(path_);
   EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("x", 1); }), "Failed to set data for 'x'");
   EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("x"); }), "Failed to get data for 'x'");
-  EXPECT_FALSE(testing::Exists(path_));  // nothing needed the file
+  EXPECT_FALSE(test::Exists(path_));  // nothing needed the file
 
   ASSERT_TRUE(registry.OpenKey(kKeyPath, true));
   registry.WriteInteger("x", 1);
@@ -107,18 +108,14 @@ TEST_F(RegistryPrimitives, IntegersRoundTripAsFourLittleEndianBytes) {
     registry.WriteInteger("v", value);
     EXPECT_EQ(registry.ReadInteger("v"), value);
   }
-  EXPECT_EQ(testing::RawValueData(path_, kKeyPath, "v"), std::string("\x04\x03\x02\x01", 4));
+  EXPECT_EQ(test::RawValueData(path_, kKeyPath, "v"), std::string("\x04\x03\x02\x01", 4));
 }
 
-struct StoredValueCase {
-  std::string name;
+struct StoredValueCase : test::NamedRow {
   std::string kind;
   std::string data;
   std::string error;  // for the name "V"; "" when the read gives 0x01020304
 };
-
-// Failure messages name the row, not its bytes.
-void PrintTo(const StoredValueCase& row, std::ostream* out) { *out << row.name; }
 
 const StoredValueCase kStoredValues[] = {
     {"IntegerOfFourBytes", "integer", std::string("\x04\x03\x02\x01", 4), ""},
@@ -136,9 +133,9 @@ const StoredValueCase kStoredValues[] = {
 class StoredValueTest : public ::testing::TestWithParam<StoredValueCase> {};
 
 TEST_P(StoredValueTest, ReadIntegerTellsKindAndLengthApart) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
-  testing::PutRawValue(path, kKeyPath, "v", GetParam().kind, GetParam().data);
+  test::PutRawValue(path, kKeyPath, "v", GetParam().kind, GetParam().data);
   RegistryAccessor registry(path);
   ASSERT_TRUE(registry.OpenKey(kKeyPath, false));
   std::int32_t value = 0;
@@ -148,13 +145,13 @@ TEST_P(StoredValueTest, ReadIntegerTellsKindAndLengthApart) {
     EXPECT_EQ(value, 0x01020304);
   }
   // The value is still there, unchanged, and can be replaced by an integer.
-  EXPECT_EQ(testing::RawValueData(path, kKeyPath, "v"), GetParam().data);
+  EXPECT_EQ(test::RawValueData(path, kKeyPath, "v"), GetParam().data);
   registry.WriteInteger("v", 7);
   EXPECT_EQ(registry.ReadInteger("v"), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueTest, ::testing::ValuesIn(kStoredValues),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName());
 
 TEST_F(RegistryPrimitives, NamesNeverBecomeSql) {
   const std::string key = "\\Software\\x'); DROP TABLE reg_keys; --";
@@ -170,7 +167,7 @@ TEST_F(RegistryPrimitives, NamesNeverBecomeSql) {
   EXPECT_EQ(registry.ReadInteger(name), 11);
   EXPECT_EQ(registry.ReadInteger("b"), 12);
   EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("a"); }), "Failed to get data for 'a'");
-  EXPECT_EQ(testing::IntegrityCheck(path_), "ok");
+  EXPECT_EQ(test::IntegrityCheck(path_), "ok");
 }
 
 TEST_F(RegistryPrimitives, ValuesBelongToTheirKey) {

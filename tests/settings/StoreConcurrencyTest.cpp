@@ -32,11 +32,11 @@ void ExpectWrittenByTheLoop(const BaseAmounts& bases, std::int32_t last) {
 
 TEST(StoreConcurrency, ReadsWhileAnotherProcessWrites) {
   constexpr std::int32_t kWrites = 200;
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const BaseAmountStore store(folder / "registry.sqlite3");
   store.WriteBases(0, kOffset);
 
-  testing::ChildProcess writer([&] {
+  test::ChildProcess writer([&] {
     for (std::int32_t i = 1; i <= kWrites; ++i) store.WriteBases(i, kOffset + i);
   });
   BaseAmounts previous{0, kOffset};
@@ -56,7 +56,7 @@ TEST(StoreConcurrency, ReadsWhileAnotherProcessWrites) {
 }
 
 TEST(StoreConcurrency, WriterKilledMidWriteLeavesEveryValueWhole) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   const BaseAmountStore store(path);
   store.WriteBases(0, kOffset);
@@ -68,7 +68,7 @@ TEST(StoreConcurrency, WriterKilledMidWriteLeavesEveryValueWhole) {
     ASSERT_EQ(::pipe(progress), 0);
     // The child reports each finished WriteBases; the parent stays off the
     // store meanwhile and kills it wherever it is, most often inside a write.
-    testing::ChildProcess writer([&] {
+    test::ChildProcess writer([&] {
       ::close(progress[0]);
       for (std::int32_t i = from;; ++i) {
         store.WriteBases(i, kOffset + i);
@@ -88,20 +88,20 @@ TEST(StoreConcurrency, WriterKilledMidWriteLeavesEveryValueWhole) {
     const BaseAmounts bases = store.ReadBases();
     ExpectWrittenByTheLoop(bases, INT32_MAX - kOffset);
     EXPECT_GE(bases.divorceBase, from + finishedWrites - 1);
-    EXPECT_EQ(testing::IntegrityCheck(path), "ok");
+    EXPECT_EQ(test::IntegrityCheck(path), "ok");
     seen = bases.divorceBase;
   }
   // And the store still takes writes.
   store.WriteBases(50, 100);
-  EXPECT_EQ(store.EnsureBases(), testing::kCp936Divorce + "50" + testing::kCp936YuanPersonality + "100" +
-                                     testing::kCp936Yuan);
+  EXPECT_EQ(store.EnsureBases(), test::kCp936Divorce + "50" + test::kCp936YuanPersonality + "100" +
+                                     test::kCp936Yuan);
 }
 
 TEST(StoreConcurrency, TwoStoresOnOnePathSeeEachOthersWrites) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const BaseAmountStore first(folder / "registry.sqlite3");
   const BaseAmountStore second(folder / "registry.sqlite3");
-  EXPECT_EQ(first.EnsureBases(), testing::kCp936FirstRun);
+  EXPECT_EQ(first.EnsureBases(), test::kCp936FirstRun);
   EXPECT_EQ(second.ReadBases().divorceBase, 50);
   second.WriteBases(120, 300);
   BaseAmounts bases = first.ReadBases();
@@ -116,11 +116,11 @@ TEST(StoreConcurrency, TwoStoresOnOnePathSeeEachOthersWrites) {
 // The connection kept between operations must never outlive the file it has
 // open: a store replaced or removed outside the program is seen at once.
 TEST(StoreConcurrency, AStoreReplacedOutsideTheProgramIsReadAnew) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   const std::string other = folder / "other.sqlite3";
   BaseAmountStore(other).WriteBases(77, 177);
-  testing::CloseKeptConnection();
+  test::CloseKeptConnection();
   const BaseAmountStore store(path);
   store.WriteBases(120, 300);
   EXPECT_EQ(store.ReadBases().divorceBase, 120);  // the connection is now kept
@@ -132,15 +132,15 @@ TEST(StoreConcurrency, AStoreReplacedOutsideTheProgramIsReadAnew) {
 }
 
 TEST(StoreConcurrency, AStoreRemovedOutsideTheProgramIsMadeAfreshAtTheNextStart) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   const BaseAmountStore store(path);
   store.WriteBases(120, 300);
   EXPECT_EQ(store.ReadBases().divorceBase, 120);
 
   for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((path + suffix).c_str());
-  EXPECT_EQ(store.EnsureBases(), testing::kCp936FirstRun);
-  EXPECT_TRUE(testing::Exists(path));
+  EXPECT_EQ(store.EnsureBases(), test::kCp936FirstRun);
+  EXPECT_TRUE(test::Exists(path));
   EXPECT_EQ(store.ReadBases().personalityBase, 100);
 }
 

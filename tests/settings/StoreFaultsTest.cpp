@@ -16,12 +16,13 @@
 
 #include "settings/BaseAmountStore.h"
 #include "tests/settings/StoreTestSupport.h"
+#include "tests/support/TableRows.h"
 
 namespace zorvalin {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ErrorOf;
+using test::ErrorOf;
 
 const std::string kReadFails = "Failed to get data for 'lihun'";
 const std::string kEnsureFails = "Failed to create key \\Software\\Microsoft\\jishu";
@@ -29,41 +30,37 @@ const std::string kWriteFails = "Failed to set data for 'lihun'";
 
 // Every operation fails with its own text and leaves the file as it was.
 void ExpectEveryOperationFails(const std::string& path, bool compareFile = true) {
-  const bool existed = compareFile && testing::Exists(path);
-  const std::string before = existed ? testing::ReadFileBytes(path) : "";
+  const bool existed = compareFile && test::Exists(path);
+  const std::string before = existed ? test::ReadFileBytes(path) : "";
   const BaseAmountStore store(path, 50ms);
   EXPECT_EQ(ErrorOf([&] { store.ReadBases(); }), kReadFails);
   EXPECT_EQ(ErrorOf([&] { store.EnsureBases(); }), kEnsureFails);
   EXPECT_EQ(ErrorOf([&] { store.WriteBases(60, 110); }), kWriteFails);
   if (existed) {
-    EXPECT_EQ(testing::ReadFileBytes(path), before) << "the file was changed";
+    EXPECT_EQ(test::ReadFileBytes(path), before) << "the file was changed";
   }
 }
 
-struct UnusableFileCase {
-  std::string name;
+struct UnusableFileCase : test::NamedRow {
   // Puts the unusable file at the path; the store folder exists.
   std::function<void(const std::string& path)> make;
 };
 
-// Failure messages name the row, not its bytes.
-void PrintTo(const UnusableFileCase& row, std::ostream* out) { *out << row.name; }
-
 std::string ValidStoreBytes(const std::string& path) {
   BaseAmountStore(path).WriteBases(120, 300);
-  testing::CloseKeptConnection();  // moves everything from the log into the file
-  return testing::ReadFileBytes(path);
+  test::CloseKeptConnection();  // moves everything from the log into the file
+  return test::ReadFileBytes(path);
 }
 
 std::function<void(const std::string&)> Contents(std::string bytes) {
-  return [=](const std::string& path) { testing::WriteFileBytes(path, bytes); };
+  return [=](const std::string& path) { test::WriteFileBytes(path, bytes); };
 }
 
 std::function<void(const std::string&)> TruncatedTo(std::size_t size) {
   return [=](const std::string& path) {
     const std::string whole = ValidStoreBytes(path);
     ASSERT_GT(whole.size(), size);
-    testing::WriteFileBytes(path, whole.substr(0, size));
+    test::WriteFileBytes(path, whole.substr(0, size));
   };
 }
 
@@ -71,7 +68,7 @@ std::function<void(const std::string&)> TruncatedBy(std::size_t missing) {
   return [=](const std::string& path) {
     const std::string whole = ValidStoreBytes(path);
     ASSERT_GT(whole.size(), missing);
-    testing::WriteFileBytes(path, whole.substr(0, whole.size() - missing));
+    test::WriteFileBytes(path, whole.substr(0, whole.size() - missing));
   };
 }
 
@@ -89,25 +86,21 @@ const UnusableFileCase kUnusableFiles[] = {
 class UnusableFileTest : public ::testing::TestWithParam<UnusableFileCase> {};
 
 TEST_P(UnusableFileTest, EveryOperationFailsAndTheFileIsKept) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   GetParam().make(path);
   ExpectEveryOperationFails(path);
   // Nothing beside it either: no journal left, no second file.
-  EXPECT_EQ(testing::FolderEntries(folder.Path()), std::vector<std::string>{"registry.sqlite3"});
+  EXPECT_EQ(test::FolderEntries(folder.Path()), std::vector<std::string>{"registry.sqlite3"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(kUnusableFiles),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName());
 
-struct UnusablePathCase {
-  std::string name;
+struct UnusablePathCase : test::NamedRow {
   std::string blocker;    // made as a regular file
   std::string storePath;  // relative to the test folder
 };
-
-// Failure messages name the row, not its bytes.
-void PrintTo(const UnusablePathCase& row, std::ostream* out) { *out << row.name; }
 
 const UnusablePathCase kUnusablePaths[] = {
     {"FileWhereTheFolderMustBe", "zorvalin", "zorvalin/registry.sqlite3"},
@@ -117,21 +110,21 @@ const UnusablePathCase kUnusablePaths[] = {
 class UnusablePathTest : public ::testing::TestWithParam<UnusablePathCase> {};
 
 TEST_P(UnusablePathTest, EveryOperationFails) {
-  testing::TempFolder folder;
-  testing::WriteFileBytes(folder / GetParam().blocker, "in the way");
+  test::TempFolder folder;
+  test::WriteFileBytes(folder / GetParam().blocker, "in the way");
   ExpectEveryOperationFails(folder / GetParam().storePath);
-  EXPECT_EQ(testing::ReadFileBytes(folder / GetParam().blocker), "in the way");
+  EXPECT_EQ(test::ReadFileBytes(folder / GetParam().blocker), "in the way");
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, UnusablePathTest, ::testing::ValuesIn(kUnusablePaths),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName());
 
 TEST(UnusableStore, FolderWhereTheFileMustBe) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
   ExpectEveryOperationFails(path, false);
-  EXPECT_TRUE(testing::FolderEntries(path).empty());
+  EXPECT_TRUE(test::FolderEntries(path).empty());
 }
 
 // Holds a lock on the store from a connection of its own, in this process or
@@ -178,7 +171,7 @@ class ProcessLock : public LockHolder {
     int ready[2];
     EXPECT_EQ(::pipe(ready), 0);
     EXPECT_EQ(::pipe(release_), 0);
-    child_ = std::make_unique<testing::ChildProcess>([&] {
+    child_ = std::make_unique<test::ChildProcess>([&] {
       ::close(ready[0]);
       ::close(release_[1]);
       sqlite3* db = nullptr;
@@ -208,18 +201,14 @@ class ProcessLock : public LockHolder {
 
  private:
   int release_[2] = {-1, -1};
-  std::unique_ptr<testing::ChildProcess> child_;
+  std::unique_ptr<test::ChildProcess> child_;
 };
 
-struct LockCase {
-  std::string name;
+struct LockCase : test::NamedRow {
   bool otherProcess;
   bool exclusiveMode;
   std::string readError;  // "" when reads still see (120, 300)
 };
-
-// Failure messages name the row, not its bytes.
-void PrintTo(const LockCase& row, std::ostream* out) { *out << row.name; }
 
 const LockCase kLocks[] = {
     {"ExclusiveHolderInAnotherProcess", true, true, kReadFails},
@@ -232,12 +221,12 @@ const LockCase kLocks[] = {
 class LockedStoreTest : public ::testing::TestWithParam<LockCase> {};
 
 TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   const BaseAmountStore store(path, 50ms);
   store.WriteBases(120, 300);
   // An exclusive holder can only take the file while no one has it open.
-  testing::CloseKeptConnection();
+  test::CloseKeptConnection();
   {
     std::unique_ptr<LockHolder> lock;
     if (GetParam().otherProcess) {
@@ -250,8 +239,8 @@ TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
     if (GetParam().readError.empty()) {
       EXPECT_EQ(bases.divorceBase, 120);
       EXPECT_EQ(bases.personalityBase, 300);
-      EXPECT_EQ(store.EnsureBases(), testing::kCp936Divorce + "120" + testing::kCp936YuanPersonality +
-                                         "300" + testing::kCp936Yuan);
+      EXPECT_EQ(store.EnsureBases(), test::kCp936Divorce + "120" + test::kCp936YuanPersonality +
+                                         "300" + test::kCp936Yuan);
     } else {
       EXPECT_EQ(ErrorOf([&] { store.EnsureBases(); }), kEnsureFails);
     }
@@ -263,11 +252,11 @@ TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
   EXPECT_EQ(bases.personalityBase, 300);
   store.WriteBases(60, 110);
   EXPECT_EQ(store.ReadBases().divorceBase, 60);
-  EXPECT_EQ(testing::IntegrityCheck(path), "ok");
+  EXPECT_EQ(test::IntegrityCheck(path), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockedStoreTest, ::testing::ValuesIn(kLocks),
-                         [](const auto& row) { return row.param.name; });
+                         test::RowName());
 
 // Restores the process's umask at the end of the test.
 class UmaskScope {
@@ -282,35 +271,35 @@ class UmaskScope {
 };
 
 TEST(StoreModes, FoldersAre0755AndTheFile0644WhateverTheUmask) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0700), 0);
   const std::string path = folder / "lib/zorvalin/registry.sqlite3";
   {
     const UmaskScope umask(077);
-    EXPECT_EQ(BaseAmountStore(path).EnsureBases(), testing::kCp936FirstRun);
+    EXPECT_EQ(BaseAmountStore(path).EnsureBases(), test::kCp936FirstRun);
     // The log files SQLite keeps beside the store while it is open: made
     // under the same umask, they take the store's mode.
     EXPECT_EQ(BaseAmountStore(path).ReadBases().divorceBase, 50);
   }
-  EXPECT_EQ(testing::ModeOf(folder / "lib"), 0755u);
-  EXPECT_EQ(testing::ModeOf(folder / "lib/zorvalin"), 0755u);
-  EXPECT_EQ(testing::ModeOf(path), 0644u);
-  ASSERT_TRUE(testing::Exists(path + "-wal"));
-  EXPECT_EQ(testing::ModeOf(path + "-wal"), 0644u);
-  EXPECT_EQ(testing::ModeOf(path + "-shm"), 0644u);
-  EXPECT_EQ(testing::ModeOf(folder.Path()), 0700u) << "an existing folder was changed";
+  EXPECT_EQ(test::ModeOf(folder / "lib"), 0755u);
+  EXPECT_EQ(test::ModeOf(folder / "lib/zorvalin"), 0755u);
+  EXPECT_EQ(test::ModeOf(path), 0644u);
+  ASSERT_TRUE(test::Exists(path + "-wal"));
+  EXPECT_EQ(test::ModeOf(path + "-wal"), 0644u);
+  EXPECT_EQ(test::ModeOf(path + "-shm"), 0644u);
+  EXPECT_EQ(test::ModeOf(folder.Path()), 0700u) << "an existing folder was changed";
   // Made in write-ahead log mode: the file format bytes 18 and 19 say 2.
-  const std::string header = testing::ReadFileBytes(path).substr(0, 20);
+  const std::string header = test::ReadFileBytes(path).substr(0, 20);
   EXPECT_EQ(header.substr(18, 2), std::string("\x02\x02", 2));
 }
 
 TEST(StoreModes, AnExistingFileKeepsItsMode) {
-  testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   BaseAmountStore(path).WriteBases(120, 300);
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
   BaseAmountStore(path).WriteBases(121, 301);
-  EXPECT_EQ(testing::ModeOf(path), 0600u);
+  EXPECT_EQ(test::ModeOf(path), 0600u);
 }
 
 }  // namespace

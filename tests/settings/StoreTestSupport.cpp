@@ -18,7 +18,7 @@
 #include "settings/RegistryAccessor.h"
 #include "settings/StoreSession.h"
 
-namespace zorvalin::testing {
+namespace zorvalin::test {
 namespace {
 
 // A raw connection for the helpers; any failure throws and fails the test.
@@ -236,4 +236,4 @@ int ChildProcess::Reap(int options) {
   return exitCode_ = -2;
 }
 
-}  // namespace zorvalin::testing
+}  // namespace zorvalin::test

@@ -12,7 +12,7 @@
 
 #include "settings/BaseAmountStore.h"
 
-namespace zorvalin::testing {
+namespace zorvalin::test {
 
 // "离婚", "元 人格权", "元" and the first-run text in code page 936.
 inline const std::string kCp936Divorce = "\xC0\xEB\xBB\xE9";
@@ -91,4 +91,4 @@ class ChildProcess {
   int Reap(int options);
 };
 
-}  // namespace zorvalin::testing
+}  // namespace zorvalin::test

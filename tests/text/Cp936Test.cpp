@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text/RowName.h"
+#include "tests/support/TableRows.h"
 
 #include "text/Cp936.h"
 
 namespace zorvalin {
 namespace {
 
-struct KnownBytes {
-  std::string name;
+struct KnownBytes : test::NamedRow {
   std::string utf8;
   std::string cp936;
 };
@@ -41,10 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"FullWidthDigit", "１", "\xA3\xB1"},
         {"EmbeddedNul", std::string("a\0b", 3), std::string("a\0b", 3)},
     }),
-    RowName());
+    test::RowName());
 
-struct BadInput {
-  std::string name;
+struct BadInput : test::NamedRow {
   std::string bytes;
 };
 
@@ -65,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"NotInCodePage936Emoji", "\xF0\x9F\x98\x80"},
         {"NotInCodePage936Hangul", "\xEA\xB0\x80"},
     }),
-    RowName());
+    test::RowName());
 
 class Cp936Rejected : public ::testing::TestWithParam<BadInput> {};
 
@@ -79,10 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Cp936Rejected,
                              {"InvalidLeadByte", "\xFF"},
                              {"InvalidTrailByte", "\xC1\x20"},
                          }),
-                         RowName());
+                         test::RowName());
 
-struct LossyCase {
-  std::string name;
+struct LossyCase : test::NamedRow {
   std::string utf8;
   std::string cp936;
 };
@@ -103,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"BrokenSequenceBeforeDigit", "\xE4" "5", "?5"},
         {"TwoBadCharacters", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81", "??"},
     }),
-    RowName());
+    test::RowName());
 
 }  // namespace
 }  // namespace zorvalin

@@ -10,15 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text/RowName.h"
+#include "tests/support/TableRows.h"
 
 #include "text/NumberParse.h"
 
 namespace zorvalin {
 namespace {
 
-struct DecimalCase {
-  std::string name;
+struct DecimalCase : test::NamedRow {
   std::string text;
   double expected;
 };
@@ -65,10 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"ZeroWithHugeExponent", "0e999999999999", 0.0},
         {"TinyDigitsHugeNegativeExponent", "0.0001e-99999999999999999999", 0.0},
     }),
-    RowName());
+    test::RowName());
 
-struct RejectedText {
-  std::string name;
+struct RejectedText : test::NamedRow {
   std::string text;
 };
 
@@ -117,10 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"FullWidthDigitCp936", "\xA3\xB1"},
         {"NulInside", std::string("1\0" "2", 3)},
     }),
-    RowName());
+    test::RowName());
 
-struct IntegerCase {
-  std::string name;
+struct IntegerCase : test::NamedRow {
   std::string text;
   std::int32_t expected;
 };
@@ -159,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"HexLeadingZeros", "$0000000000FF", 255},
         {"ZeroAlone", "00", 0},
     }),
-    RowName());
+    test::RowName());
 
 class IntegerRejected : public ::testing::TestWithParam<RejectedText> {};
 
@@ -200,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"HexDigitInDecimal", "1A"},
         {"FullWidthDigitCp936", "\xA3\xB1"},
     }),
-    RowName());
+    test::RowName());
 
 }  // namespace
 }  // namespace zorvalin

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text/RowName.h"
+#include "tests/support/TableRows.h"
 
 #include "text/NumberText.h"
 
@@ -19,8 +19,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct TrimCase {
-  std::string name;
+struct TrimCase : test::NamedRow {
   std::string text;
   std::string expected;
 };
@@ -44,10 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"FullWidthSpaceKept", "\xA1\xA1" "1\xA1\xA1", "\xA1\xA1" "1\xA1\xA1"},
         {"HighBytesKept", "\xC1\xE3", "\xC1\xE3"},
     }),
-    RowName());
+    test::RowName());
 
-struct IntegerTextCase {
-  std::string name;
+struct IntegerTextCase : test::NamedRow {
   std::int64_t value;
   std::string expected;
 };
@@ -65,10 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Values, IntegerTextTable,
                              {"Int64Largest", INT64_MAX, "9223372036854775807"},
                              {"Int64Smallest", INT64_MIN, "-9223372036854775808"},
                          }),
-                         RowName());
+                         test::RowName());
 
-struct FloatTextCase {
-  std::string name;
+struct FloatTextCase : test::NamedRow {
   double value;
   std::string expected;
 };
@@ -111,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Infinity", kInf, "INF"},
         {"NegativeInfinity", -kInf, "-INF"},
     }),
-    RowName());
+    test::RowName());
 
 class TwoDecimalTable : public ::testing::TestWithParam<FloatTextCase> {};
 
@@ -149,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Infinity", kInf, "INF"},
         {"NegativeInfinity", -kInf, "-INF"},
     }),
-    RowName());
+    test::RowName());
 
 // From 10^15 on the 18-digit form ends at the second decimal: that rounding
 // (to nearest, an exact tie to the even digit) is the final one, and the

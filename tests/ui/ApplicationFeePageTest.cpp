@@ -6,7 +6,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
-using namespace zorvalin::testing;
+using namespace zorvalin::test;
 
 class ApplicationFeePageTest : public QObject {
   Q_OBJECT

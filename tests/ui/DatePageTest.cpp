@@ -10,7 +10,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
-using namespace zorvalin::testing;
+using namespace zorvalin::test;
 
 namespace {
 

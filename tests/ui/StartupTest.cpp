@@ -10,7 +10,7 @@
 #include "ui/TextBridge.h"
 
 using namespace zorvalin;
-using namespace zorvalin::testing;
+using namespace zorvalin::test;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 
-namespace zorvalin::testing {
+namespace zorvalin::test {
 
 ProgramUnderTest::ProgramUnderTest()
     : storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
@@ -53,4 +53,4 @@ void ChooseItem(QComboBox* list, int index) {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-}  // namespace zorvalin::testing
+}  // namespace zorvalin::test

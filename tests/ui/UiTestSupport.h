@@ -12,9 +12,9 @@
 #include "settings/BaseAmountStore.h"
 #include "ui/Design.h"
 #include "ui/Program.h"
-#include "ui/RecordingPlatform.h"
+#include "tests/ui/RecordingPlatform.h"
 
-namespace zorvalin::testing {
+namespace zorvalin::test {
 
 class ProgramUnderTest {
  public:
@@ -55,7 +55,7 @@ void ChooseItem(QComboBox* list, int index);
 
 QString Utf8(const char* text);
 
-}  // namespace zorvalin::testing
+}  // namespace zorvalin::test
 
 // The test program's entry point: an offscreen application set up as the
 // program sets itself up, then the Qt Test class.

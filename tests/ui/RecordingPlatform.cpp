@@ -1,4 +1,4 @@
-#include "ui/RecordingPlatform.h"
+#include "tests/ui/RecordingPlatform.h"
 
 #include <QDialog>
 #include <QWidget>
