@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/text/RowName.h"
+#include "tests/support/TableRows.h"
 
 #include "fees/AmountText.h"
 #include "fees/FeeSchedules.h"
@@ -42,8 +42,7 @@ std::string Decimal17(double v) {
   return buffer;
 }
 
-struct FeeCase {
-  std::string name;
+struct FeeCase : test::NamedRow {
   std::function<double(double)> fee;
   double amount;
   double expected;         // exact double
@@ -109,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"IntellectualProperty_99999999999", IntellectualProperty(), 99999999999, 0x1.dce0847feb852p+28,
          "500041799.995"},
     }),
-    RowName());
+    test::RowName());
 
 // 111640000 is exactly where the halved fee first goes beyond 300000: there
 // it is exactly 300000, and at the very next double it is already above, so
