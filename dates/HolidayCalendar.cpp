@@ -1,7 +1,9 @@
 #include "dates/HolidayCalendar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "dates/DeadlineDates.h"
 #include "text/Cp936.h"
@@ -50,15 +52,19 @@ bool EarlierDay(const ArrangedDay& row, sys_days day) { return row.day < day; }
 
 }  // namespace
 
-void HolidayCalendar::ReplaceYears(const std::vector<ArrangedDay>& rows) {
-  std::map<int, std::vector<ArrangedDay>> named;
-  for (const ArrangedDay& row : rows) {
-    named[ArrangementYear(row.day)].push_back(row);
+void HolidayCalendar::ReplaceYears(std::vector<ArrangedDay> rows) {
+  const auto earlier = [](const ArrangedDay& a, const ArrangedDay& b) { return a.day < b.day; };
+  if (!std::is_sorted(rows.begin(), rows.end(), earlier)) {
+    std::sort(rows.begin(), rows.end(), earlier);
   }
-  for (auto& [year, yearRows] : named) {
-    std::sort(yearRows.begin(), yearRows.end(),
-              [](const ArrangedDay& a, const ArrangedDay& b) { return a.day < b.day; });
-    years_[year] = std::move(yearRows);
+  // In day order, each year's rows are one run.
+  for (auto run = rows.begin(); run != rows.end();) {
+    const int year = ArrangementYear(run->day);
+    const auto end = std::find_if(run, rows.end(), [year](const ArrangedDay& row) {
+      return ArrangementYear(row.day) != year;
+    });
+    years_[year].assign(std::make_move_iterator(run), std::make_move_iterator(end));
+    run = end;
   }
 }
 

@@ -28,7 +28,7 @@ class HolidayCalendar {
 
   // For every year (ArrangementYear) that the rows name, they replace the
   // rows that year had. Sources are applied in order: built-in, system, user.
-  void ReplaceYears(const std::vector<ArrangedDay>& rows);
+  void ReplaceYears(std::vector<ArrangedDay> rows);
 
   // 休, 班, or Ordinary when no arrangement names the day.
   DayKind KindOf(Date date) const;

@@ -1,8 +1,10 @@
 #include "dates/HolidayCsv.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "text/Cp936.h"
 
@@ -37,12 +39,16 @@ const CsvWords& Words() {
   return words;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) {
-    return {};
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
   }
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  while (!text.empty() && IsBlank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
 }
 
 // A field as a reason quotes it: cut short, and whatever code page 936
@@ -54,26 +60,36 @@ Text Shown(std::string_view field) {
   return Cp936FromUtf8Lossy(field);
 }
 
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (;;) {
-    const auto comma = line.find(',');
-    fields.push_back(Trim(line.substr(0, comma)));
-    if (comma == std::string_view::npos) {
-      return fields;
+// The fields of a line, trimmed; count says how many there were, though
+// only the first three are kept.
+struct Fields {
+  explicit Fields(std::string_view line) {
+    for (;;) {
+      const auto comma = line.find(',');
+      if (count < field.size()) {
+        field[count] = Trim(line.substr(0, comma));
+      }
+      ++count;
+      if (comma == std::string_view::npos) {
+        return;
+      }
+      line.remove_prefix(comma + 1);
     }
-    line.remove_prefix(comma + 1);
   }
-}
+  std::array<std::string_view, 3> field;
+  std::size_t count = 0;
+};
 
+// Decimal digits only: no sign, no spaces.
 bool ParseNumber(std::string_view digits, int& value) {
+  value = 0;
   for (const char c : digits) {
     if (c < '0' || c > '9') {
       return false;
     }
+    value = value * 10 + (c - '0');
   }
-  const auto end = digits.data() + digits.size();
-  return std::from_chars(digits.data(), end, value).ptr == end;
+  return true;
 }
 
 // "yyyy-MM-dd" with a real day of 1601-9999.
@@ -102,6 +118,9 @@ class Parser {
     if (text.starts_with(kByteOrderMark)) {
       text.remove_prefix(kByteOrderMark.size());
     }
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    result_.days.reserve(lines);
+    seen_.reserve(lines);
     bool headerSeen = false;
     for (int lineNumber = 1; !text.empty(); ++lineNumber) {
       const auto end = text.find('\n');
@@ -115,9 +134,9 @@ class Parser {
         continue;
       }
       if (!headerSeen) {
-        const auto fields = Fields(line);
-        if (fields.size() != 3 || fields[0] != "date" || fields[1] != "name" ||
-            fields[2] != "kind") {
+        const Fields header(line);
+        if (header.count != 3 || header.field[0] != "date" || header.field[1] != "name" ||
+            header.field[2] != "kind") {
           return Fail(lineNumber, Words().header);
         }
         headerSeen = true;
@@ -134,10 +153,11 @@ class Parser {
   // Appends the row, or says what is wrong with it.
   std::optional<Text> Row(std::string_view line, int lineNumber) {
     const CsvWords& words = Words();
-    const auto fields = Fields(line);
-    if (fields.size() != 3) {
-      return words.fieldsBefore + std::to_string(fields.size()) + words.fieldsAfter;
+    const Fields row(line);
+    if (row.count != 3) {
+      return words.fieldsBefore + std::to_string(row.count) + words.fieldsAfter;
     }
+    const auto& fields = row.field;
     const auto day = ParseDay(fields[0]);
     if (!day) {
       return words.dateBefore + Shown(fields[0]) + words.dateAfter;
@@ -157,15 +177,19 @@ class Parser {
     if (name == nullptr) {
       return words.badName;
     }
-    if (const auto [earlier, added] = lines_.try_emplace(*day, lineNumber); !added) {
+    if (const auto earlier = Seen(*day, lineNumber)) {
       return words.repeatBefore + std::string(fields[0]) + words.repeatMiddle +
-             std::to_string(earlier->second) + words.repeatAfter;
+             std::to_string(*earlier) + words.repeatAfter;
     }
     result_.days.push_back(ArrangedDay{*day, kind, *name});
     return std::nullopt;
   }
 
   const Text* Name(std::string_view utf8) {
+    // Rows come in runs of one holiday.
+    if (lastName_ != names_.end() && lastName_->first == utf8) {
+      return &lastName_->second;
+    }
     auto found = names_.find(utf8);
     if (found == names_.end()) {
       try {
@@ -174,7 +198,23 @@ class Parser {
         return nullptr;
       }
     }
+    lastName_ = found;
     return &found->second;
+  }
+
+  // Records the line that named the day; for a day named before, returns
+  // that earlier line instead. Files run in date order, so the new day
+  // usually goes at the end.
+  std::optional<int> Seen(sys_days day, int lineNumber) {
+    auto at = seen_.end();
+    if (!seen_.empty() && day <= seen_.back().first) {
+      at = std::lower_bound(seen_.begin(), seen_.end(), std::pair(day, 0));
+      if (at->first == day) {
+        return at->second;
+      }
+    }
+    seen_.insert(at, {day, lineNumber});
+    return std::nullopt;
   }
 
   HolidayCsvResult Fail(int lineNumber, Text reason) {
@@ -182,8 +222,10 @@ class Parser {
   }
 
   HolidayCsvResult result_;
-  std::map<std::string, Text, std::less<>> names_;
-  std::map<sys_days, int> lines_;  // the line that named each day
+  using Names = std::map<std::string, Text, std::less<>>;  // UTF-8 to code page 936
+  Names names_;
+  Names::const_iterator lastName_ = names_.end();
+  std::vector<std::pair<sys_days, int>> seen_;  // each day named so far and its line, by day
 };
 
 }  // namespace

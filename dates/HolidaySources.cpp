@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "dates/BuiltInHolidays.h"
 #include "dates/HolidayCsv.h"
@@ -133,12 +134,12 @@ void ApplyFile(const fs::path& file, LoadedHolidays& loaded) {
         file, 0, words.file + PathText(file) + words.unreadable + *read.failure + words.ignored});
     return;
   }
-  const HolidayCsvResult parsed = ParseHolidayCsv(read.text);
+  HolidayCsvResult parsed = ParseHolidayCsv(read.text);
   if (parsed.error) {
     loaded.problems.push_back(BadRow(file, words.file + PathText(file) + ' ', *parsed.error));
     return;
   }
-  loaded.calendar.ReplaceYears(parsed.days);
+  loaded.calendar.ReplaceYears(std::move(parsed.days));
 }
 
 std::optional<std::string> NonEmptyAbsolute(std::optional<std::string> value) {
@@ -167,12 +168,12 @@ std::vector<fs::path> HolidayFilePaths(const EnvironmentLookup& environment) {
 
 LoadedHolidays LoadHolidays(const std::vector<fs::path>& files) {
   LoadedHolidays loaded;
-  const HolidayCsvResult builtIn = ParseHolidayCsv(BuiltInHolidayCsv());
+  HolidayCsvResult builtIn = ParseHolidayCsv(BuiltInHolidayCsv());
   if (builtIn.error) {
     // The tests keep this from ever happening; should it, the files still apply.
     loaded.problems.push_back(BadRow(fs::path(), Words().builtIn, *builtIn.error));
   } else {
-    loaded.calendar.ReplaceYears(builtIn.days);
+    loaded.calendar.ReplaceYears(std::move(builtIn.days));
   }
   for (const fs::path& file : files) {
     ApplyFile(file, loaded);
