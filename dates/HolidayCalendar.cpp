@@ -88,16 +88,16 @@ std::optional<ArrangedDay> HolidayCalendar::ArrangementOf(Date date) const {
   return row != nullptr ? std::optional<ArrangedDay>(*row) : std::nullopt;
 }
 
-bool HolidayCalendar::IsDayOff(sys_days day) const {
+bool HolidayCalendar::Off(sys_days day) const {
   const ArrangedDay* row = Find(day);
   return row != nullptr ? row->kind == DayKind::Off : IsWeekend(day);
 }
 
-bool HolidayCalendar::IsDayOff(Date date) const { return IsDayOff(DayOf(date)); }
+bool HolidayCalendar::IsDayOff(Date date) const { return Off(DayOf(date)); }
 
 sys_days HolidayCalendar::Extended(sys_days lastDay) const {
   sys_days day = lastDay;
-  while (IsDayOff(day)) {
+  while (Off(day)) {
     if (day >= kLastSupportedDay) {
       throw DateRangeError("no working day after the last day before 9999-12-31");
     }
@@ -130,7 +130,7 @@ Text HolidayCalendar::DeadlineLineText(Date lastDay) const {
   const sys_days day = DayOf(lastDay);
   const ArrangedDay* row = Find(day);
   Text line;
-  if (!IsDayOff(day)) {
+  if (!Off(day)) {
     line = row != nullptr ? words.madeWorkingDay : words.workingDay;
   } else {
     const Date extended = ExtendedDeadline(lastDay);

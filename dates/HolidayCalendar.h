@@ -60,7 +60,7 @@ class HolidayCalendar {
 
  private:
   const ArrangedDay* Find(std::chrono::sys_days day) const;
-  bool IsDayOff(std::chrono::sys_days day) const;
+  bool Off(std::chrono::sys_days day) const;
   std::chrono::sys_days Extended(std::chrono::sys_days lastDay) const;
 
   std::map<int, std::vector<ArrangedDay>> years_;  // each year's rows sorted by day
