@@ -14,7 +14,7 @@ namespace {
 constexpr int kLeft = 4;
 constexpr int kTop = 252;
 constexpr int kWidth = 475;
-constexpr int kHeight = 17;
+constexpr int kHeight = 16;
 
 // Below this the characters are too narrow to read at a glance.
 constexpr int kNarrowestStretch = 60;
