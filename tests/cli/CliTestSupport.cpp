@@ -1,0 +1,51 @@
+#include "tests/cli/CliTestSupport.h"
+
+#include <sstream>
+
+#include "cli/CliRun.h"
+#include "settings/RegistryAccessor.h"
+#include "tests/settings/StoreTestSupport.h"
+
+namespace zorvalin::testing {
+
+CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
+                          const std::string& storePath) {
+  std::istringstream input(in);
+  std::ostringstream out;
+  std::ostringstream err;
+  CliResult result;
+  result.status = cli::RunCli(args, input, out, err, storePath);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+void MakeStore(const std::string& path, StoreState state) {
+  switch (state) {
+    case StoreState::None:
+      return;
+    case StoreState::Defaults:
+      BaseAmountStore(path).WriteBases(50, 100);
+      break;
+    case StoreState::Court:
+      BaseAmountStore(path).WriteBases(120, 300);
+      break;
+    case StoreState::WithoutTheKey: {
+      RegistryAccessor registry(path);
+      registry.CreateKey("\\Software\\Other");
+      break;
+    }
+    case StoreState::LihunAsText:
+      BaseAmountStore(path).WriteBases(120, 300);
+      PutRawValue(path, kKeyPath, "lihun", "text", "120");
+      break;
+  }
+  CloseKeptConnection();
+}
+
+std::string StoreSnapshot(const std::string& path) {
+  CloseKeptConnection();
+  return Exists(path) ? DumpStore(path) : "<no file>";
+}
+
+}  // namespace zorvalin::testing
