@@ -98,8 +98,12 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
 }
 
 void AppendCsvField(std::string& out, std::string_view utf8) {
-  const bool quoted = utf8.find_first_of(",\"\r\n") != std::string_view::npos ||
-                      (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
+  // A plain loop: find_first_of runs memchr over the set for every byte.
+  bool quoted = !utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' ');
+  for (std::size_t i = 0; i < utf8.size() && !quoted; ++i) {
+    const char c = utf8[i];
+    quoted = c == ',' || c == '"' || c == '\r' || c == '\n';
+  }
   if (!quoted) {
     out += utf8;
     return;
