@@ -18,13 +18,17 @@ void AppendJsonLine(std::string& out, const Record& record) {
 }
 
 void AppendCsvLine(std::string& out, const Record& record, std::span<const std::string_view> columns) {
+  // The records list their keys in column order, so one pass over both
+  // finds every field; a key that is no column is passed over.
+  std::size_t next = 0;
   bool first = true;
   for (const std::string_view column : columns) {
     if (!first) out.push_back(',');
     first = false;
-    for (const Field& field : record) {
-      if (field.key == column) {
-        AppendCsvField(out, field.value);
+    for (std::size_t i = next; i < record.size(); ++i) {
+      if (record[i].key == column) {
+        AppendCsvField(out, record[i].value);
+        next = i + 1;
         break;
       }
     }

@@ -25,7 +25,8 @@ using Record = std::vector<Field>;
 void AppendJsonLine(std::string& out, const Record& record);
 
 // out += the record's values under the given columns, empty where the record
-// has no such key, and a line break. Keys that are no column are left out.
+// has no such key, and a line break. The record's keys must come in the
+// columns' order; keys that are no column are left out.
 void AppendCsvLine(std::string& out, const Record& record, std::span<const std::string_view> columns);
 
 // out += the column names as a CSV header line.
