@@ -245,6 +245,11 @@ const CommandCase kBatchCases[] = {
          "99999999999,九百九十九亿九千九百九十九万九千九百九十九元,500041800.00,499999050.00,500000100.00,"
          "100067400.00,5000.00,166680600.00,,,,,,,\n",
      "zorvalin-cli: 7 行被拒绝 / 7 lines refused\n", 1},
+    {"ReadmeBatch", {"batch", "--half"}, "amount\n12345.67\n12a\n", StoreState::Defaults,
+     kBatchHeader +
+         "12345.67,一万二千三百四十五元六角七分,54.32,25.00,50.00,85.19,143.46,36.21,,,,,,,\n"
+         "12a,,,,,,,,,,,,,,金额“12a”不是数字 / the amount '12a' is not a number\n",
+     "zorvalin-cli: 1 行被拒绝 / 1 line refused\n", 1},
     {"JsonLines", {"batch", "--json", "--half"}, "150000\n2007-10-08,0\nabc\n", StoreState::Defaults,
      "{\"amount\":\"150000\",\"amount_text\":\"一十五万元\",\"property\":\"1650.00\",\"divorce\":\"25.00\","
      "\"personality\":\"425.00\",\"execution\":\"2150.00\",\"preservation\":\"1270.00\",\"payment_order\":"
