@@ -51,7 +51,8 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
   const std::string summary = context.utf8.Convert(BaseSummaryText(divorce, personality));
   std::string text;
   if (args.Has("--json")) {
-    AppendJsonLine(text, {{"divorce_base", divorce}, {"personality_base", personality}, {"summary", summary}});
+    AppendJsonLine(text,
+                   {{"divorce_base", divorce}, {"personality_base", personality}, {"summary", summary}});
   } else {
     text = summary + "\n";
   }

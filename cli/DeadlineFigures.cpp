@@ -71,7 +71,8 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
   const std::optional<std::chrono::year_month_day> startDay = ParseStartDay(start_);
   if (!startDay) {
     error_ = Bilingual("起算日" + QuotedZh(start_) + "不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期",
-                       "the start date " + QuotedEn(start_) + " is not a valid date written yyyy-mm-dd or yyyymmdd");
+                       "the start date " + QuotedEn(start_) +
+                           " is not a valid date written yyyy-mm-dd or yyyymmdd");
     return false;
   }
   const Date start = DateFromCivil(*startDay);

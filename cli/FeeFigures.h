@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/OutputText.h"
 #include "cli/Record.h"

@@ -1,5 +1,6 @@
 #include "tests/cli/CliTestSupport.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "cli/CliRun.h"
@@ -45,7 +46,13 @@ void MakeStore(const std::string& path, StoreState state) {
 
 std::string StoreSnapshot(const std::string& path) {
   CloseKeptConnection();
-  return Exists(path) ? DumpStore(path) : "<no file>";
+  if (!Exists(path)) return "<no file>";
+  // The rows, the file's bytes and the files beside it.
+  std::string snapshot = DumpStore(path) + ReadFileBytes(path);
+  for (const std::string& entry : FolderEntries(std::filesystem::path(path).parent_path().string())) {
+    snapshot += "\n" + entry;
+  }
+  return snapshot;
 }
 
 }  // namespace zorvalin::testing

@@ -32,7 +32,8 @@ enum class StoreState {
 // Makes the store at path (inside an existing folder) in that state.
 void MakeStore(const std::string& path, StoreState state);
 
-// What a command could have changed: "<no file>", or every key and value.
+// What a command could have changed: "<no file>", or every key and value,
+// the file's bytes and the names of the files beside it.
 std::string StoreSnapshot(const std::string& path);
 
 }  // namespace zorvalin::testing
