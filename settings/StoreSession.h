@@ -40,7 +40,11 @@ struct StoreSession {
   FileIdentity identity;
   pid_t process = 0;
   bool reusable = false;
-  bool schemaChecked = false;
+  // The file has been seen to carry the store's mark; until then it is
+  // checked at each use, as an empty file may become the store meanwhile.
+  bool marked = false;
+  // Write-ahead logging has been asked for once on this connection.
+  bool journalChecked = false;
   // Declared after the connection so that they are finalized before it closes.
   Connection db;
   std::array<Statement, kStatementSlots> statements;
@@ -48,9 +52,9 @@ struct StoreSession {
 
 // The idle session for path when it is still valid, else a newly opened one
 // (only with mayCreate may the file and its folders be made). Null when the
-// file cannot be opened.
+// file cannot be opened, with missing set when nothing is at the path.
 std::unique_ptr<StoreSession> TakeSession(const std::string& path, bool mayCreate,
-                                          std::chrono::milliseconds busyTimeout);
+                                          std::chrono::milliseconds busyTimeout, bool& missing);
 
 // Keeps a session that ended cleanly (no transaction open, no error seen) for
 // the next accessor of this thread; any session kept before is closed.

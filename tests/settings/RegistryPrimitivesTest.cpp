@@ -115,6 +115,7 @@ struct StoredValueCase {
   std::string kind;
   std::string data;
   std::string error;  // for the name "V"; "" when the read gives 0x01020304
+  testing::RawData type = testing::RawData::Blob;
 };
 
 // Failure messages name the row, not its bytes.
@@ -131,6 +132,14 @@ const StoredValueCase kStoredValues[] = {
     {"EmptyText", "text", "", "Invalid data type for 'V'"},
     {"BinaryOfFourBytes", "binary", std::string("\x04\x03\x02\x01", 4), "Invalid data type for 'V'"},
     {"BinaryOfSixteenBytes", "binary", std::string(16, '\x7f'), "Invalid data type for 'V'"},
+    // The integer kind with data in another SQLite type, as an outside
+    // program could store it: never decoded as if it were the 4 bytes.
+    {"IntegerKindWithFourCharacterText", "integer", "abcd", "Invalid data type for 'V'",
+     testing::RawData::Text},
+    {"IntegerKindWithSqlInteger", "integer", "1234", "Invalid data type for 'V'",
+     testing::RawData::Integer},
+    {"IntegerKindWithSqlReal", "integer", "16909060.0", "Invalid data type for 'V'",
+     testing::RawData::Real},
 };
 
 class StoredValueTest : public ::testing::TestWithParam<StoredValueCase> {};
@@ -138,7 +147,7 @@ class StoredValueTest : public ::testing::TestWithParam<StoredValueCase> {};
 TEST_P(StoredValueTest, ReadIntegerTellsKindAndLengthApart) {
   testing::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
-  testing::PutRawValue(path, kKeyPath, "v", GetParam().kind, GetParam().data);
+  testing::PutRawValue(path, kKeyPath, "v", GetParam().kind, GetParam().data, GetParam().type);
   RegistryAccessor registry(path);
   ASSERT_TRUE(registry.OpenKey(kKeyPath, false));
   std::int32_t value = 0;
