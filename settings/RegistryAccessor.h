@@ -74,12 +74,13 @@ class RegistryAccessor {
 
 // Makes the primitives that follow on one accessor, until Commit, one
 // transaction: a write transaction keeps the changes of all of them or of
-// none, a read transaction sees one state of the store. It starts with the
-// first primitive that uses the file (a write transaction takes the write
-// lock then), and a primitive that cannot start it fails as it would alone.
-// Once a primitive fails (OpenKey finding no key is no failure), everything
-// is rolled back, the open key of a write transaction is closed, and the
-// primitives that follow fail. Without Commit, everything is rolled back.
+// none, a read transaction sees one state of the store (a primitive that
+// would write fails in it). It starts with the first primitive that uses the
+// file (a write transaction takes the write lock then), and a primitive that
+// cannot start it fails as it would alone. Once a primitive fails (OpenKey
+// finding no key is no failure), everything is rolled back, the open key of
+// a write transaction is closed, and the primitives that follow fail.
+// Without Commit, everything is rolled back.
 class RegistryTransaction {
  public:
   enum class Kind { Read, Write };

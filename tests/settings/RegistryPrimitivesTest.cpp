@@ -224,5 +224,70 @@ TEST_F(RegistryPrimitives, AnotherAccessorsWriteIsSeenAtTheNextRead) {
   EXPECT_EQ(reader.ReadInteger("lihun"), 2);
 }
 
+TEST_F(RegistryPrimitives, AWriteTransactionWithoutCommitKeepsNothing) {
+  {
+    RegistryAccessor registry(path_);
+    RegistryTransaction transaction(registry, RegistryTransaction::Kind::Write);
+    ASSERT_TRUE(registry.OpenKey(kKeyPath, true));
+    registry.WriteInteger("lihun", 1);
+    EXPECT_EQ(registry.ReadInteger("lihun"), 1);  // seen inside, by the transaction itself
+  }
+  RegistryAccessor registry(path_);
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_TRUE(registry.KeyWasMissing());
+  EXPECT_FALSE(registry.OpenKey("\\Software", false)) << "its parents were kept";
+}
+
+TEST_F(RegistryPrimitives, AReadTransactionRefusesWrites) {
+  RegistryAccessor(path_).CreateKey(kKeyPath);
+  RegistryAccessor registry(path_);
+  RegistryTransaction transaction(registry, RegistryTransaction::Kind::Read);
+  ASSERT_TRUE(registry.OpenKey(kKeyPath, false));
+  EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("lihun", 1); }), "Failed to set data for 'lihun'");
+  EXPECT_EQ(testing::RawValueCount(path_, kKeyPath), 0);
+}
+
+TEST_F(RegistryPrimitives, AfterAFailedPrimitiveTheTransactionKeepsNothing) {
+  RegistryAccessor(path_).CreateKey("\\Software");
+  RegistryAccessor registry(path_);
+  RegistryTransaction transaction(registry, RegistryTransaction::Kind::Write);
+  ASSERT_TRUE(registry.OpenKey(kKeyPath, true));
+  registry.WriteInteger("lihun", 1);
+  EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("renge"); }), "Failed to get data for 'renge'");
+  // Everything was rolled back and the key made by it closed; what follows fails.
+  EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("renge", 2); }), "Failed to set data for 'renge'");
+  EXPECT_FALSE(registry.OpenKey("\\Software", false));
+  EXPECT_FALSE(registry.KeyWasMissing());
+  // lihun's change is what could not be kept.
+  EXPECT_EQ(ErrorOf([&] { transaction.Commit(); }), "Failed to set data for 'lihun'");
+  EXPECT_FALSE(RegistryAccessor(path_).OpenKey(kKeyPath, false));
+  EXPECT_TRUE(RegistryAccessor(path_).OpenKey("\\Software", false));
+}
+
+TEST_F(RegistryPrimitives, KeyWasMissingTellsAMissingKeyFromAnUnreadableStore) {
+  RegistryAccessor registry(path_);
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_TRUE(registry.KeyWasMissing()) << "no file yet";
+  testing::WriteFileBytes(path_, "");
+  {
+    RegistryAccessor empty(path_);
+    EXPECT_FALSE(empty.OpenKey(kKeyPath, false));
+    EXPECT_TRUE(empty.KeyWasMissing()) << "an empty file";
+  }
+  RegistryAccessor(path_).CreateKey("\\Software");
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_TRUE(registry.KeyWasMissing()) << "a store without the key";
+  ASSERT_TRUE(registry.OpenKey(kKeyPath, true));
+  EXPECT_FALSE(registry.OpenKey("\\Software\\\\x", false));
+  EXPECT_FALSE(registry.KeyWasMissing()) << "a path that cannot name a key";
+}
+
+TEST_F(RegistryPrimitives, KeyWasMissingIsFalseForAFileThatIsNotAStore) {
+  testing::WriteFileBytes(path_, std::string(4096, 'x'));
+  RegistryAccessor registry(path_);
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_FALSE(registry.KeyWasMissing());
+}
+
 }  // namespace
 }  // namespace zorvalin
