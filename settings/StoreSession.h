@@ -1,16 +1,23 @@
 #pragma once
-// An open connection to the store's file with its prepared statements.
+// An open connection to the store's file with its prepared statements, kept
+// idle between operations.
 //
-// Opening an SQLite connection and loading its schema costs far more than the
-// reads themselves (on the order of 100 microseconds against 15 per read), and
-// ReadBases runs on every keystroke. So when an accessor is released, its
-// healthy session is kept idle, one per thread, and the next accessor on the
-// same path takes it over. An idle session holds no transaction and no lock,
-// and SQLite checks the file's change counter at the start of every
-// transaction, so another copy's writes are seen exactly as with a fresh
-// connection. A session is taken over only in the process that opened it and
-// only while the path still names the very file it opened, with the same
-// owner and mode; otherwise the file is opened afresh.
+// ReadBases runs on every keystroke, whose whole budget is 1 ms. Opened and
+// closed for each operation, a connection costs far more than the reads: the
+// open makes the "-wal" and "-shm" files and reads the schema, and the last
+// close checkpoints and removes them again (measured under load: a keystroke
+// took 4.4 ms that way against 0.25 ms with the connection kept). So when an
+// accessor is released, its healthy session is kept idle, one per thread, and
+// the next accessor on the same path takes it over. An idle session holds no
+// transaction and no lock on the store (only the hold on the shared memory
+// that every open connection in write-ahead-log mode keeps), and SQLite looks
+// for other copies' commits at the start of every transaction, so another
+// copy's writes are seen exactly as with a fresh connection. A session is
+// taken over only in the process that opened it (a child made by fork must
+// not touch its parent's connection) and only while the path still names the
+// very file it opened, with the same owner and mode; otherwise the file is
+// opened afresh. A session that saw a failure, or a file that is not the
+// store, is closed, never kept.
 
 #include <sys/types.h>
 
