@@ -9,6 +9,7 @@ installed_files() {
   local share=${1#/}/share size
   {
     echo "${1#/}/bin/zorvalin"
+    echo "${1#/}/bin/zorvalin-cli"
     echo "$share/applications/zorvalin.desktop"
     for size in "${icon_sizes[@]}"; do
       echo "$share/icons/hicolor/${size}x${size}/apps/zorvalin.png"
@@ -16,6 +17,7 @@ installed_files() {
     echo "$share/icons/hicolor/scalable/apps/zorvalin.svg"
     echo "$share/metainfo/$app_id.metainfo.xml"
     echo "$share/man/man1/zorvalin.1.gz"
+    echo "$share/man/man1/zorvalin-cli.1.gz"
     echo "$share/doc/zorvalin/copyright"
     echo "$share/doc/zorvalin/changelog.gz"
   } | LC_ALL=C sort
