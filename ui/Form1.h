@@ -14,6 +14,7 @@
 // Form1Banner.cpp and Form1StaticPages.cpp.
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include <QDateEdit>
@@ -26,9 +27,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "dates/HolidayCalendar.h"
 #include "settings/BaseAmountStore.h"
 #include "text/Text.h"
 #include "ui/Controls.h"
+#include "ui/DeadlineLine.h"
 #include "ui/Platform.h"
 
 namespace zorvalin {
@@ -38,7 +41,8 @@ class TForm2;
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  TForm1(Platform& platform, BaseAmountStore store);
+  // The date page shows the holidays' arrangements and extended deadlines.
+  TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays);
   ~TForm1() override;
 
   // The base-amount dialog that SpeedButtonjishuClick opens.
@@ -119,6 +123,7 @@ class TForm1 : public QMainWindow {
   QLabel* Label14 = nullptr;
   TImage* Image6 = nullptr;
   TMonthCalendar* GGdate = nullptr;
+  TDeadlineLine* LabelDeadline = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
 
   // --- reference page
@@ -205,6 +210,7 @@ class TForm1 : public QMainWindow {
 
   Platform& platform_;
   BaseAmountStore store_;
+  std::shared_ptr<const HolidayCalendar> holidays_;
   TForm2* Form2 = nullptr;
   bool activated_ = false;
   bool shown_ = false;  // painted on the screen at least once

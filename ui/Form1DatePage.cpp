@@ -1,5 +1,6 @@
 // The date page (日期计算): a start date plus a number of days gives the
-// deadline day, its weekday and its weekend and holiday marks.
+// deadline day, its weekday, its weekend and holiday marks, and the day the
+// period runs to when the deadline day is a day off.
 
 #include <QHeaderView>
 #include <QTableView>
@@ -7,26 +8,14 @@
 #include "dates/Date.h"
 #include "dates/DeadlineDates.h"
 #include "text/NumberParse.h"
+#include "ui/CalendarDay.h"
 #include "ui/Design.h"
 #include "ui/Form1.h"
+#include "ui/HolidayCalendarFormat.h"
 #include "ui/TextBridge.h"
 
 namespace zorvalin {
 namespace {
-
-// Between the controls' days and the logic's date values. A value outside the
-// days the program supports throws, and the computation takes its failure path.
-Date DateOf(QDate day) {
-  using namespace std::chrono;
-  return DateFromCivil(year{day.year()} / month{static_cast<unsigned>(day.month())} /
-                       std::chrono::day{static_cast<unsigned>(day.day())});
-}
-
-QDate DayOf(Date date) {
-  const std::chrono::year_month_day day = CivilFromDate(date);
-  return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-               static_cast<int>(static_cast<unsigned>(day.day())));
-}
 
 const char* const kHelpLines[] = {
     "             [日期计算简易说明]",
@@ -86,6 +75,7 @@ void TForm1::BuildDatePage() {
     days->verticalHeader()->setMinimumSectionSize(1);
   }
   Place(GGdate, 89, 98, 309, 154);
+  new HolidayCalendarFormat(GGdate, holidays_);
 
   Edit2 = new TEdit(p);
   Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -120,6 +110,9 @@ void TForm1::BuildDatePage() {
   Memo2->hide();
   setTabOrder(Edit2, Memo2);
 
+  LabelDeadline = new TDeadlineLine(p, holidays_);
+  LabelDeadline->stackUnder(Memo2);  // the help covers it too
+
   On(DateTimePicker1, &QDateEdit::dateChanged, &TForm1::SpeedButton1Click);
   On(Edit2, &QLineEdit::textChanged, &TForm1::SpeedButton1Click);
   On(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
@@ -131,6 +124,7 @@ void TForm1::BuildDatePage() {
 void TForm1::SpeedButton1Click() {
   if (Edit2->text().isEmpty()) return;
   Label14->setText(QString());
+  LabelDeadline->clear();
   try {
     const std::int32_t days = ParseInteger(FromQString(Edit2->text()));
     const Date start = DateOf(DateTimePicker1->date());
@@ -141,6 +135,7 @@ void TForm1::SpeedButton1Click() {
     Label13->adjustSize();
     Label14->setText(ToQString(DayMarks(result)));
     Label14->adjustSize();
+    LabelDeadline->ShowFor(result);
   } catch (const std::exception&) {
     platform_.ShowMessage(this, Ui("填写有误，系统恢复默认值"));
     SetEditText(Edit2, "0", &TForm1::SpeedButton1Click);

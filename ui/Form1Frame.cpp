@@ -52,8 +52,11 @@ QLabel* AddStatusPanel(QStatusBar* bar, const char* name, const char* text, int 
 
 }  // namespace
 
-TForm1::TForm1(Platform& platform, BaseAmountStore store)
-    : QMainWindow(nullptr), platform_(platform), store_(std::move(store)) {
+TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays)
+    : QMainWindow(nullptr),
+      platform_(platform),
+      store_(std::move(store)),
+      holidays_(std::make_shared<const HolidayCalendar>(std::move(holidays))) {
   LoadResources();
   BuildFrame();
   BuildBanner();
