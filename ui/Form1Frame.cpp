@@ -9,6 +9,7 @@
 #include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/Form1.h"
+#include "ui/OtherFeesPage.h"
 #include "ui/Resources.h"
 #include "ui/TextBridge.h"
 
@@ -113,6 +114,10 @@ void TForm1::BuildFrame() {
 
   TabSheet1 = AddPage(PageControl1, "TabSheet1", "案件受理费");
   TabSheet5 = AddPage(PageControl1, "TabSheet5", "申请费");
+  PageControl1->addTab(
+      new OtherFeesPage(platform_, [this](const QAbstractButton* result) { CopyCaption(result); },
+                        PageControl1),
+      Ui("其他费用"));
   TabSheet2 = AddPage(PageControl1, "TabSheet2", "日期计算");
   TabSheet8 = AddPage(PageControl1, "TabSheet8", "新办法");
   TabSheet3 = AddPage(PageControl1, "TabSheet3", "关于");
