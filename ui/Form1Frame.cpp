@@ -107,7 +107,9 @@ void TForm1::BuildFrame() {
   PageControl1 = new QTabWidget(client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(Face::Song, 13, Weight::Bold));
-  PageControl1->setUsesScrollButtons(false);
+  // At the design size every tab shows whole; a window narrowed below the
+  // tab row scrolls its tabs instead of refusing to narrow.
+  PageControl1->setUsesScrollButtons(true);
   PageControl1->setElideMode(Qt::ElideNone);
   SetTextColour(PageControl1, kBlack);
   bands->addWidget(PageControl1, 1);

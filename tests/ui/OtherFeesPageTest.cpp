@@ -97,23 +97,28 @@ class OtherFeesPageTest : public QObject {
 
 void OtherFeesPageTest::tabFollowsTheApplicationFeePage() {
   ProgramUnderTest program;
+  OtherFeesControls page;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  const struct {
-    const char* name;
-    const char* caption;
-  } pages[] = {{"TabSheet1", "案件受理费"}, {"TabSheet5", "申请费"}, {"TabSheet9", "其他费用"},
-               {"TabSheet2", "日期计算"},   {"TabSheet8", "新办法"}, {"TabSheet3", "关于"}};
-  QCOMPARE(form.PageControl1->count(), 6);
-  for (int index = 0; index < 6; ++index) {
-    QCOMPARE(form.PageControl1->widget(index)->objectName(), QString::fromLatin1(pages[index].name));
-    QCOMPARE(form.PageControl1->tabText(index), Utf8(pages[index].caption));
-  }
-  // Every tab shows whole at the design size.
-  const QTabBar* tabs = form.PageControl1->tabBar();
-  QVERIFY(tabs->tabRect(5).right() < form.PageControl1->width());
+  page = FindControls(form);
+  QVERIFY(page.Complete());
+  const int index = form.PageControl1->indexOf(page.page);
+  QCOMPARE(index, form.PageControl1->indexOf(form.TabSheet5) + 1);
+  QCOMPARE(form.PageControl1->tabText(index), Utf8("其他费用"));
+  // The first page stays the one shown at start, and every tab shows whole
+  // at the design size.
   QCOMPARE(form.PageControl1->currentIndex(), 0);
-  QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.edtBd));
+  const QTabBar* tabs = form.PageControl1->tabBar();
+  QVERIFY(tabs->tabRect(tabs->count() - 1).right() < form.PageControl1->width());
+  for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
+  // Turning to the page and back leaves the case acceptance page as it was.
+  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  form.PageControl1->setCurrentWidget(page.page);
+  QVERIFY(page.amount->isVisible());
+  QVERIFY(!form.edtBd->isVisible());
+  form.PageControl1->setCurrentWidget(form.TabSheet1);
+  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
+  QVERIFY(page.intellectualProperty->text().isEmpty());
 }
 
 void OtherFeesPageTest::typedAmounts_data() {
