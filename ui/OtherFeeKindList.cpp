@@ -13,11 +13,11 @@
 namespace zorvalin {
 namespace {
 
-constexpr int kMargin = 6;          // left of the citations, right of the figures
-constexpr int kColumnGap = 10;      // the least room between two texts of a row
-constexpr int kLinePitch = 17;      // a line of a row
-constexpr int kHeadingPitch = 21;   // a heading and the room under it
-constexpr int kGroupGap = 5;        // between the last row of a group and the next heading
+constexpr int kMargin = 6;         // left of the citations, right of the figures
+constexpr int kColumnGap = 8;      // the least room between two texts of a row
+constexpr int kLinePitch = 17;     // a line of a row
+constexpr int kHeadingPitch = 21;  // a heading and the room under it
+constexpr int kGroupGap = 5;       // between the last row of a group and the next heading
 
 int TextWidth(const QFont& font, const QString& text) {
   return QFontMetrics(font).horizontalAdvance(text) + 1;
@@ -90,6 +90,7 @@ OtherFeeKindList::OtherFeeKindList(QWidget* parent, const char* name, int left, 
   }
   rows->resize(rowsWidth, y);
   setWidget(rows);
+  verticalScrollBar()->setSingleStep(kLinePitch);
 }
 
 }  // namespace zorvalin

@@ -38,15 +38,17 @@ OtherFeesPage::OtherFeesPage(Platform& platform, CopyCaption copyCaption, QWidge
 
   Label37 = NewLabel(p, "Label37", "", DesignFont(Face::Song, 15), kBlack, 51, 42);
 
-  Bevel4 = NewBevel(p, "Bevel4", 19, 62, 446, 68);
+  Bevel4 = NewBevel(p, "Bevel4", 8, 62, 467, 60);
   const QFont resultName = DesignFont(Face::Song, 15);
-  Label39 = NewLabel(p, "Label39", "知识产权", resultName, kBlack, 32, 73, 60, 15);
-  Label40 = NewLabel(p, "Label40", "破产案件", resultName, kBlack, 32, 104, 60, 15);
+  Label39 = NewLabel(p, "Label39", "知识产权", resultName, kBlack, 20, 70, 60, 15);
+  Label40 = NewLabel(p, "Label40", "破产案件", resultName, kBlack, 20, 98, 60, 15);
   const QFont resultFont = DesignFont(Face::Song, 16);
-  SpeedButton9 = NewResultButton(p, "SpeedButton9", resultFont, 100, 65, 355, 30);
-  SpeedButton10 = NewResultButton(p, "SpeedButton10", resultFont, 100, 96, 355, 30);
+  SpeedButton9 = NewResultButton(p, "SpeedButton9", resultFont, 90, 64, 375, 27);
+  SpeedButton10 = NewResultButton(p, "SpeedButton10", resultFont, 90, 92, 375, 27);
 
-  ScrollBox1 = new OtherFeeKindList(p, "ScrollBox1", 19, 136, 446, 130);
+  // The list does not fit beside the amount box and the results at the
+  // window's design size: it scrolls.
+  ScrollBox1 = new OtherFeeKindList(p, "ScrollBox1", 8, 126, 467, 131);
 
   On(Edit8, &QLineEdit::textChanged, &OtherFeesPage::Edit8Change);
   On(Edit8, &TEdit::keyPressed, &OtherFeesPage::Edit8KeyPress);
