@@ -1,5 +1,5 @@
 #pragma once
-// The main window: the banner strip, five pages and the status bar.
+// The main window: the banner strip, six pages and the status bar.
 //
 // How a keystroke becomes six captions: the amount box's text change runs
 // edtBdChange (through the event guard), which enables the option lists and
@@ -11,7 +11,8 @@
 // Controls and handlers keep the names the program has always used. Member
 // definitions are split by page: Form1Frame.cpp (frame and start-up),
 // Form1CaseFeePage.cpp, Form1ApplicationFeePage.cpp, Form1DatePage.cpp,
-// Form1Banner.cpp and Form1StaticPages.cpp.
+// Form1Banner.cpp and Form1StaticPages.cpp. The other fees page is a widget
+// of its own (OtherFeesPage.h) that owns its controls.
 
 #include <functional>
 #include <memory>

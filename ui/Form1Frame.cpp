@@ -9,6 +9,7 @@
 #include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/Form1.h"
+#include "ui/OtherFeesPage.h"
 #include "ui/Resources.h"
 #include "ui/TextBridge.h"
 #include "zorvalin/Version.h"
@@ -110,13 +111,19 @@ void TForm1::BuildFrame() {
   PageControl1 = new QTabWidget(client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(Face::Song, 13, Weight::Bold));
-  PageControl1->setUsesScrollButtons(false);
+  // At the design size every tab shows whole; a window narrowed below the
+  // tab row scrolls its tabs instead of refusing to narrow.
+  PageControl1->setUsesScrollButtons(true);
   PageControl1->setElideMode(Qt::ElideNone);
   SetTextColour(PageControl1, kBlack);
   bands->addWidget(PageControl1, 1);
 
   TabSheet1 = AddPage(PageControl1, "TabSheet1", "案件受理费");
   TabSheet5 = AddPage(PageControl1, "TabSheet5", "申请费");
+  PageControl1->addTab(
+      new OtherFeesPage(platform_, [this](const QAbstractButton* result) { CopyCaption(result); },
+                        PageControl1),
+      Ui("其他费用"));
   TabSheet2 = AddPage(PageControl1, "TabSheet2", "日期计算");
   TabSheet8 = AddPage(PageControl1, "TabSheet8", "新办法");
   TabSheet3 = AddPage(PageControl1, "TabSheet3", "关于");

@@ -211,7 +211,7 @@ void BannerAndStaticPagesTest::referencePageOpensAtTheTop() {
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
   form.PageControl1->setCurrentWidget(form.TabSheet8);
-  QCOMPARE(form.PageControl1->tabText(3), Utf8("新办法"));
+  QCOMPARE(form.PageControl1->tabText(form.PageControl1->indexOf(form.TabSheet8)), Utf8("新办法"));
   QPlainTextEdit* text = form.RichEdit1;
   QVERIFY(text->isVisible());
   QCOMPARE(text->parentWidget(), form.TabSheet8);
@@ -386,7 +386,7 @@ void BannerAndStaticPagesTest::aboutPage() {
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
   form.PageControl1->setCurrentWidget(form.TabSheet3);
-  QCOMPARE(form.PageControl1->tabText(4), Utf8("关于"));
+  QCOMPARE(form.PageControl1->tabText(form.PageControl1->indexOf(form.TabSheet3)), Utf8("关于"));
 
   QTextEdit* memo = form.Memo1;
   const QStringList lines = BlockTexts(memo->document());

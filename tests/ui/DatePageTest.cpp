@@ -103,7 +103,7 @@ void DatePageTest::startUpState() {
   QVERIFY(form.SpeedButton1->isHidden());
   QVERIFY(form.Memo2->isHidden());
   QCOMPARE(form.Memo2->palette().color(QPalette::Base), kCream);
-  QCOMPARE(form.PageControl1->tabText(2), Utf8("日期计算"));
+  QCOMPARE(form.PageControl1->tabText(form.PageControl1->indexOf(form.TabSheet2)), Utf8("日期计算"));
   QCOMPARE(form.SpeedButton2->text(), Utf8("显示说明"));
   QCOMPARE(form.Label3->text(), Utf8("起算日"));
   QCOMPARE(form.Label5->text(), Utf8("天数"));
