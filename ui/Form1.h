@@ -43,6 +43,7 @@ class TForm1 : public QMainWindow {
 
   // The base-amount dialog that SpeedButtonjishuClick opens.
   void SetDialog(TForm2* dialog) { Form2 = dialog; }
+  // FormActivate has run (it runs once, right after the first activation).
   bool HasActivated() const { return activated_; }
 
   // --- banner strip (Panel3) and the hidden clipboard edit
@@ -206,6 +207,7 @@ class TForm1 : public QMainWindow {
   Platform& platform_;
   BaseAmountStore store_;
   TForm2* Form2 = nullptr;
+  bool activationSeen_ = false;
   bool activated_ = false;
   bool shown_ = false;  // painted on the screen at least once
   bool bannerRequested_ = false;

@@ -142,9 +142,21 @@ void TForm1::BuildFrame() {
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (event->type() == QEvent::WindowActivate && !activated_) {
-    activated_ = true;  // once per run: not again after a dialog or a switch
-    RunGuarded(platform_, this, [this] { FormActivate(); });
+  if (event->type() == QEvent::WindowActivate && !activationSeen_) {
+    activationSeen_ = true;  // once per run: not again after a dialog or a switch
+    // Qt sends this event from inside its own activation handling, which goes
+    // on using the activated native window once the event returns. The error
+    // box that FormActivate may open runs a modal loop, and during it that
+    // window can be replaced: Qt rebuilds the main window's native window when
+    // the banner browser's view first draws into it. So FormActivate runs from
+    // the event loop, right after the activation has been delivered.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          activated_ = true;
+          RunGuarded(platform_, this, [this] { FormActivate(); });
+        },
+        Qt::QueuedConnection);
   }
   return handled;
 }

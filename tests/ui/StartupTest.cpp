@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QSizeGrip>
 
 #include "tests/ui/UiTestSupport.h"
@@ -17,13 +20,45 @@ namespace {
 const char* const kDesignCaption = "离婚案件、人格权案";
 
 // Makes the store's folder a regular file before anything has been stored.
-bool MakeStoreUnwritable(const ProgramUnderTest& program) {
-  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
+bool MakeStoreUnwritable(const std::string& storePath) {
+  const QString storeFolder = QFileInfo(QString::fromStdString(storePath)).path();
   if (QFileInfo::exists(storeFolder) && !QDir(storeFolder).removeRecursively()) return false;
   QFile blocker(storeFolder);
   if (!blocker.open(QIODevice::WriteOnly)) return false;
   blocker.close();
   return true;
+}
+
+bool MakeStoreUnwritable(const ProgramUnderTest& program) {
+  return MakeStoreUnwritable(program.StorePath());
+}
+
+// The error display as the program shows it: a box that runs a modal loop of
+// its own. whileOpen runs inside that loop, as anything else does that
+// happens while the user reads the box.
+class ModalBoxPlatform : public RecordingPlatform {
+ public:
+  void ShowError(QWidget* parent, const QString& text) override {
+    RecordingPlatform::ShowError(parent, text);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+      if (whileOpen) whileOpen();
+      loop.quit();
+    });
+    loop.exec();
+  }
+
+  std::function<void()> whileOpen;
+};
+
+// Replaces the window's native window, as Qt does when a child that draws
+// through OpenGL (the banner browser's view) first joins it.
+void RebuildNativeWindow(QWidget& window) {
+  const Qt::WindowFlags flags = window.windowFlags();
+  QWidget holder;
+  window.setParent(&holder);
+  window.setParent(nullptr, flags);
+  window.show();
 }
 
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
@@ -45,6 +80,7 @@ class StartupTest : public QObject {
   void firstStartWritesTheDefaults();
   void laterStartShowsTheStoredSummary();
   void unwritableStoreAtStart();
+  void startUpErrorBoxOutlivesARebuiltWindow();
   void activationHandlerRunsOnce();
   void errorDisplayFullStop_data();
   void errorDisplayFullStop();
@@ -258,6 +294,42 @@ void StartupTest::unwritableStoreAtStart() {
   QCOMPARE(form.GGdate->selectedDate(), form.DateTimePicker1->date().addDays(1));
   QCOMPARE(program.platform.errors.size(), 2);
   QVERIFY(program.platform.messages.isEmpty());
+}
+
+void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
+  QTemporaryDir folder;
+  const std::string storePath =
+      folder.filePath(QStringLiteral("store/registry.sqlite3")).toStdString();
+  QVERIFY(MakeStoreUnwritable(storePath));
+  QStringList events;
+  QPointer<QWindow> firstWindow;  // the native window first activated
+  ModalBoxPlatform platform;
+  ProgramWindows windows = CreateProgramWindows(platform, storePath);
+  TForm1& form = *windows.Form1;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &form, [&](QWindow* window) {
+    if (firstWindow && window == firstWindow.data()) events << QStringLiteral("activated");
+  });
+  // While the box is open, the main window's native window is replaced.
+  platform.whileOpen = [&] {
+    events << QStringLiteral("box");
+    RebuildNativeWindow(form);
+  };
+
+  form.show();
+  firstWindow = form.windowHandle();
+  form.activateWindow();
+  QVERIFY(QTest::qWaitFor([&] { return form.HasActivated(); }, 5000));
+
+  // Qt had finished the activation before the box opened, so nothing of it
+  // refers to the replaced window after the box has closed.
+  QCOMPARE(events, (QStringList{QStringLiteral("activated"), QStringLiteral("box")}));
+  QCOMPARE(platform.errors,
+           QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
+  QVERIFY(firstWindow.isNull());
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kDesignCaption));
+  TypeKeys(form.edtBd, QStringLiteral("1"));
+  QCOMPARE(platform.errors.size(), 2);
 }
 
 void StartupTest::activationHandlerRunsOnce() {
