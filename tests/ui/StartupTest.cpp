@@ -51,16 +51,6 @@ class ModalBoxPlatform : public RecordingPlatform {
   std::function<void()> whileOpen;
 };
 
-// Replaces the window's native window, as Qt does when a child that draws
-// through OpenGL (the banner browser's view) first joins it.
-void RebuildNativeWindow(QWidget& window) {
-  const Qt::WindowFlags flags = window.windowFlags();
-  QWidget holder;
-  window.setParent(&holder);
-  window.setParent(nullptr, flags);
-  window.show();
-}
-
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
   return widget->mapTo(ancestor, QPoint(widget->width(), 0)).x();
 }

@@ -53,4 +53,12 @@ void ChooseItem(QComboBox* list, int index) {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
+void RebuildNativeWindow(QWidget& window) {
+  const Qt::WindowFlags flags = window.windowFlags();
+  QWidget holder;
+  window.setParent(&holder);
+  window.setParent(nullptr, flags);
+  window.show();
+}
+
 }  // namespace zorvalin::testing

@@ -55,6 +55,10 @@ void ChooseItem(QComboBox* list, int index);
 
 QString Utf8(const char* text);
 
+// Replaces the window's native window, as Qt does when a child that draws
+// through OpenGL (the banner browser's view) first joins it.
+void RebuildNativeWindow(QWidget& window);
+
 }  // namespace zorvalin::testing
 
 // The test program's entry point: an offscreen application set up as the
