@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -20,6 +21,16 @@ class MessageBox : public QMessageBox {
  public:
   MessageBox(QWidget* parent, Icon icon, const QString& text)
       : QMessageBox(icon, kApplicationTitle, text, Ok, parent), stayAbove_(*this, parent) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box to its text, centred on the parent
+    // Centred on the screen instead, before it is mapped.
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
 
  private:
   StayAbove stayAbove_;

@@ -45,7 +45,7 @@ class StayAbove : public QObject {
 };
 
 // The message box that ShowMessage and ShowError show, not yet shown:
-// captioned "Zorvalin", one OK button, above its parent.
+// captioned "Zorvalin", one OK button, centred on the screen, above its parent.
 std::unique_ptr<QMessageBox> NewMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                            const QString& text);
 

@@ -32,6 +32,8 @@ void MessageBoxTest::boxes() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  // The main window lies off the screen's centre, as designed.
+  QCOMPARE(form.pos(), QPoint(256, 154));
 
   const auto box = NewMessageBox(&form, static_cast<QMessageBox::Icon>(icon),
                                  Utf8("填写有误，系统恢复默认值"));
@@ -43,6 +45,11 @@ void MessageBoxTest::boxes() {
   QCOMPARE(static_cast<int>(box->icon()), icon);
   QCOMPARE(box->buttons().size(), 1);
   QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+  // Centred on the screen, not on the main window.
+  const QPoint screenCentre = form.screen()->availableGeometry().center();
+  const QPoint boxCentre = box->frameGeometry().center();
+  QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 2,
+           qPrintable(QStringLiteral("box centre %1,%2").arg(boxCentre.x()).arg(boxCentre.y())));
   QCOMPARE(box->windowHandle()->transientParent(), form.windowHandle());
 }
 
