@@ -33,24 +33,6 @@ bool MakeStoreUnwritable(const ProgramUnderTest& program) {
   return MakeStoreUnwritable(program.StorePath());
 }
 
-// The error display as the program shows it: a box that runs a modal loop of
-// its own. whileOpen runs inside that loop, as anything else does that
-// happens while the user reads the box.
-class ModalBoxPlatform : public RecordingPlatform {
- public:
-  void ShowError(QWidget* parent, const QString& text) override {
-    RecordingPlatform::ShowError(parent, text);
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] {
-      if (whileOpen) whileOpen();
-      loop.quit();
-    });
-    loop.exec();
-  }
-
-  std::function<void()> whileOpen;
-};
-
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
   return widget->mapTo(ancestor, QPoint(widget->width(), 0)).x();
 }
@@ -293,17 +275,17 @@ void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   QVERIFY(MakeStoreUnwritable(storePath));
   QStringList events;
   QPointer<QWindow> firstWindow;  // the native window first activated
-  ModalBoxPlatform platform;
+  ModalPlatform platform;
   ProgramWindows windows = CreateProgramWindows(platform, storePath);
   TForm1& form = *windows.Form1;
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &form, [&](QWindow* window) {
     if (firstWindow && window == firstWindow.data()) events << QStringLiteral("activated");
   });
-  // While the box is open, the main window's native window is replaced.
-  platform.whileOpen = [&] {
+  // While the error box is open, the main window's native window is replaced.
+  platform.whileOpen.push_back([&] {
     events << QStringLiteral("box");
     RebuildNativeWindow(form);
-  };
+  });
 
   form.show();
   firstWindow = form.windowHandle();
@@ -313,9 +295,9 @@ void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   // Qt had finished the activation before the box opened, so nothing of it
   // refers to the replaced window after the box has closed.
   QCOMPARE(events, (QStringList{QStringLiteral("activated"), QStringLiteral("box")}));
+  QVERIFY(firstWindow.isNull());
   QCOMPARE(platform.errors,
            QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
-  QVERIFY(firstWindow.isNull());
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kDesignCaption));
   TypeKeys(form.edtBd, QStringLiteral("1"));

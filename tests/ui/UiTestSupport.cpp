@@ -2,11 +2,58 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace zorvalin::testing {
 
+void ModalPlatform::ShowMessage(QWidget* parent, const QString& text) {
+  RecordingPlatform::ShowMessage(parent, text);
+  RunBox();
+}
+
+void ModalPlatform::ShowError(QWidget* parent, const QString& text) {
+  RecordingPlatform::ShowError(parent, text);
+  RunBox();
+}
+
+void ModalPlatform::ShowModal(QDialog& dialog) {
+  ++modalDialogsShown;
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  QTimer::singleShot(0, &loop, [this] { RunNextAction(); });
+  // A test that never closes the dialog fails instead of hanging.
+  QTimer::singleShot(10000, &dialog, &QDialog::reject);
+  loop.exec();
+}
+
+void ModalPlatform::RunBox() {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [this, &loop] {
+    RunNextAction();
+    loop.quit();
+  });
+  loop.exec();
+}
+
+void ModalPlatform::RunNextAction() {
+  if (whileOpen.empty()) return;
+  const std::function<void()> action = std::move(whileOpen.front());
+  whileOpen.pop_front();
+  action();
+}
+
 ProgramUnderTest::ProgramUnderTest()
-    : storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
+    : ownPlatform_(std::make_unique<RecordingPlatform>()),
+      platform(*ownPlatform_),
+      storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
+
+ProgramUnderTest::ProgramUnderTest(RecordingPlatform& testPlatform)
+    : platform(testPlatform),
+      storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
 
 ProgramUnderTest::~ProgramUnderTest() {
   // The dialog may still be open when a test ends.
@@ -49,6 +96,12 @@ void ChooseItem(QComboBox* list, int index) {
   list->view()->setCurrentIndex(list->model()->index(index, 0));
   QTest::keyClick(list->view(), Qt::Key_Return);
   QCoreApplication::processEvents();  // the close-up arrives after the pick
+}
+
+void ClickThroughWindow(QWidget* target) {
+  QWidget* window = target->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    target->mapTo(window, target->rect().center()));
 }
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
