@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "text/NumberText.h"
 #include "ui/Design.h"
@@ -155,6 +157,17 @@ bool TForm1::event(QEvent* event) {
         [this] {
           activated_ = true;
           RunGuarded(platform_, this, [this] { FormActivate(); });
+        },
+        Qt::QueuedConnection);
+  } else if (event->type() == QEvent::WindowDeactivate) {
+    // Qt also deactivates the window when it rebuilds its native window (the
+    // banner browser's view makes it do so), and the new one has no keyboard
+    // focus: without a window manager nothing would give it back. A window
+    // still active when its native window went away is activated again.
+    QMetaObject::invokeMethod(
+        this,
+        [this, before = QPointer<QWindow>(windowHandle())] {
+          if (before.isNull() && QApplication::activeWindow() == nullptr) activateWindow();
         },
         Qt::QueuedConnection);
   }
