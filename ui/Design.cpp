@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QWidget>
 
@@ -44,6 +47,14 @@ QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalet
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
+}
+
+void SetLinePitch(QTextEdit* edit, qreal pixels) {
+  QTextBlockFormat pitch;
+  pitch.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+  QTextCursor all(edit->document());
+  all.select(QTextCursor::Document);
+  all.mergeBlockFormat(pitch);
 }
 
 }  // namespace zorvalin

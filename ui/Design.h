@@ -38,6 +38,16 @@ void Place(QWidget* widget, int left, int top, int width, int height);
 
 }  // namespace zorvalin
 
+class QTextEdit;
+
+namespace zorvalin {
+
+// Every line of the edit's text takes the same height, whatever the font's
+// own line spacing.
+void SetLinePitch(QTextEdit* edit, qreal pixels);
+
+}  // namespace zorvalin
+
 class QLabel;
 class QFrame;
 class QPushButton;

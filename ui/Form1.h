@@ -120,7 +120,7 @@ class TForm1 : public QMainWindow {
   QLabel* Label14 = nullptr;
   TImage* Image6 = nullptr;
   TMonthCalendar* GGdate = nullptr;
-  QPlainTextEdit* Memo2 = nullptr;
+  QTextEdit* Memo2 = nullptr;  // a fixed line pitch, so the fifteen lines fit
 
   // --- reference page
   QPlainTextEdit* RichEdit1 = nullptr;

@@ -2,8 +2,6 @@
 // pictures, no computation.
 
 #include <QFile>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "ui/Design.h"
@@ -35,16 +33,6 @@ QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width
 // clear.
 constexpr int kAboutFontHeight = 12;
 constexpr qreal kAboutLinePitch = 12.5;
-
-// Every line of the text takes the same height, whatever the font's own
-// line spacing.
-void SetLinePitch(QTextEdit* edit, qreal pixels) {
-  QTextBlockFormat pitch;
-  pitch.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
-  QTextCursor all(edit->document());
-  all.select(QTextCursor::Document);
-  all.mergeBlockFormat(pitch);
-}
 
 }  // namespace
 
