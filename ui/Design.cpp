@@ -1,6 +1,8 @@
 #include "ui/Design.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -47,6 +49,17 @@ QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalet
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
+}
+
+void FitCaptionWidth(QLabel* label) {
+  QFont font = label->font();
+  const int width = QFontMetrics(font).horizontalAdvance(label->text());
+  if (width <= label->width()) return;
+  for (int stretch = 100 * label->width() / width; stretch > 1; --stretch) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) break;
+  }
+  label->setFont(font);
 }
 
 void SetLinePitch(QTextEdit* edit, qreal pixels) {

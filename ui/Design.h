@@ -38,9 +38,15 @@ void Place(QWidget* widget, int left, int top, int width, int height);
 
 }  // namespace zorvalin
 
+class QLabel;
 class QTextEdit;
 
 namespace zorvalin {
+
+// Narrows the label's face until its caption fits the label's width, keeping
+// its height: the CJK faces that stand in for 宋体 draw digits and Latin
+// letters wider than 宋体's half-width glyphs, which take half the height.
+void FitCaptionWidth(QLabel* label);
 
 // Every line of the edit's text takes the same height, whatever the font's
 // own line spacing.

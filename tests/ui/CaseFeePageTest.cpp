@@ -31,6 +31,7 @@ class CaseFeePageTest : public QObject {
   void enterEmptiesTheBoxAndDisablesTheLists();
   void twelfthCharacterIsRefused();
   void watermarkFollowsThePaymentOption();
+  void watermarkFitsItsPlace();
   void listsStayEnabledUntilTheFirstChange();
   void firstRunCaptionThenSummary();
   void storeFailureReachesTheErrorDisplay();
@@ -224,6 +225,22 @@ void CaseFeePageTest::watermarkFollowsThePaymentOption() {
   QVERIFY(!form.Label26->isVisibleTo(form.Panel2));
   QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
   QTRY_COMPARE(form.focusWidget(), form.edtBd);  // back in the box after the list
+}
+
+void CaseFeePageTest::watermarkFitsItsPlace() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  QLabel* watermark = program.Form1().Label26;
+  QCOMPARE(watermark->text(), QStringLiteral("50%"));
+  QCOMPARE(watermark->geometry(), QRect(174, 115, 201, 133));
+  QCOMPARE(watermark->font().pixelSize(), 133);
+  // The whole caption, "%" included, inside the label: nothing is cut.
+  const QFontMetrics metrics(watermark->font());
+  QVERIFY2(metrics.horizontalAdvance(watermark->text()) <= watermark->width(),
+           qPrintable(QString::number(metrics.horizontalAdvance(watermark->text()))));
+  const QRect ink = metrics.boundingRect(watermark->text());
+  QVERIFY(ink.left() >= 0);
+  QVERIFY(ink.right() < watermark->width());
 }
 
 void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
