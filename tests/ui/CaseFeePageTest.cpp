@@ -33,6 +33,7 @@ class CaseFeePageTest : public QObject {
   void watermarkFollowsThePaymentOption();
   void watermarkFitsItsPlace();
   void listsStayEnabledUntilTheFirstChange();
+  void disabledListsLookDisabled();
   void firstRunCaptionThenSummary();
   void storeFailureReachesTheErrorDisplay();
   void resultButtonsCopyTheirCaptions();
@@ -254,6 +255,25 @@ void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
   QCOMPARE(form.ComboBox2->currentText(), Utf8("小写金额"));
   QVERIFY(form.SpeedButton3->text().isEmpty());
   QVERIFY(form.Label24->text().isEmpty());
+}
+
+void CaseFeePageTest::disabledListsLookDisabled() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("1"));
+  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+    QVERIFY(list->isEnabled());
+    QVERIFY2(DarkestLevelOfShownItem(list) < 64, qPrintable(list->objectName()));
+  }
+  QTest::keyClick(form.edtBd, Qt::Key_Backspace);
+  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+    QVERIFY(!list->isEnabled());
+    // Greyed like any disabled control, on its own colour.
+    QVERIFY2(DarkestLevelOfShownItem(list) > 128, qPrintable(list->objectName()));
+    QCOMPARE(list->palette().color(QPalette::Disabled, QPalette::Base), TooltipBackground());
+    QCOMPARE(list->palette().color(QPalette::Active, QPalette::Text), kBlack);
+  }
 }
 
 void CaseFeePageTest::firstRunCaptionThenSummary() {

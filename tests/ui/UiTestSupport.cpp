@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QDialog>
+#include <QStyleOptionComboBox>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -96,6 +97,21 @@ void ChooseItem(QComboBox* list, int index) {
   list->view()->setCurrentIndex(list->model()->index(index, 0));
   QTest::keyClick(list->view(), Qt::Key_Return);
   QCoreApplication::processEvents();  // the close-up arrives after the pick
+}
+
+int DarkestLevelOfShownItem(QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.editable = false;
+  option.subControls = QStyle::SC_All;
+  const QRect field =
+      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  const QImage drawn = list->grab().toImage();
+  int darkest = 255;
+  for (int y = field.top(); y <= field.bottom(); ++y) {
+    for (int x = field.left(); x <= field.right(); ++x) darkest = qMin(darkest, qGray(drawn.pixel(x, y)));
+  }
+  return darkest;
 }
 
 void ClickThroughWindow(QWidget* target) {

@@ -80,6 +80,10 @@ void Paste(QLineEdit* edit, const QString& text);
 // Opens the list's drop-down, picks the item and closes it, as a user does.
 void ChooseItem(QComboBox* list, int index);
 
+// The darkest grey level (0 black .. 255 white) in the field that shows the
+// list's chosen item, as drawn.
+int DarkestLevelOfShownItem(QComboBox* list);
+
 // A click that the target's window receives from the platform and routes to
 // whatever widget lies under the target's centre.
 void ClickThroughWindow(QWidget* target);
