@@ -28,6 +28,8 @@ void InstallFontSubstitutions() {
 
 QColor TooltipBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }
 
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   // A disabled control keeps the platform's disabled text colour.

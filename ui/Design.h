@@ -29,6 +29,9 @@ inline const QColor kCream{0xFF, 0xFB, 0xF0};
 // The platform's tooltip background (the lists and the "50%" watermark).
 QColor TooltipBackground();
 
+// The platform's button face: the pages, and the controls that blend into them.
+QColor ButtonFace();
+
 // The text colour of the enabled control; disabled, it shows the platform's.
 void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBackground(QWidget* widget, const QColor& colour);

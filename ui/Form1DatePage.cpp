@@ -92,7 +92,7 @@ void TForm1::BuildDatePage() {
   Edit5->setFrame(false);
   Edit5->setFont(DesignFont(Face::Song, 15, Weight::Bold));
   SetTextColour(Edit5, kBlack);
-  SetBackground(Edit5, Edit5->palette().color(QPalette::Button));
+  SetBackground(Edit5, ButtonFace());
   Place(Edit5, 79, 74, 122, 18);
 
   GGdate = new TMonthCalendar(p);

@@ -25,6 +25,12 @@ QFrame* AddPagePanel(QWidget* page, const char* name) {
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
+  // Drawn in the button face itself: the tab control's own page area is
+  // lighter, and the controls that blend into the page take the button face.
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, ButtonFace());
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
   layout->addWidget(panel);
   return panel;
 }

@@ -70,7 +70,7 @@ void TForm1::BuildAboutPage() {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFont(DesignFont(Face::Song, kAboutFontHeight));
   SetTextColour(Memo1, kBlack);
-  SetBackground(Memo1, Memo1->palette().color(QPalette::Button));
+  SetBackground(Memo1, ButtonFace());
   QString about = ResourceText(QStringLiteral(":/texts/about.txt"));
   if (about.endsWith(u'\n')) about.chop(1);
   Memo1->setPlainText(about);

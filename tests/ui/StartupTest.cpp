@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QSizeGrip>
+#include <QTextBlock>
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/EventGuard.h"
@@ -47,6 +48,7 @@ class StartupTest : public QObject {
   void controlsAreFoundByName_data();
   void controlsAreFoundByName();
   void pagesInOrder();
+  void pagesAndTheirBlendingControlsShareTheButtonFace();
   void statusBarPanels();
   void widenedWindowWidensTheLastPanel();
   void firstStartWritesTheDefaults();
@@ -163,6 +165,27 @@ void StartupTest::pagesInOrder() {
   // The focus is in the amount box of the first page.
   QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.edtBd));
   QVERIFY(form.edtBd->text().isEmpty());
+}
+
+void StartupTest::pagesAndTheirBlendingControlsShareTheButtonFace() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  // As the window draws it, the page under the control included.
+  const auto drawnAt = [&form](QWidget* widget, QPoint point) {
+    return QColor(form.grab().toImage().pixel(widget->mapTo(&form, point)));
+  };
+  // A spot on each page's panel that no control covers.
+  const QPoint bare(460, 150);
+  for (QFrame* panel : {form.Panel2, form.Panel5, form.Panel1, form.Panel4}) {
+    form.PageControl1->setCurrentWidget(panel->parentWidget());
+    QCOMPARE(drawnAt(panel, bare), ButtonFace());
+  }
+  // The read-only result and the about memo blend into their pages.
+  QVERIFY(form.Edit5->text().isEmpty());
+  QCOMPARE(drawnAt(form.Edit5, QPoint(60, 9)), drawnAt(form.Panel1, bare));
+  QVERIFY(form.Memo1->document()->findBlockByNumber(4).text().isEmpty());  // line 5
+  QCOMPARE(drawnAt(form.Memo1, QPoint(240, 56)), drawnAt(form.Panel4, bare));
 }
 
 void StartupTest::statusBarPanels() {
