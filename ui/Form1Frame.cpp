@@ -114,7 +114,9 @@ void TForm1::BuildFrame() {
   PageControl1 = new QTabWidget(client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(Face::Song, 13, Weight::Bold));
-  PageControl1->setUsesScrollButtons(false);
+  // Qt's tab bar keeps one row: when the window is too narrow for the five
+  // tabs, arrow buttons scroll it, so that every page stays within reach.
+  PageControl1->setUsesScrollButtons(true);
   PageControl1->setElideMode(Qt::ElideNone);
   SetTextColour(PageControl1, kBlack);
   bands->addWidget(PageControl1, 1);

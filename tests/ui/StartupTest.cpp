@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QSizeGrip>
+#include <QTabBar>
 #include <QTextBlock>
+#include <QToolButton>
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/EventGuard.h"
@@ -51,6 +53,7 @@ class StartupTest : public QObject {
   void pagesAndTheirBlendingControlsShareTheButtonFace();
   void statusBarPanels();
   void widenedWindowWidensTheLastPanel();
+  void narrowWindowKeepsEveryTabWithinReach();
   void firstStartWritesTheDefaults();
   void laterStartShowsTheStoredSummary();
   void unwritableStoreAtStart();
@@ -237,6 +240,38 @@ void StartupTest::widenedWindowWidensTheLastPanel() {
   QCOMPARE(widenedEdge - RightEdgeIn(form.StatusPanel3, form.StatusBar1), gap);
   QCOMPARE(form.Panel3->height(), 81);
   QCOMPARE(form.StatusBar1->height(), 26);
+}
+
+void StartupTest::narrowWindowKeepsEveryTabWithinReach() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  QTabBar* tabs = form.PageControl1->tabBar();
+  const auto arrow = [tabs](Qt::ArrowType direction) -> QToolButton* {
+    for (auto* button : tabs->findChildren<QToolButton*>()) {
+      if (button->arrowType() == direction) return button;
+    }
+    return nullptr;
+  };
+  // At the designed width all five tabs show, with no arrows.
+  for (int index = 0; index < tabs->count(); ++index) {
+    QVERIFY(tabs->rect().contains(tabs->tabRect(index)));
+  }
+  QVERIFY(arrow(Qt::RightArrow) == nullptr || !arrow(Qt::RightArrow)->isVisible());
+
+  form.resize(330, form.height());
+  QTRY_COMPARE(form.width(), 330);
+  QVERIFY(!tabs->rect().contains(tabs->tabRect(4)));
+  // The arrows scroll the tabs until 关于 shows; a click on it opens it.
+  QToolButton* right = arrow(Qt::RightArrow);
+  QVERIFY(right != nullptr && right->isVisible());
+  for (int click = 0; click < 10 && right->isEnabled(); ++click) {
+    QTest::mouseClick(right, Qt::LeftButton);
+  }
+  const QRect about = tabs->tabRect(4);
+  QVERIFY(about.right() <= qMin(right->x(), arrow(Qt::LeftArrow)->x()));
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, about.center());
+  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet3);
 }
 
 void StartupTest::firstStartWritesTheDefaults() {
