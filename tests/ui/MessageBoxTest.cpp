@@ -64,6 +64,7 @@ void MessageBoxTest::boxes() {
   QCOMPARE(static_cast<int>(box->icon()), icon);
   QCOMPARE(box->buttons().size(), 1);
   QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+  QCOMPARE(box->buttons().front()->text(), Utf8("确定"));
   // Centred on the screen, not on the main window.
   const QPoint screenCentre = form.screen()->availableGeometry().center();
   const QPoint boxCentre = box->frameGeometry().center();

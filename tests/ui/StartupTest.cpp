@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -62,6 +64,8 @@ class StartupTest : public QObject {
   void errorDisplayFullStop_data();
   void errorDisplayFullStop();
   void datePageInitialState();
+  void editMenusInChinese_data();
+  void editMenusInChinese();
 };
 
 void StartupTest::windowFrame() {
@@ -438,6 +442,32 @@ void StartupTest::datePageInitialState() {
   QCOMPARE(form.ComboBox1->currentText(), Utf8("全额交纳"));
   QCOMPARE(form.ComboBox2->currentText(), Utf8("小写金额"));
   QCOMPARE(form.ComboBox3->currentText(), Utf8("小写金额"));
+}
+
+void StartupTest::editMenusInChinese_data() {
+  QTest::addColumn<QString>("edit");
+  for (const char* name : {"edtBd", "Edit7", "Edit2"}) QTest::newRow(name) << name;
+}
+
+void StartupTest::editMenusInChinese() {
+  QFETCH(QString, edit);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  auto* box = program.Form1().findChild<QLineEdit*>(edit);
+  QVERIFY(box != nullptr);
+  const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  // Undo, Redo, Cut, Copy, Paste, Delete, Select All, in Chinese: past the
+  // mnemonic "(&U)" and the shortcut after the tab, no Latin letter is left.
+  int items = 0;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    ++items;
+    QString text = action->text().section(u'\t', 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    QVERIFY2(!text.isEmpty() && !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+             qPrintable(action->text()));
+  }
+  QVERIFY(items >= 7);
 }
 
 ZORVALIN_UI_TEST_MAIN(StartupTest)
