@@ -1,7 +1,12 @@
 #include "ui/Design.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QWidget>
 
@@ -23,11 +28,16 @@ void InstallFontSubstitutions() {
 
 QColor TooltipBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }
 
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  palette.setColor(QPalette::ButtonText, colour);
+  // A disabled control keeps the platform's disabled text colour.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, colour);
+    palette.setColor(group, QPalette::Text, colour);
+    palette.setColor(group, QPalette::ButtonText, colour);
+  }
   widget->setPalette(palette);
 }
 
@@ -44,6 +54,25 @@ QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalet
 
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
+}
+
+void FitCaptionWidth(QLabel* label) {
+  QFont font = label->font();
+  const int width = QFontMetrics(font).horizontalAdvance(label->text());
+  if (width <= label->width()) return;
+  for (int stretch = 100 * label->width() / width; stretch > 1; --stretch) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) break;
+  }
+  label->setFont(font);
+}
+
+void SetLinePitch(QTextEdit* edit, qreal pixels) {
+  QTextBlockFormat pitch;
+  pitch.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+  QTextCursor all(edit->document());
+  all.select(QTextCursor::Document);
+  all.mergeBlockFormat(pitch);
 }
 
 }  // namespace zorvalin

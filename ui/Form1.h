@@ -48,6 +48,7 @@ class TForm1 : public QMainWindow {
 
   // The base-amount dialog that SpeedButtonjishuClick opens.
   void SetDialog(TForm2* dialog) { Form2 = dialog; }
+  // FormActivate has run (it runs once, right after the first activation).
   bool HasActivated() const { return activated_; }
 
   // --- banner strip (Panel3) and the hidden clipboard edit
@@ -125,7 +126,7 @@ class TForm1 : public QMainWindow {
   TImage* Image6 = nullptr;
   TMonthCalendar* GGdate = nullptr;
   TDeadlineLine* LabelDeadline = nullptr;
-  QPlainTextEdit* Memo2 = nullptr;
+  QTextEdit* Memo2 = nullptr;  // a fixed line pitch, so the fifteen lines fit
 
   // --- reference page
   QPlainTextEdit* RichEdit1 = nullptr;
@@ -213,6 +214,7 @@ class TForm1 : public QMainWindow {
   BaseAmountStore store_;
   std::shared_ptr<const HolidayCalendar> holidays_;
   TForm2* Form2 = nullptr;
+  bool activationSeen_ = false;
   bool activated_ = false;
   bool shown_ = false;  // painted on the screen at least once
   bool bannerRequested_ = false;

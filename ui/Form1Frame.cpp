@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "text/NumberText.h"
 #include "ui/Design.h"
@@ -25,6 +27,12 @@ QFrame* AddPagePanel(QWidget* page, const char* name) {
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
+  // Drawn in the button face itself: the tab control's own page area is
+  // lighter, and the controls that blend into the page take the button face.
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, ButtonFace());
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
   layout->addWidget(panel);
   return panel;
 }
@@ -111,8 +119,8 @@ void TForm1::BuildFrame() {
   PageControl1 = new QTabWidget(client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(Face::Song, 13, Weight::Bold));
-  // At the design size every tab shows whole; a window narrowed below the
-  // tab row scrolls its tabs instead of refusing to narrow.
+  // Qt's tab bar keeps one row: when the window is too narrow for the five
+  // tabs, arrow buttons scroll it, so that every page stays within reach.
   PageControl1->setUsesScrollButtons(true);
   PageControl1->setElideMode(Qt::ElideNone);
   SetTextColour(PageControl1, kBlack);
@@ -153,9 +161,32 @@ void TForm1::BuildFrame() {
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (event->type() == QEvent::WindowActivate && !activated_) {
-    activated_ = true;  // once per run: not again after a dialog or a switch
-    RunGuarded(platform_, this, [this] { FormActivate(); });
+  if (event->type() == QEvent::WindowActivate && !activationSeen_) {
+    activationSeen_ = true;  // once per run: not again after a dialog or a switch
+    // Qt sends this event from inside its own activation handling, which goes
+    // on using the activated native window once the event returns. The error
+    // box that FormActivate may open runs a modal loop, and during it that
+    // window can be replaced: Qt rebuilds the main window's native window when
+    // the banner browser's view first draws into it. So FormActivate runs from
+    // the event loop, right after the activation has been delivered.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          activated_ = true;
+          RunGuarded(platform_, this, [this] { FormActivate(); });
+        },
+        Qt::QueuedConnection);
+  } else if (event->type() == QEvent::WindowDeactivate) {
+    // Qt also deactivates the window when it rebuilds its native window (the
+    // banner browser's view makes it do so), and the new one has no keyboard
+    // focus: without a window manager nothing would give it back. A window
+    // still active when its native window went away is activated again.
+    QMetaObject::invokeMethod(
+        this,
+        [this, before = QPointer<QWindow>(windowHandle())] {
+          if (before.isNull() && QApplication::activeWindow() == nullptr) activateWindow();
+        },
+        Qt::QueuedConnection);
   }
   return handled;
 }

@@ -2,8 +2,6 @@
 // pictures, no computation.
 
 #include <QFile>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "ui/Design.h"
@@ -35,16 +33,6 @@ QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width
 // clear.
 constexpr int kAboutFontHeight = 12;
 constexpr qreal kAboutLinePitch = 12.5;
-
-// Every line of the text takes the same height, whatever the font's own
-// line spacing.
-void SetLinePitch(QTextEdit* edit, qreal pixels) {
-  QTextBlockFormat pitch;
-  pitch.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
-  QTextCursor all(edit->document());
-  all.select(QTextCursor::Document);
-  all.mergeBlockFormat(pitch);
-}
 
 }  // namespace
 
@@ -82,7 +70,7 @@ void TForm1::BuildAboutPage() {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFont(DesignFont(Face::Song, kAboutFontHeight));
   SetTextColour(Memo1, kBlack);
-  SetBackground(Memo1, Memo1->palette().color(QPalette::Button));
+  SetBackground(Memo1, ButtonFace());
   QString about = ResourceText(QStringLiteral(":/texts/about.txt"));
   if (about.endsWith(u'\n')) about.chop(1);
   Memo1->setPlainText(about);

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "settings/BaseAmountStore.h"
 #include "ui/Design.h"
@@ -25,11 +28,29 @@ void PrepareApplication() {
 #endif
 }
 
+namespace {
+
+// Qt's own texts (an edit's context menu, the standard buttons) in Chinese,
+// as the whole interface is. Without the translations installed they stay
+// in English.
+void LoadQtTranslations() {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
 void SetUpApplication() {
   LoadResources();
   QApplication::setApplicationName(kApplicationTitle);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvalin.png")));
   InstallFontSubstitutions();
+  LoadQtTranslations();
 }
 
 ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath,

@@ -45,6 +45,7 @@ class ApplicationFeePageTest : public QObject {
   void enterEmptiesTheBoxAndDisablesTheList();
   void twelfthCharacterIsRefused();
   void listStaysEnabledUntilTheFirstChange();
+  void disabledListLooksDisabled();
   void preservationIsCapped_data();
   void preservationIsCapped();
   void resultButtonsCopyTheirCaptions();
@@ -264,6 +265,18 @@ void ApplicationFeePageTest::listStaysEnabledUntilTheFirstChange() {
   ChooseItem(form.ComboBox3, 1);
   QVERIFY(form.SpeedButton4->text().isEmpty());
   QVERIFY(form.Label25->text().isEmpty());
+}
+
+void ApplicationFeePageTest::disabledListLooksDisabled() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  form.PageControl1->setCurrentWidget(form.TabSheet5);
+  TypeKeys(form.Edit7, QStringLiteral("1"));
+  QVERIFY(DarkestLevelOfShownItem(form.ComboBox3) < 64);
+  QTest::keyClick(form.Edit7, Qt::Key_Backspace);
+  QVERIFY(!form.ComboBox3->isEnabled());
+  QVERIFY(DarkestLevelOfShownItem(form.ComboBox3) > 128);
 }
 
 void ApplicationFeePageTest::preservationIsCapped_data() {

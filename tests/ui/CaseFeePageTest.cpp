@@ -31,7 +31,9 @@ class CaseFeePageTest : public QObject {
   void enterEmptiesTheBoxAndDisablesTheLists();
   void twelfthCharacterIsRefused();
   void watermarkFollowsThePaymentOption();
+  void watermarkFitsItsPlace();
   void listsStayEnabledUntilTheFirstChange();
+  void disabledListsLookDisabled();
   void firstRunCaptionThenSummary();
   void storeFailureReachesTheErrorDisplay();
   void resultButtonsCopyTheirCaptions();
@@ -226,6 +228,22 @@ void CaseFeePageTest::watermarkFollowsThePaymentOption() {
   QTRY_COMPARE(form.focusWidget(), form.edtBd);  // back in the box after the list
 }
 
+void CaseFeePageTest::watermarkFitsItsPlace() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  QLabel* watermark = program.Form1().Label26;
+  QCOMPARE(watermark->text(), QStringLiteral("50%"));
+  QCOMPARE(watermark->geometry(), QRect(174, 115, 201, 133));
+  QCOMPARE(watermark->font().pixelSize(), 133);
+  // The whole caption, "%" included, inside the label: nothing is cut.
+  const QFontMetrics metrics(watermark->font());
+  QVERIFY2(metrics.horizontalAdvance(watermark->text()) <= watermark->width(),
+           qPrintable(QString::number(metrics.horizontalAdvance(watermark->text()))));
+  const QRect ink = metrics.boundingRect(watermark->text());
+  QVERIFY(ink.left() >= 0);
+  QVERIFY(ink.right() < watermark->width());
+}
+
 void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
@@ -237,6 +255,25 @@ void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
   QCOMPARE(form.ComboBox2->currentText(), Utf8("小写金额"));
   QVERIFY(form.SpeedButton3->text().isEmpty());
   QVERIFY(form.Label24->text().isEmpty());
+}
+
+void CaseFeePageTest::disabledListsLookDisabled() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("1"));
+  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+    QVERIFY(list->isEnabled());
+    QVERIFY2(DarkestLevelOfShownItem(list) < 64, qPrintable(list->objectName()));
+  }
+  QTest::keyClick(form.edtBd, Qt::Key_Backspace);
+  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+    QVERIFY(!list->isEnabled());
+    // Greyed like any disabled control, on its own colour.
+    QVERIFY2(DarkestLevelOfShownItem(list) > 128, qPrintable(list->objectName()));
+    QCOMPARE(list->palette().color(QPalette::Disabled, QPalette::Base), TooltipBackground());
+    QCOMPARE(list->palette().color(QPalette::Active, QPalette::Text), kBlack);
+  }
 }
 
 void CaseFeePageTest::firstRunCaptionThenSummary() {
