@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include <QDateEdit>
 #include <QFrame>
@@ -50,6 +51,8 @@ class TForm1 : public QMainWindow {
   void SetDialog(TForm2* dialog) { Form2 = dialog; }
   // FormActivate has run (it runs once, right after the first activation).
   bool HasActivated() const { return activated_; }
+  // A step of start-up that needs the window up, run once right after FormActivate.
+  void AfterFirstActivation(std::function<void()> step) { afterFirstActivation_ = std::move(step); }
 
   // --- banner strip (Panel3) and the hidden clipboard edit
   QFrame* Panel3 = nullptr;
@@ -213,6 +216,7 @@ class TForm1 : public QMainWindow {
   Platform& platform_;
   BaseAmountStore store_;
   std::shared_ptr<const HolidayCalendar> holidays_;
+  std::function<void()> afterFirstActivation_;
   TForm2* Form2 = nullptr;
   bool activationSeen_ = false;
   bool activated_ = false;

@@ -174,6 +174,7 @@ bool TForm1::event(QEvent* event) {
         [this] {
           activated_ = true;
           RunGuarded(platform_, this, [this] { FormActivate(); });
+          if (afterFirstActivation_) RunGuarded(platform_, this, afterFirstActivation_);
         },
         Qt::QueuedConnection);
   } else if (event->type() == QEvent::WindowDeactivate) {

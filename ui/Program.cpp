@@ -59,7 +59,7 @@ ProgramWindows CreateProgramWindows(Platform& platform, const std::string& store
   const BaseAmountStore store(storePath);
   windows.Form1 = std::make_unique<TForm1>(platform, store, std::move(holidays.calendar));
   TForm1* form1 = windows.Form1.get();
-  TellHolidayFileProblemsOnFirstActivation(platform, form1, holidays.problems);
+  TellHolidayFileProblemsAfterFirstActivation(platform, *form1, holidays.problems);
   RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
   windows.Form2 = std::make_unique<TForm2>(
       platform, store,

@@ -341,7 +341,7 @@ void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   QStringList events;
   QPointer<QWindow> firstWindow;  // the native window first activated
   ModalPlatform platform;
-  ProgramWindows windows = CreateProgramWindows(platform, storePath);
+  ProgramWindows windows = CreateProgramWindows(platform, storePath, LoadHolidays({}));
   TForm1& form = *windows.Form1;
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &form, [&](QWindow* window) {
     if (firstWindow && window == firstWindow.data()) events << QStringLiteral("activated");
