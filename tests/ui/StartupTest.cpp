@@ -260,7 +260,7 @@ void StartupTest::narrowWindowKeepsEveryTabWithinReach() {
     }
     return nullptr;
   };
-  // At the designed width all five tabs show, with no arrows.
+  // At the designed width every tab shows, with no arrows.
   for (int index = 0; index < tabs->count(); ++index) {
     QVERIFY(tabs->rect().contains(tabs->tabRect(index)));
   }
@@ -268,14 +268,15 @@ void StartupTest::narrowWindowKeepsEveryTabWithinReach() {
 
   form.resize(330, form.height());
   QTRY_COMPARE(form.width(), 330);
-  QVERIFY(!tabs->rect().contains(tabs->tabRect(4)));
+  const int last = tabs->count() - 1;  // 关于
+  QVERIFY(!tabs->rect().contains(tabs->tabRect(last)));
   // The arrows scroll the tabs until 关于 shows; a click on it opens it.
   QToolButton* right = arrow(Qt::RightArrow);
   QVERIFY(right != nullptr && right->isVisible());
   for (int click = 0; click < 10 && right->isEnabled(); ++click) {
     QTest::mouseClick(right, Qt::LeftButton);
   }
-  const QRect about = tabs->tabRect(4);
+  const QRect about = tabs->tabRect(last);
   QVERIFY(about.right() <= qMin(right->x(), arrow(Qt::LeftArrow)->x()));
   QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, about.center());
   QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet3);
