@@ -3,9 +3,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWheelEvent>
 #include <QProxyStyle>
 #include <QValidator>
+#include <QWheelEvent>
 #include <stdexcept>
 
 #include "ui/TextBridge.h"
