@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QValidator>
+#include <QWheelEvent>
 #include <stdexcept>
 
 #include "ui/TextBridge.h"
@@ -81,7 +82,20 @@ QStyle* NarrowList() {
 
 }  // namespace
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) { setStyle(NarrowList()); }
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+  setStyle(NarrowList());
+  // The wheel goes to the focused control, as on the platform the program
+  // was made for: it neither focuses a list nor turns an unfocused one.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();  // on to the page under the list
+    return;
+  }
+  QComboBox::wheelEvent(event);
+}
 
 void TComboBox::hidePopup() {
   // Qt also calls this when the list itself is hidden (its page is turned

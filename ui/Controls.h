@@ -45,6 +45,9 @@ class TComboBox : public QComboBox {
  Q_SIGNALS:
   // The drop-down has closed, after any item picked in it has been selected.
   void closeUp();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 class TSpeedButton : public QToolButton {

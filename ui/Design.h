@@ -44,21 +44,6 @@ void Place(QWidget* widget, int left, int top, int width, int height);
 
 class QLabel;
 class QTextEdit;
-
-namespace zorvalin {
-
-// Narrows the label's face until its caption fits the label's width, keeping
-// its height: the CJK faces that stand in for 宋体 draw digits and Latin
-// letters wider than 宋体's half-width glyphs, which take half the height.
-void FitCaptionWidth(QLabel* label);
-
-// Every line of the edit's text takes the same height, whatever the font's
-// own line spacing.
-void SetLinePitch(QTextEdit* edit, qreal pixels);
-
-}  // namespace zorvalin
-
-class QLabel;
 class QFrame;
 class QPushButton;
 
@@ -68,6 +53,15 @@ class TSpeedButton;
 class TComboBox;
 class TImage;
 class TEdit;
+
+// Narrows the label's face until its caption fits the label's width, keeping
+// its height: the CJK faces that stand in for 宋体 draw digits and Latin
+// letters wider than 宋体's half-width glyphs, which take half the height.
+void FitCaptionWidth(QLabel* label);
+
+// Every line of the edit's text takes the same height, whatever the font's
+// own line spacing.
+void SetLinePitch(QTextEdit* edit, qreal pixels);
 
 // A label at (left, top); a width of 0 sizes it to its caption.
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QFont& font,

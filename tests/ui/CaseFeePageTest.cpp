@@ -8,6 +8,23 @@
 using namespace zorvalin;
 using namespace zorvalin::test;
 
+namespace {
+
+// Counts the wheel turns that reach the watched widget.
+class WheelCounter : public QObject {
+ public:
+  explicit WheelCounter(int& turns) : turns_(turns) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Wheel) ++turns_;
+    return false;
+  }
+
+ private:
+  int& turns_;
+};
+
+}  // namespace
+
 class CaseFeePageTest : public QObject {
   Q_OBJECT
 
@@ -34,6 +51,7 @@ class CaseFeePageTest : public QObject {
   void watermarkFitsItsPlace();
   void listsStayEnabledUntilTheFirstChange();
   void disabledListsLookDisabled();
+  void wheelOverAnUnfocusedListGoesToThePage();
   void firstRunCaptionThenSummary();
   void storeFailureReachesTheErrorDisplay();
   void resultButtonsCopyTheirCaptions();
@@ -274,6 +292,34 @@ void CaseFeePageTest::disabledListsLookDisabled() {
     QCOMPARE(list->palette().color(QPalette::Disabled, QPalette::Base), TooltipBackground());
     QCOMPARE(list->palette().color(QPalette::Active, QPalette::Text), kBlack);
   }
+}
+
+void CaseFeePageTest::wheelOverAnUnfocusedListGoesToThePage() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  QVERIFY(form.edtBd->hasFocus());
+  int turnsOnThePage = 0;
+  WheelCounter counter(turnsOnThePage);
+  form.Panel2->installEventFilter(&counter);
+
+  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+    TurnWheelOver(list, 1);
+    QCOMPARE(list->currentIndex(), 0);
+  }
+  QCOMPARE(turnsOnThePage, 2);
+  QVERIFY(form.edtBd->hasFocus());
+  QVERIFY(form.Label26->isHidden());
+  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
+
+  // The focused list takes the wheel, as it takes the arrow keys: its item
+  // changes, and the next computation uses it.
+  form.ComboBox2->setFocus();
+  TurnWheelOver(form.ComboBox2, 1);
+  QCOMPARE(form.ComboBox2->currentIndex(), 1);
+  QCOMPARE(turnsOnThePage, 2);
+  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
 }
 
 void CaseFeePageTest::firstRunCaptionThenSummary() {

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QStyleOptionComboBox>
 #include <QEventLoop>
+#include <QSpontaneKeyEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace zorvalin::test {
 
@@ -97,6 +99,14 @@ void ChooseItem(QComboBox* list, int index) {
   list->view()->setCurrentIndex(list->model()->index(index, 0));
   QTest::keyClick(list->view(), Qt::Key_Return);
   QCoreApplication::processEvents();  // the close-up arrives after the pick
+}
+
+void TurnWheelOver(QWidget* widget, int notches) {
+  const QPointF centre = QRectF(widget->rect()).center();
+  QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  QApplication::instance()->notify(widget, &wheel);
 }
 
 int DarkestLevelOfShownItem(QComboBox* list) {

@@ -86,6 +86,10 @@ void Paste(QLineEdit* edit, const QString& text);
 // Opens the list's drop-down, picks the item and closes it, as a user does.
 void ChooseItem(QComboBox* list, int index);
 
+// Turns the mouse wheel by a number of notches (positive: towards the user)
+// over the widget's centre, delivered as the platform delivers a turn.
+void TurnWheelOver(QWidget* widget, int notches);
+
 // The darkest grey level (0 black .. 255 white) in the field that shows the
 // list's chosen item, as drawn.
 int DarkestLevelOfShownItem(QComboBox* list);
