@@ -215,10 +215,13 @@ struct RegistryAccessor::Impl {
 
   bool MayWrite() const { return options.access == StoreAccess::ReadWrite; }
 
-  // Notes an SQLite failure on the connection.
+  // Notes an SQLite failure on the connection. To an accessor that only
+  // reads, a file it could open was open to this user: what fails after that
+  // (a write-ahead log whose files only a writer may make beside the store)
+  // is the store's state, not a refusal of this user's rights.
   void NoteFailure() {
     failed = true;
-    if (SqliteRefusedRights(Db())) rightsRefused = true;
+    if (MayWrite() && SqliteRefusedRights(Db())) rightsRefused = true;
   }
 
   sqlite3_stmt* Get(Sql which) {
@@ -364,12 +367,12 @@ struct RegistryAccessor::Impl {
   // Asks once per connection for the store's journal, outside any
   // transaction and only once the mark is committed. The store is switched
   // right after its tables are made; should that have been cut short (or the
-  // file was kept in another mode before), a later connection that may write
-  // makes up for it. Failing is no fault: the store works in either mode,
-  // only its readers' needs differ.
+  // file was kept in another mode before), a later accessor that may write
+  // makes up for it; one that only reads changes nothing. Failing is no
+  // fault: the store works in either mode, only its readers' needs differ.
   void AskForJournal() {
     const char* mode = JournalMode(options.journal);
-    if (!session || session->readOnly || !session->marked || InTransaction() ||
+    if (!MayWrite() || !session || session->readOnly || !session->marked || InTransaction() ||
         session->journalAsked == mode) {
       return;
     }

@@ -22,9 +22,10 @@ std::string UserStorePath(const char* xdgStateHome, const char* home) {
   } else {
     return {};
   }
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  if (folder != "/") folder += '/';
-  return folder + ZORVALIN_USER_STORE_SUBPATH;
+  std::string path = folder + "/" + ZORVALIN_USER_STORE_SUBPATH;
+  // Joined paths may hold "//" (a home of "/", a trailing slash): one is enough.
+  for (std::size_t at; (at = path.find("//")) != std::string::npos;) path.erase(at, 1);
+  return path;
 }
 
 StoreLocations InstalledStoreLocations() {
