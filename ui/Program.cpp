@@ -29,9 +29,9 @@ void SetUpApplication() {
   InstallFontSubstitutions();
 }
 
-ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath) {
+ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& stores) {
   ProgramWindows windows;
-  const BaseAmountStore store(storePath);
+  const BaseAmountStore store(stores);
   windows.Form1 = std::make_unique<TForm1>(platform, store);
   TForm1* form1 = windows.Form1.get();
   RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
@@ -48,7 +48,7 @@ int RunProgram(int argc, char** argv) {
   SetUpApplication();
   QtPlatform platform;
   try {
-    ProgramWindows windows = CreateProgramWindows(platform, DefaultStorePath());
+    ProgramWindows windows = CreateProgramWindows(platform, InstalledStoreLocations());
     windows.Form1->show();
     windows.Form1->activateWindow();
     application.exec();

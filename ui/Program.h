@@ -23,8 +23,8 @@ void PrepareApplication();
 void SetUpApplication();
 
 // Creates the main window (running its creation handler) and then the hidden
-// dialog, linked to each other, both on the store at storePath.
-ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath);
+// dialog, linked to each other, both on the stores given (a path: one store).
+ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& stores);
 
 // The whole program: returns the exit code, 0 also after a failed start.
 int RunProgram(int argc, char** argv);
