@@ -1,6 +1,7 @@
 #include "settings/StoreLocations.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace zorvalin {
 namespace {
@@ -29,8 +30,10 @@ std::string UserStorePath(const char* xdgStateHome, const char* home) {
 }
 
 StoreLocations InstalledStoreLocations() {
-  return StoreLocations(DefaultStorePath(),
-                        UserStorePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+  std::string userStore = UserStorePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  // A build whose machine-wide store lies in the user's state folder has one store.
+  if (userStore == DefaultStorePath()) userStore.clear();
+  return StoreLocations(DefaultStorePath(), std::move(userStore));
 }
 
 }  // namespace zorvalin
