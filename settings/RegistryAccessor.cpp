@@ -53,7 +53,8 @@
 // rights (EACCES, EPERM or EROFS making the folder or the file, looking into a
 // folder, opening or writing the file; SQLite unable to make its journal in a
 // folder this user may not write) says so (RightsWereRefused), so that a
-// write can go to the user's own store; nothing else counts as a refusal.
+// write can go to the user's own store; nothing else counts as a refusal. To
+// an accessor that only reads, only a file it could not open counts.
 //
 // Speed. The connection is opened with SQLITE_OPEN_NOMUTEX (one thread uses
 // an accessor) and kept between accessors of a thread (StoreSession); the
