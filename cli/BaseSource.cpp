@@ -33,8 +33,8 @@ std::string ReadFailureMessage(const std::string& storePath, std::string_view fa
 
 }  // namespace
 
-BaseSource::BaseSource(GivenBases given, std::string storePath)
-    : given_(given), storePath_(std::move(storePath)) {}
+BaseSource::BaseSource(GivenBases given, StoreLocations stores)
+    : given_(given), stores_(std::move(stores)) {}
 
 const BaseAmounts* BaseSource::Bases() {
   if (!asked_) {
@@ -42,7 +42,7 @@ const BaseAmounts* BaseSource::Bases() {
     if (given_.divorceBase && given_.personalityBase) {
       bases_ = BaseAmounts{*given_.divorceBase, *given_.personalityBase};
     } else {
-      bases_ = ReadStoredBases(storePath_, error_);
+      bases_ = ReadStoredBases(stores_, error_);
       if (bases_ && given_.divorceBase) bases_->divorceBase = *given_.divorceBase;
       if (bases_ && given_.personalityBase) bases_->personalityBase = *given_.personalityBase;
     }
@@ -76,20 +76,36 @@ std::optional<std::int32_t> CheckGivenBase(BaseKind kind, std::string_view textU
   return std::nullopt;
 }
 
-std::optional<BaseAmounts> ReadStoredBases(const std::string& storePath, std::string& error) {
+std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::string& error) {
+  const BaseAmountStore store(stores);
   try {
-    std::optional<BaseAmounts> bases = BaseAmountStore(storePath).ReadBasesIfStored();
-    if (!bases) error = NoBasesMessage(storePath);
+    std::optional<BaseAmounts> bases = store.ReadBasesIfStored();
+    if (!bases) error = NoBasesMessage(store.StoreInUse());
     return bases;
   } catch (const RegistryError& failure) {
-    error = ReadFailureMessage(storePath, failure.what());
+    error = ReadFailureMessage(store.StoreInUse(), failure.what());
     return std::nullopt;
   }
 }
 
-std::string StoreWriteMessage(const std::string& storePath, std::string_view failure) {
-  return Bilingual("写入设置库 " + storePath + " 失败：" + std::string(failure),
-                   "cannot write the settings store " + storePath + ": " + std::string(failure));
+bool WriteStoredBases(const StoreLocations& stores, const BaseAmounts& bases, std::string& error,
+                      std::string& note) {
+  const BaseAmountStore store(stores);
+  try {
+    store.WriteBases(bases.divorceBase, bases.personalityBase);
+  } catch (const RegistryError& failure) {
+    const std::string path = store.StoreInUse();
+    error = Bilingual("写入设置库 " + path + " 失败：" + failure.what(),
+                      "cannot write the settings store " + path + ": " + failure.what());
+    return false;
+  }
+  if (!stores.userStore.empty() && store.StoreInUse() == stores.userStore) {
+    note = Bilingual("基数写入了本用户自己的设置库 " + stores.userStore + "，其他用户仍用 " +
+                         stores.machineStore,
+                     "the bases went to this user's own settings store " + stores.userStore +
+                         "; other users still use " + stores.machineStore);
+  }
+  return true;
 }
 
 }  // namespace zorvalin::cli

@@ -1,6 +1,7 @@
 #pragma once
 // The base amounts a fee computation uses: those given on the command line,
-// the rest read from the settings store, read only and at most once a run.
+// the rest read from the settings store (the user's own, when they have one,
+// else the machine-wide one), read only and at most once a run.
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,7 @@ struct GivenBases {
 
 class BaseSource {
  public:
-  BaseSource(GivenBases given, std::string storePath);
+  BaseSource(GivenBases given, StoreLocations stores);
 
   // The bases, or null when the store cannot give those not given; Error()
   // then says why. The store is asked once, at the first call, and never
@@ -29,7 +30,7 @@ class BaseSource {
 
  private:
   GivenBases given_;
-  std::string storePath_;
+  StoreLocations stores_;
   bool asked_ = false;
   std::optional<BaseAmounts> bases_;
   std::string error_;
@@ -44,11 +45,14 @@ std::string BaseRefusedMessage(BaseInputVerdict verdict);
 // checks it. Empty, with the reason in error, when refused.
 std::optional<std::int32_t> CheckGivenBase(BaseKind kind, std::string_view textUtf8, std::string& error);
 
-// The stored bases for `bases`: null, with the reason in error, when the
-// store cannot give them.
-std::optional<BaseAmounts> ReadStoredBases(const std::string& storePath, std::string& error);
+// The stored bases for `bases`: null, with the reason in error (naming the
+// store they were to come from), when the store cannot give them.
+std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::string& error);
 
-// Why a write to the store failed.
-std::string StoreWriteMessage(const std::string& storePath, std::string_view failure);
+// Writes the bases for `bases --set`. False, with the reason in error, when
+// the store failed. With an installation's two stores, note says where they
+// went when that was the user's own store.
+bool WriteStoredBases(const StoreLocations& stores, const BaseAmounts& bases, std::string& error,
+                      std::string& note);
 
 }  // namespace zorvalin::cli

@@ -4,7 +4,6 @@
 #include "cli/HelpTexts.h"
 #include "cli/Messages.h"
 #include "cli/Record.h"
-#include "settings/RegistryAccessor.h"
 #include "text/NumberText.h"
 
 namespace zorvalin::cli {
@@ -13,7 +12,7 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
   static constexpr OptionSpec kSpecs[] = {{"--set", 2}, {"--json", 0}};
   const Arguments args = ParseArguments(argv, kSpecs);
   if (args.help) {
-    context.out << BasesHelp(context.storePath);
+    context.out << BasesHelp(context.stores);
     return kExitOk;
   }
   if (!args.operands.empty()) {
@@ -29,16 +28,17 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
       context.Report(BaseRefusedMessage(check.verdict));
       return kExitRefused;
     }
-    try {
-      BaseAmountStore(context.storePath).WriteBases(check.bases.divorceBase, check.bases.personalityBase);
-    } catch (const RegistryError& failure) {
-      context.Report(StoreWriteMessage(context.storePath, failure.what()));
+    std::string error;
+    std::string note;
+    if (!WriteStoredBases(context.stores, check.bases, error, note)) {
+      context.Report(error);
       return kExitRefused;
     }
+    if (!note.empty()) context.Report(note);
     bases = check.bases;
   } else {
     std::string error;
-    const std::optional<BaseAmounts> stored = ReadStoredBases(context.storePath, error);
+    const std::optional<BaseAmounts> stored = ReadStoredBases(context.stores, error);
     if (!stored) {
       context.Report(error);
       return kExitRefused;

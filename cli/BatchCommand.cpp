@@ -33,7 +33,7 @@ constexpr std::size_t kFlushBytes = 1 << 16;
 class Batch {
  public:
   Batch(const FeeCommandLine& line, CommandContext& context)
-      : line_(line), context_(context), bases_(line.bases, context.storePath) {}
+      : line_(line), context_(context), bases_(line.bases, context.stores) {}
 
   int Run() {
     if (!line_.json) AppendCsvHeader(text_, kBatchColumns);
@@ -135,7 +135,7 @@ class Batch {
 int RunBatch(std::span<const std::string> argv, CommandContext& context) {
   const Arguments args = ParseArguments(argv, kFeeOptionSpecs);
   if (args.help) {
-    context.out << BatchHelp(context.storePath);
+    context.out << BatchHelp(context.stores);
     return kExitOk;
   }
   if (!args.operands.empty()) {

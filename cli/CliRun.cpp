@@ -28,14 +28,14 @@ void CommandContext::Report(std::string_view message) const {
 }
 
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-           const std::string& storePath) {
-  CommandContext context{in, out, err, storePath};
+           const StoreLocations& stores) {
+  CommandContext context{in, out, err, stores};
   std::string_view helpFor;
   try {
     if (args.empty()) throw UsageError(Bilingual("没有给出命令", "no command given"));
     const std::string& name = args.front();
     if (name == "-h" || name == "--help" || name == "help") {
-      out << MainHelp(storePath);
+      out << MainHelp(stores);
       return kExitOk;
     }
     if (name == "--version") {

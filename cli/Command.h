@@ -20,7 +20,7 @@ struct CommandContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  const std::string& storePath;
+  const StoreLocations& stores;
   Utf8Writer utf8{};
 
   // One message on standard error.

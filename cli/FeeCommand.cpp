@@ -44,7 +44,7 @@ bool ReadFeeOptions(const Arguments& args, FeeCommandLine& line, std::string& er
 int RunFee(std::span<const std::string> argv, CommandContext& context) {
   const Arguments args = ParseArguments(argv, kFeeOptionSpecs);
   if (args.help) {
-    context.out << FeeHelp(context.storePath);
+    context.out << FeeHelp(context.stores);
     return kExitOk;
   }
   if (args.operands.empty()) throw UsageError(Bilingual("没有给出金额", "no amount given"));
@@ -55,7 +55,7 @@ int RunFee(std::span<const std::string> argv, CommandContext& context) {
     return kExitRefused;
   }
 
-  BaseSource bases(line.bases, context.storePath);
+  BaseSource bases(line.bases, context.stores);
   FeeFigures figures;
   Record record;
   std::string text;

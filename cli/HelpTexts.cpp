@@ -18,15 +18,39 @@ constexpr const char* kFeeOptions =
     "  --personality-base N   人格权侵权案件基数（100-500），代替设置库中的 / the personality-rights\n"
     "                         base (100-500) instead of the stored one\n";
 
-std::string StoreLine(const std::string& storePath) {
-  return "未给出的基数从设置库读取（只读，不创建）/ Bases not given are read from the settings store\n"
-         "(read only, never created): " +
-         storePath + "\n";
+// The store, or an installation's two.
+std::string StoreList(const StoreLocations& stores) {
+  if (stores.userStore.empty()) return "设置库 Settings store: " + stores.machineStore + "\n";
+  return "全机设置库 Machine-wide settings store: " + stores.machineStore +
+         "\n"
+         "本用户的设置库 This user's own store: " +
+         stores.userStore + "\n";
+}
+
+std::string StoreLine(const StoreLocations& stores) {
+  if (stores.userStore.empty()) {
+    return "未给出的基数从设置库读取（只读，不创建）/ Bases not given are read from the settings store\n"
+           "(read only, never created): " +
+           stores.machineStore + "\n";
+  }
+  return "未给出的基数从设置库读取（只读，不创建）：本用户有自己的设置库时读它，否则读全机设置库。\n"
+         "Bases not given are read from the settings store (read only, never created): this user's\n"
+         "own when they have one, else the machine-wide one.\n" +
+         StoreList(stores);
+}
+
+// Who writes which store, for an installation's two.
+std::string WhoWrites(const StoreLocations& stores) {
+  if (stores.userStore.empty()) return "";
+  return "全机设置库由管理员（root）写入，所有用户读取；无权写入它的用户，--set 写入其自己的\n"
+         "设置库，此后该用户读它。\n"
+         "The machine-wide store is written by an administrator (root) and read by every user; a\n"
+         "user who may not write it gets a store of their own from --set, and reads it from then on.\n";
 }
 
 }  // namespace
 
-std::string MainHelp(const std::string& storePath) {
+std::string MainHelp(const StoreLocations& stores) {
   return std::string(
              "用法 Usage: zorvalin-cli COMMAND [OPTIONS]\n"
              "\n"
@@ -42,10 +66,10 @@ std::string MainHelp(const std::string& storePath) {
              "每个命令都有 --help / Every command takes --help.\n"
              "  --version          显示版本 / show the version\n"
              "\n") +
-         kExitStatus + "\n" + "设置库 Settings store: " + storePath + "\n";
+         kExitStatus + "\n" + StoreList(stores);
 }
 
-std::string FeeHelp(const std::string& storePath) {
+std::string FeeHelp(const StoreLocations& stores) {
   return std::string(
              "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]\n"
              "                             [--personality-base N] [--json]\n"
@@ -63,7 +87,7 @@ std::string FeeHelp(const std::string& storePath) {
          "  --json                 每个金额输出一行 JSON / one JSON object a line for each amount\n"
          "  -h, --help             显示本说明 / show this help\n"
          "\n" +
-         StoreLine(storePath) + "\n" + kExitStatus;
+         StoreLine(stores) + "\n" + kExitStatus;
 }
 
 std::string DateHelp() {
@@ -87,7 +111,7 @@ std::string DateHelp() {
          kExitStatus;
 }
 
-std::string BatchHelp(const std::string& storePath) {
+std::string BatchHelp(const StoreLocations& stores) {
   return std::string(
              "用法 Usage: zorvalin-cli batch [--half] [--chinese] [--divorce-base N]\n"
              "                          [--personality-base N] [--json] < INPUT.csv\n"
@@ -108,26 +132,26 @@ std::string BatchHelp(const std::string& storePath) {
          "  --json                 每行输出 JSON，不输出 CSV / one JSON object a line instead of CSV\n"
          "  -h, --help             显示本说明 / show this help\n"
          "\n" +
-         StoreLine(storePath) + "\n" + kExitStatus;
+         StoreLine(stores) + "\n" + kExitStatus;
 }
 
-std::string BasesHelp(const std::string& storePath) {
+std::string BasesHelp(const StoreLocations& stores) {
   return std::string(
              "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY] [--json]\n"
              "\n"
              "显示程序所用的收费基数；--set 按“起算基数设定”的范围检查后写入设置库。\n"
              "Shows the base amounts the program uses; --set checks new ones with the ranges and\n"
-             "messages of the base amount dialog and writes them to the settings store.\n"
-             "\n"
-             "选项 Options:\n"
-             "  --set DIVORCE PERSONALITY  离婚案件基数 50-300，人格权侵权案件基数 100-500 /\n"
-             "                             the divorce base (50-300) and the personality-rights\n"
-             "                             base (100-500)\n"
-             "  --json                     输出一行 JSON / one JSON object instead\n"
-             "  -h, --help                 显示本说明 / show this help\n"
-             "\n"
-             "设置库 Settings store: ") +
-         storePath + "\n\n" + kExitStatus;
+             "messages of the base amount dialog and writes them to the settings store.\n") +
+         WhoWrites(stores) +
+         "\n"
+         "选项 Options:\n"
+         "  --set DIVORCE PERSONALITY  离婚案件基数 50-300，人格权侵权案件基数 100-500 /\n"
+         "                             the divorce base (50-300) and the personality-rights\n"
+         "                             base (100-500)\n"
+         "  --json                     输出一行 JSON / one JSON object instead\n"
+         "  -h, --help                 显示本说明 / show this help\n"
+         "\n" +
+         StoreList(stores) + "\n" + kExitStatus;
 }
 
 }  // namespace zorvalin::cli

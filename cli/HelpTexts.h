@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "settings/StoreLocations.h"
+
 namespace zorvalin::cli {
 
-std::string MainHelp(const std::string& storePath);
-std::string FeeHelp(const std::string& storePath);
+std::string MainHelp(const StoreLocations& stores);
+std::string FeeHelp(const StoreLocations& stores);
 std::string DateHelp();
-std::string BatchHelp(const std::string& storePath);
-std::string BasesHelp(const std::string& storePath);
+std::string BatchHelp(const StoreLocations& stores);
+std::string BasesHelp(const StoreLocations& stores);
 
 }  // namespace zorvalin::cli

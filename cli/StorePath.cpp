@@ -1,9 +1,7 @@
 #include "cli/StorePath.h"
 
-#include "settings/BaseAmountStore.h"
-
 namespace zorvalin::cli {
 
-std::string CliStorePath() { return DefaultStorePath(); }
+StoreLocations CliStoreLocations() { return InstalledStoreLocations(); }
 
 }  // namespace zorvalin::cli

@@ -1,12 +1,12 @@
 #pragma once
-// Where zorvalin-cli finds the settings store.
+// Where zorvalin-cli finds the settings stores.
 
-#include <string>
+#include "settings/StoreLocations.h"
 
 namespace zorvalin::cli {
 
-// The one place that chooses the store's path: the program's own store, as
-// this build was configured.
-std::string CliStorePath();
+// The one place that chooses the stores: the program's own, as this build
+// was configured, for the user running the command.
+StoreLocations CliStoreLocations();
 
 }  // namespace zorvalin::cli

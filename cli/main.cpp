@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int status =
-      zorvalin::cli::RunCli(args, std::cin, std::cout, std::cerr, zorvalin::cli::CliStorePath());
+      zorvalin::cli::RunCli(args, std::cin, std::cout, std::cerr, zorvalin::cli::CliStoreLocations());
   std::cout.flush();
   return std::cout ? status : 1;
 }

@@ -6,6 +6,20 @@
 // change by another running copy is seen at the next read. (Only the
 // connection to the file is kept between operations; see StoreSession.h.)
 // Errors of the store's primitives pass out unchanged.
+//
+// An installation has two stores (StoreLocations.h), and the operations
+// below then choose, for the user running the program:
+// - the user's own store, once it holds the key: every operation uses it
+//   alone. When it cannot be read (busy, damaged, not a store), the
+//   operation fails with its error; the machine's amounts never stand in for
+//   the user's own.
+// - otherwise the machine-wide store, read even when this user may not
+//   write it. A write that it refuses for want of rights (no permission, a
+//   read-only file system; never a busy, damaged or foreign store) goes to
+//   the user's own store instead, which is made then, holding the key with
+//   both values: the dialog's OK, and the first run's defaults when this
+//   user may not make the machine-wide store. A machine-wide store that this
+//   user may not read at all counts as none for them.
 
 #include <chrono>
 #include <cstdint>
@@ -13,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/RegistryAccessor.h"
+#include "settings/StoreLocations.h"
 #include "text/Text.h"
 
 namespace zorvalin {
@@ -24,9 +40,13 @@ struct BaseAmounts {
 
 class BaseAmountStore {
  public:
+  // One store, used alone.
   explicit BaseAmountStore(std::string storePath);
   // Waits at most busyTimeout for another copy's lock (tests keep it short).
   BaseAmountStore(std::string storePath, std::chrono::milliseconds busyTimeout);
+  // One store, or an installation's two.
+  explicit BaseAmountStore(StoreLocations stores,
+                           std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
 
   // Opens the key (creating it when missing) and reads lihun, then renge,
   // both from one state of the store.
@@ -48,10 +68,18 @@ class BaseAmountStore {
   // caller has validated the values.
   void WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const;
 
-  const std::string& Path() const { return storePath_; }
+  // The machine-wide store (the only one, for one store).
+  const std::string& Path() const { return stores_.machineStore; }
+  const StoreLocations& Locations() const { return stores_; }
+
+  // The path of the store that this user's reads come from now: the user's
+  // own once it holds the key (or cannot be read), else the machine-wide one.
+  std::string StoreInUse() const;
 
  private:
-  std::string storePath_;
+  bool Layered() const { return !stores_.userStore.empty(); }
+
+  StoreLocations stores_;
   std::chrono::milliseconds busyTimeout_;
 };
 
@@ -60,8 +88,5 @@ Text BaseSummaryText(std::string_view divorceText, std::string_view personalityT
 
 // "离婚50元 人格侵权100元", shown after the defaults have been written.
 const Text& FirstRunText();
-
-// The store path this build was configured with.
-std::string DefaultStorePath();
 
 }  // namespace zorvalin

@@ -31,18 +31,30 @@
 // checks for other copies' commits at the start of each transaction, so a
 // change by another copy is seen at once.
 //
-// Journal. Write-ahead logging (asked for once the mark is committed; the
-// mode is kept in the file) with synchronous FULL. Readers never wait for a
-// writer and a writer never waits for readers. With a rollback journal a
-// writer holds the exclusive lock through nearly all of its commit, so a copy
-// writing often enough kept the other copy's reads out beyond any busy
-// timeout; a keystroke must not fail for that. A process killed in a write
-// leaves frames without a commit record, which every reader ignores. The
-// tables themselves are made with a rollback journal, whose recovery empties
-// the file again after a kill. The price of the log: the files "-wal" and
-// "-shm" beside the store while a copy has it open, and every user of the
-// store needs write access to the folder, as the registry key is opened
-// read-write anyway.
+// Journal. By default write-ahead logging (asked for once the mark is
+// committed; the mode is kept in the file) with synchronous FULL. Readers
+// never wait for a writer and a writer never waits for readers. With a
+// rollback journal a writer holds the exclusive lock through nearly all of its
+// commit, so a copy writing often enough kept the other copy's reads out
+// beyond any busy timeout; a keystroke must not fail for that. A process
+// killed in a write leaves frames without a commit record, which every reader
+// ignores. The tables themselves are made with a rollback journal, whose
+// recovery empties the file again after a kill. The price of the log: the
+// files "-wal" and "-shm" beside the store while a copy has it open, and every
+// reader needs the right to make them, as the log's index lives in "-shm".
+// A machine-wide store that users may only read (they may not make files in
+// its folder) therefore keeps the rollback journal (StoreJournal::Rollback):
+// a reader then needs nothing but the right to read the file. Its writers are
+// few (an administrator), so its readers are not kept waiting. A read-only
+// connection cannot roll back what a killed writer left: until someone who
+// may write opens the store, its readers fail rather than read half a write.
+//
+// Rights. A primitive that fails because the system refused this user the
+// rights (EACCES, EPERM or EROFS making the folder or the file, looking into a
+// folder, opening or writing the file; SQLite unable to make its journal in a
+// folder this user may not write) says so (RightsWereRefused), so that a
+// write can go to the user's own store; nothing else counts as a refusal. To
+// an accessor that only reads, only a file it could not open counts.
 //
 // Speed. The connection is opened with SQLITE_OPEN_NOMUTEX (one thread uses
 // an accessor) and kept between accessors of a thread (StoreSession); the
@@ -59,6 +71,7 @@
 #include <vector>
 
 #include "settings/SqliteHandles.h"
+#include "settings/StoreFile.h"
 #include "settings/StoreSession.h"
 
 namespace zorvalin {
@@ -155,15 +168,30 @@ void BindName(sqlite3_stmt* statement, int index, std::string_view name) {
 // no such key); or nothing could be told, as the file could not be read.
 enum class Found { Yes, Missing, Failed };
 
+// Whether SQLite's last failure on db was the system refusing this user the
+// rights to a file: above all, no journal can be made in a folder this user
+// may not write.
+bool SqliteRefusedRights(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db);
+  if (code == SQLITE_READONLY_DIRECTORY) return true;
+  return (code & 0xff) == SQLITE_CANTOPEN && store::IsRightsRefusal(sqlite3_system_errno(db));
+}
+
+const char* JournalMode(StoreJournal journal) {
+  return journal == StoreJournal::Rollback ? "delete" : "wal";
+}
+
 }  // namespace
 
 struct RegistryAccessor::Impl {
   std::string storePath;
-  std::chrono::milliseconds busyTimeout;
+  StoreOptions options;
   std::unique_ptr<store::StoreSession> session;
   // Set by any SQLite failure or a file that is not the store: such a
   // session is closed, never kept.
   bool failed = false;
+  // Set by a failure for want of rights.
+  bool rightsRefused = false;
   std::optional<std::int64_t> openKey;
   bool keyMissing = false;
 
@@ -186,13 +214,24 @@ struct RegistryAccessor::Impl {
 
   sqlite3* Db() const { return session->db.get(); }
 
+  bool MayWrite() const { return options.access == StoreAccess::ReadWrite; }
+
+  // Notes an SQLite failure on the connection. To an accessor that only
+  // reads, a file it could open was open to this user: what fails after that
+  // (a write-ahead log whose files only a writer may make beside the store)
+  // is the store's state, not a refusal of this user's rights.
+  void NoteFailure() {
+    failed = true;
+    if (MayWrite() && SqliteRefusedRights(Db())) rightsRefused = true;
+  }
+
   sqlite3_stmt* Get(Sql which) {
     Statement& slot = session->statements[static_cast<std::size_t>(which)];
     if (!slot) {
       sqlite3_stmt* raw = nullptr;
       if (sqlite3_prepare_v3(Db(), kStatements[static_cast<std::size_t>(which)], -1,
                              SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-        failed = true;
+        NoteFailure();
         return nullptr;
       }
       slot.reset(raw);
@@ -203,7 +242,7 @@ struct RegistryAccessor::Impl {
   // Steps a statement, noting any failure.
   int Step(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) failed = true;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) NoteFailure();
     return rc;
   }
 
@@ -232,6 +271,7 @@ struct RegistryAccessor::Impl {
   // Starts the caller's transaction with the first primitive that uses the file.
   bool JoinGroup() {
     if (!group.active || group.begun) return !group.broken;
+    if (group.write && !MayWrite()) return Abandon();
     if (!Run(group.write ? Sql::BeginImmediate : Sql::Begin)) return Abandon();
     group.begun = true;
     return true;
@@ -239,6 +279,7 @@ struct RegistryAccessor::Impl {
 
   // Starts a primitive's own transaction, or joins the caller's.
   bool Begin(bool write) {
+    if (write && !MayWrite()) return Abandon();
     if (!group.active) return Run(write ? Sql::BeginImmediate : Sql::Begin);
     if (write && !group.write) return Abandon();
     return JoinGroup();
@@ -300,10 +341,12 @@ struct RegistryAccessor::Impl {
   // the store (Yes), missing or empty (Missing), or neither (Failed).
   Found Connect(bool mayCreate) {
     if (!session) {
-      bool missing = false;
-      session = store::TakeSession(storePath, mayCreate, busyTimeout, missing);
+      store::TakenSession taken = store::TakeSession(storePath, mayCreate, !MayWrite(),
+                                                     options.busyTimeout);
+      session = std::move(taken.session);
       if (!session) {
-        if (missing && !mayCreate) return Found::Missing;
+        if (taken.missing && !mayCreate) return Found::Missing;
+        if (taken.rightsRefused) rightsRefused = true;
         if (group.active) DropGroupChanges();
         return Found::Failed;
       }
@@ -322,14 +365,21 @@ struct RegistryAccessor::Impl {
     return Found::Failed;
   }
 
-  // Asks once per connection for write-ahead logging, outside any
+  // Asks once per connection for the store's journal, outside any
   // transaction and only once the mark is committed. The store is switched
-  // right after its tables are made; should that have been cut short, a later
-  // connection makes up for it. Failing is no fault: either mode works.
-  void AskForWriteAheadLog() {
-    if (!session || session->journalChecked || !session->marked || InTransaction()) return;
-    session->journalChecked = true;
-    sqlite3_exec(Db(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  // right after its tables are made; should that have been cut short (or the
+  // file was kept in another mode before), a later accessor that may write
+  // makes up for it; one that only reads changes nothing. Failing is no
+  // fault: the store works in either mode, only its readers' needs differ.
+  void AskForJournal() {
+    const char* mode = JournalMode(options.journal);
+    if (!MayWrite() || !session || session->readOnly || !session->marked || InTransaction() ||
+        session->journalAsked == mode) {
+      return;
+    }
+    session->journalAsked = mode;
+    sqlite3_exec(Db(), (std::string("PRAGMA journal_mode = ") + mode).c_str(), nullptr, nullptr,
+                 nullptr);
   }
 
   // For the primitives that may create: makes an empty file the store, with
@@ -343,7 +393,7 @@ struct RegistryAccessor::Impl {
           break;
         case Content::Empty:
           if (sqlite3_exec(Db(), SchemaSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            failed = true;
+            NoteFailure();
             return Abandon();
           }
           if (group.active) group.madeTables = true;
@@ -354,7 +404,7 @@ struct RegistryAccessor::Impl {
       if (!End()) return false;
       if (!group.active) session->marked = true;
     }
-    AskForWriteAheadLog();
+    AskForJournal();
     return true;
   }
 
@@ -410,8 +460,10 @@ struct RegistryAccessor::Impl {
     return End();
   }
 
-  // Opens or creates the key; its id in `id` when found or made.
+  // Opens or creates the key; its id in `id` when found or made. Only an
+  // accessor that may write creates anything.
   Found Resolve(std::int64_t start, const KeyPath& path, bool create, std::int64_t& id) {
+    create = create && MayWrite();
     const Found content = Connect(create);
     if (content == Found::Failed) return Found::Failed;
     if (create) {
@@ -434,13 +486,24 @@ RegistryError CreateKeyError(const std::string& path) {
   return RegistryError("Failed to create key " + path);
 }
 
+RegistryError GetDataError(const std::string& name) {
+  return RegistryError("Failed to get data for '" + name + "'");
+}
+
+RegistryError SetDataError(const std::string& name) {
+  return RegistryError("Failed to set data for '" + name + "'");
+}
+
 RegistryAccessor::RegistryAccessor(std::string storePath)
-    : RegistryAccessor(std::move(storePath), kDefaultBusyTimeout) {}
+    : RegistryAccessor(std::move(storePath), StoreOptions{}) {}
 
 RegistryAccessor::RegistryAccessor(std::string storePath, std::chrono::milliseconds busyTimeout)
+    : RegistryAccessor(std::move(storePath), StoreOptions{.busyTimeout = busyTimeout}) {}
+
+RegistryAccessor::RegistryAccessor(std::string storePath, StoreOptions options)
     : impl_(std::make_unique<Impl>()) {
   impl_->storePath = std::move(storePath);
-  impl_->busyTimeout = busyTimeout;
+  impl_->options = options;
 }
 
 RegistryAccessor::~RegistryAccessor() {
@@ -468,10 +531,13 @@ bool RegistryAccessor::OpenKey(const std::string& path, bool canCreate) {
 
 bool RegistryAccessor::KeyWasMissing() const { return impl_->keyMissing; }
 
+bool RegistryAccessor::RightsWereRefused() const { return impl_->rightsRefused; }
+
 void RegistryAccessor::CreateKey(const std::string& path) {
   const std::optional<KeyPath> keyPath = SplitKeyPath(path);
   std::int64_t id = 0;
-  if (!keyPath || impl_->Resolve(impl_->StartKey(*keyPath), *keyPath, true, id) != Found::Yes) {
+  if (!keyPath || !impl_->MayWrite() ||
+      impl_->Resolve(impl_->StartKey(*keyPath), *keyPath, true, id) != Found::Yes) {
     impl_->Abandon();
     throw CreateKeyError(path);
   }
@@ -514,13 +580,13 @@ std::int32_t RegistryAccessor::ReadInteger(const std::string& name) {
       break;
   }
   impl_->Abandon();
-  throw RegistryError("Failed to get data for '" + name + "'");
+  throw GetDataError(name);
 }
 
 void RegistryAccessor::WriteInteger(const std::string& name, std::int32_t value) {
   const auto failed = [this, &name] {
     impl_->Abandon();
-    return RegistryError("Failed to set data for '" + name + "'");
+    return SetDataError(name);
   };
   if (!impl_->openKey) throw failed();
   sqlite3_stmt* write = impl_->Get(Sql::WriteInteger);
@@ -564,9 +630,9 @@ void RegistryAccessor::CommitTransaction() {
   }
   const std::string lastWrite = std::exchange(impl.group, Impl::Group{}).lastWrite;
   if (kept) {
-    impl.AskForWriteAheadLog();
+    impl.AskForJournal();
   } else if (!lastWrite.empty()) {
-    throw RegistryError("Failed to set data for '" + lastWrite + "'");
+    throw SetDataError(lastWrite);
   }
 }
 

@@ -26,13 +26,41 @@ enum class RegistryRoot { LocalMachine };
 
 inline constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
 
+// What an accessor may do to its store.
+enum class StoreAccess {
+  // The registry's full access: keys and values are read, made and written.
+  ReadWrite,
+  // Reading only: nothing is made or written (OpenKey creates no key,
+  // CreateKey and WriteInteger fail), and a file that this user may not
+  // write is opened for reading.
+  Read,
+};
+
+// How the store keeps a write whole when a copy is killed in it.
+enum class StoreJournal {
+  // A write-ahead log: readers never wait for a writer. Every reader needs
+  // the right to make the log's files ("-wal", "-shm") beside the store.
+  WriteAheadLog,
+  // A rollback journal: readers that may not write beside the store (users
+  // of a machine-wide store) can still read it.
+  Rollback,
+};
+
+struct StoreOptions {
+  // How long a primitive waits for another copy's lock before it fails.
+  std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout;
+  StoreAccess access = StoreAccess::ReadWrite;
+  // Set on the file by the first accessor that may write it.
+  StoreJournal journal = StoreJournal::WriteAheadLog;
+};
+
 class RegistryAccessor {
  public:
   // Nothing is opened until a primitive needs the file.
   explicit RegistryAccessor(std::string storePath);
-  // How long a primitive waits for another copy's lock before it fails; the
-  // one-argument constructor uses kDefaultBusyTimeout.
+  // Full access with the given busy timeout.
   RegistryAccessor(std::string storePath, std::chrono::milliseconds busyTimeout);
+  RegistryAccessor(std::string storePath, StoreOptions options);
   ~RegistryAccessor();
   RegistryAccessor(const RegistryAccessor&) = delete;
   RegistryAccessor& operator=(const RegistryAccessor&) = delete;
@@ -48,6 +76,13 @@ class RegistryAccessor {
   // was read, or there is no store file yet), rather than that the store
   // could not be read (busy past the timeout, not a store, ...).
   bool KeyWasMissing() const;
+
+  // After a primitive failed (OpenKey returned false, or an error was
+  // thrown): whether the system refused this user the rights that the store
+  // needed (to look into its folder, to make the folder or the file, to open
+  // or write the file, to make a journal beside it), rather than that the
+  // store is busy, damaged or not a store.
+  bool RightsWereRefused() const;
 
   // Creates the key and its missing parents and leaves it closed; succeeds
   // when it already exists. Throws "Failed to create key %s".
@@ -101,5 +136,10 @@ class RegistryTransaction {
 // "Failed to create key %s": what CreateKey throws, and what an operation
 // throws that fails at that step.
 RegistryError CreateKeyError(const std::string& path);
+
+// "Failed to get data for '%s'" and "Failed to set data for '%s'": what
+// ReadInteger and WriteInteger throw when they cannot read or write at all.
+RegistryError GetDataError(const std::string& name);
+RegistryError SetDataError(const std::string& name);
 
 }  // namespace zorvalin

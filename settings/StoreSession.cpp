@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "settings/StoreFile.h"
 
@@ -18,33 +20,51 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
   return FileIdentity{status.st_dev, status.st_ino, status.st_mode, status.st_uid, status.st_gid};
 }
 
-// The idle session of this thread, destroyed (closed) when the thread ends.
-class IdleSession {
- public:
-  IdleSession() = default;
-  IdleSession(const IdleSession&) = delete;
-  IdleSession& operator=(const IdleSession&) = delete;
-  ~IdleSession() {
-    // A session inherited through fork belongs to the parent: never close it
-    // here, as closing would act on the parent's file state.
-    if (session_ && session_->process != ::getpid()) (void)session_.release();
-  }
+// Ends a session: closes it, unless it was inherited through fork. That one
+// belongs to the parent, and closing it here would act on the parent's file
+// state.
+void Release(std::unique_ptr<StoreSession> session) {
+  if (session && session->process != ::getpid()) (void)session.release();
+}
 
-  std::unique_ptr<StoreSession> Take() { return std::move(session_); }
+// The idle sessions of this thread, the most recently kept last; closed when
+// the thread ends.
+class IdleSessions {
+ public:
+  // The machine-wide store and the user's own.
+  static constexpr std::size_t kMost = 2;
+
+  IdleSessions() = default;
+  IdleSessions(const IdleSessions&) = delete;
+  IdleSessions& operator=(const IdleSessions&) = delete;
+  ~IdleSessions() { Drop(); }
+
+  std::unique_ptr<StoreSession> Take(const std::string& path) {
+    const auto found = std::find_if(sessions_.begin(), sessions_.end(),
+                                    [&](const auto& session) { return session->path == path; });
+    if (found == sessions_.end()) return nullptr;
+    std::unique_ptr<StoreSession> session = std::move(*found);
+    sessions_.erase(found);
+    return session;
+  }
   void Put(std::unique_ptr<StoreSession> session) {
-    Drop();
-    session_ = std::move(session);
+    Release(Take(session->path));
+    if (sessions_.size() == kMost) {
+      Release(std::move(sessions_.front()));
+      sessions_.erase(sessions_.begin());
+    }
+    sessions_.push_back(std::move(session));
   }
   void Drop() {
-    if (session_ && session_->process != ::getpid()) (void)session_.release();
-    session_.reset();
+    for (auto& session : sessions_) Release(std::move(session));
+    sessions_.clear();
   }
 
  private:
-  std::unique_ptr<StoreSession> session_;
+  std::vector<std::unique_ptr<StoreSession>> sessions_;
 };
 
-thread_local IdleSession idle;
+thread_local IdleSessions idle;
 
 void SetBusyTimeout(sqlite3* db, std::chrono::milliseconds busyTimeout) {
   const auto timeout = busyTimeout.count();
@@ -53,42 +73,44 @@ void SetBusyTimeout(sqlite3* db, std::chrono::milliseconds busyTimeout) {
 
 }  // namespace
 
-std::unique_ptr<StoreSession> TakeSession(const std::string& path, bool mayCreate,
-                                          std::chrono::milliseconds busyTimeout, bool& missing) {
-  missing = false;
-  std::unique_ptr<StoreSession> session = idle.Take();
-  if (session) {
+TakenSession TakeSession(const std::string& path, bool mayCreate, bool readOnlyWillDo,
+                         std::chrono::milliseconds busyTimeout) {
+  TakenSession taken;
+  if (std::unique_ptr<StoreSession> session = idle.Take(path)) {
     const std::optional<FileIdentity> current = IdentityOf(path);
-    if (session->process == ::getpid() && session->path == path && current &&
-        *current == session->identity) {
+    if (session->process == ::getpid() && current && *current == session->identity &&
+        (readOnlyWillDo || !session->readOnly)) {
       SetBusyTimeout(session->db.get(), busyTimeout);
-      return session;
+      taken.session = std::move(session);
+      return taken;
     }
-    if (session->process != ::getpid()) (void)session.release();
-    session.reset();
+    Release(std::move(session));
   }
 
-  session = std::make_unique<StoreSession>();
+  auto session = std::make_unique<StoreSession>();
   session->path = path;
   session->process = ::getpid();
   // The file is opened by name, so its identity is trusted only when the path
   // named the same file before and after the open. Otherwise (the file was
   // just made, or replaced meanwhile) the session serves this accessor only.
   const std::optional<FileIdentity> before = IdentityOf(path);
-  OpenedFile opened = OpenStoreFile(path, mayCreate, busyTimeout);
-  missing = opened.missing;
-  if (!opened.db) return nullptr;
+  OpenedFile opened = OpenStoreFile(path, mayCreate, readOnlyWillDo, busyTimeout);
+  taken.missing = opened.missing;
+  taken.rightsRefused = opened.rightsRefused;
+  if (!opened.db) return taken;
   session->db = std::move(opened.db);
+  session->readOnly = opened.readOnly;
   const std::optional<FileIdentity> after = IdentityOf(path);
   session->reusable = before && after && *before == *after;
   if (session->reusable) session->identity = *after;
-  return session;
+  taken.session = std::move(session);
+  return taken;
 }
 
 void KeepSession(std::unique_ptr<StoreSession> session) {
   if (!session) return;
   if (session->process != ::getpid()) {
-    (void)session.release();  // the parent's, see IdleSession
+    (void)session.release();  // the parent's, see Release
     return;
   }
   if (session->reusable) idle.Put(std::move(session));

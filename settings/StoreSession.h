@@ -7,8 +7,9 @@
 // open makes the "-wal" and "-shm" files and reads the schema, and the last
 // close checkpoints and removes them again (measured under load: a keystroke
 // took 4.4 ms that way against 0.25 ms with the connection kept). So when an
-// accessor is released, its healthy session is kept idle, one per thread, and
-// the next accessor on the same path takes it over. An idle session holds no
+// accessor is released, its healthy session is kept idle, one per path and
+// thread (an installation reads two stores: the machine-wide one and the
+// user's own), and the next accessor on the same path takes it over. An idle session holds no
 // transaction and no lock on the store (only the hold on the shared memory
 // that every open connection in write-ahead-log mode keeps), and SQLite looks
 // for other copies' commits at the start of every transaction, so another
@@ -50,24 +51,33 @@ struct StoreSession {
   // The file has been seen to carry the store's mark; until then it is
   // checked at each use, as an empty file may become the store meanwhile.
   bool marked = false;
-  // Write-ahead logging has been asked for once on this connection.
-  bool journalChecked = false;
+  // The connection can only read: this user may not write the file.
+  bool readOnly = false;
+  // The journal mode asked for on this connection ("wal", "delete"), once.
+  std::string journalAsked;
   // Declared after the connection so that they are finalized before it closes.
   Connection db;
   std::array<Statement, kStatementSlots> statements;
 };
 
+struct TakenSession {
+  std::unique_ptr<StoreSession> session;  // null when the file cannot be opened
+  bool missing = false;                   // nothing is at the path
+  bool rightsRefused = false;             // the system refused this user the rights
+};
+
 // The idle session for path when it is still valid, else a newly opened one
-// (only with mayCreate may the file and its folders be made). Null when the
-// file cannot be opened, with missing set when nothing is at the path.
-std::unique_ptr<StoreSession> TakeSession(const std::string& path, bool mayCreate,
-                                          std::chrono::milliseconds busyTimeout, bool& missing);
+// (only with mayCreate may the file and its folders be made). A session that
+// can only read serves only a caller for whom readOnlyWillDo.
+TakenSession TakeSession(const std::string& path, bool mayCreate, bool readOnlyWillDo,
+                         std::chrono::milliseconds busyTimeout);
 
 // Keeps a session that ended cleanly (no transaction open, no error seen) for
-// the next accessor of this thread; any session kept before is closed.
+// the next accessor of this thread on its path; a session kept before on the
+// same path is closed, and so is the oldest one when too many are kept.
 void KeepSession(std::unique_ptr<StoreSession> session);
 
-// Closes this thread's idle session, if any. For tests that need the file
+// Closes this thread's idle sessions, if any. For tests that need the file
 // closed by this process, as after a restart.
 void CloseIdleSession();
 

@@ -53,10 +53,10 @@ void SetUpApplication() {
   LoadQtTranslations();
 }
 
-ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath,
+ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& stores,
                                     LoadedHolidays holidays) {
   ProgramWindows windows;
-  const BaseAmountStore store(storePath);
+  const BaseAmountStore store(stores);
   windows.Form1 = std::make_unique<TForm1>(platform, store, std::move(holidays.calendar));
   TForm1* form1 = windows.Form1.get();
   TellHolidayFileProblemsAfterFirstActivation(platform, *form1, holidays.problems);
@@ -76,7 +76,7 @@ int RunProgram(int argc, char** argv) {
   try {
     // Read once, before the windows: the built-in arrangements, then the
     // system's and the user's files.
-    ProgramWindows windows = CreateProgramWindows(platform, DefaultStorePath(), LoadHolidays());
+    ProgramWindows windows = CreateProgramWindows(platform, InstalledStoreLocations(), LoadHolidays());
     windows.Form1->show();
     windows.Form1->activateWindow();
     application.exec();

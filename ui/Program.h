@@ -24,10 +24,10 @@ void PrepareApplication();
 void SetUpApplication();
 
 // Creates the main window (running its creation handler) and then the hidden
-// dialog, linked to each other, both on the store at storePath; the date page
-// gets the holidays, and the files among them that were not used are told
-// once the main window is first activated.
-ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath,
+// dialog, linked to each other, both on the stores given (a path: one store);
+// the date page gets the holidays, and the files among them that were not
+// used are told once the main window is first activated.
+ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& stores,
                                     LoadedHolidays holidays);
 
 // The whole program: returns the exit code, 0 also after a failed start.

@@ -10,12 +10,12 @@
 namespace zorvalin::test {
 
 CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
-                          const std::string& storePath) {
+                          const StoreLocations& stores) {
   std::istringstream input(in);
   std::ostringstream out;
   std::ostringstream err;
   CliResult result;
-  result.status = cli::RunCli(args, input, out, err, storePath);
+  result.status = cli::RunCli(args, input, out, err, stores);
   result.out = out.str();
   result.err = err.str();
   return result;

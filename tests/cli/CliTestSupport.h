@@ -17,9 +17,9 @@ struct CliResult {
 };
 
 // The command line (without the program's name), standard input, and the
-// store's path.
+// store's path (or an installation's two stores).
 CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
-                          const std::string& storePath);
+                          const StoreLocations& stores);
 
 enum class StoreState {
   None,            // no file, no folder

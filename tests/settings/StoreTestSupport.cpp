@@ -1,7 +1,8 @@
 #include "tests/settings/StoreTestSupport.h"
 
-#include <sqlite3.h>
+#include <grp.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,7 +76,24 @@ TempFolder::TempFolder() {
   path_ = pattern;
 }
 
+namespace {
+
+// Gives the owner full rights on every folder below folder, so that a test
+// that took them (running as an ordinary user) leaves nothing behind.
+void OpenFolders(const std::string& folder) {
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
+  ::chmod(folder.c_str(), 0755);
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    OpenFolders(entry.path().string());
+  }
+}
+
+}  // namespace
+
 TempFolder::~TempFolder() {
+  OpenFolders(path_);
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
@@ -220,6 +238,70 @@ std::string IntegrityCheck(const std::string& storePath) {
   }
   sqlite3_finalize(check);
   return result;
+}
+
+bool TestsRunAsRoot() { return ::geteuid() == 0; }
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+bool DropRootRights() {
+  if (!TestsRunAsRoot()) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0 &&
+         ::geteuid() == kNobody && ::setuid(0) != 0;  // for good: root cannot be taken back
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+    if (written <= 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string AsOrdinaryUser(const std::function<std::string()>& body) {
+  int channel[2];
+  if (::pipe(channel) != 0) throw std::runtime_error("pipe failed");
+  ChildProcess child([&] {
+    ::close(channel[0]);
+    if (!DropRootRights()) throw std::runtime_error("cannot drop root's rights");
+    std::string text;
+    try {
+      text = body();
+    } catch (const std::exception& error) {
+      text = std::string("<exception: ") + error.what() + ">";
+    }
+    if (!WriteAll(channel[1], text)) throw std::runtime_error("cannot report");
+    ::close(channel[1]);
+  });
+  ::close(channel[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  return child.Wait() == 0 ? text : "<child failed>";
+}
+
+void GiveToOrdinaryUser(const std::string& path) {
+  if (!TestsRunAsRoot()) return;
+  const bool folder = std::filesystem::is_directory(path);
+  if (::chown(path.c_str(), kNobody, kNoGroup) != 0 || ::chmod(path.c_str(), folder ? 0755 : 0644) != 0) {
+    throw std::runtime_error("cannot give " + path + " to nobody");
+  }
+}
+
+void LeaveToOrdinaryUserWith(const std::string& path, mode_t rights) {
+  const mode_t owner = TestsRunAsRoot() ? 07 : rights;
+  if (::chmod(path.c_str(), owner << 6 | rights << 3 | rights) != 0) {
+    throw std::runtime_error("cannot change the mode of " + path);
+  }
 }
 
 ChildProcess::ChildProcess(const std::function<void()>& body) {

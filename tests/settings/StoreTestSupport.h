@@ -23,7 +23,8 @@ inline const std::string kCp936FirstRun =
 
 inline const std::string kKeyPath = "\\Software\\Microsoft\\jishu";
 
-// A folder made with mkdtemp for one test, removed with everything in it.
+// A folder made with mkdtemp for one test, removed with everything in it
+// (folders a test made read-only or closed included).
 class TempFolder {
  public:
   TempFolder();
@@ -99,5 +100,27 @@ class ChildProcess {
   int exitCode_ = -2;
   int Reap(int options);
 };
+
+// A user who is not root, for the tests of what such a user may do. When
+// the tests run as root, who may write anything, it is nobody (user and
+// group 65534); otherwise it is the tests' own user, and the modes of files
+// and folders alone decide what that user may do.
+bool TestsRunAsRoot();
+
+// Runs body in a child process as that user and returns its text: the child
+// drops root's rights for good first (no supplementary groups, then the group
+// and the user). An exception of body gives "<exception: ...>"; a child that
+// could not drop its rights or ended otherwise, "<child failed>".
+std::string AsOrdinaryUser(const std::function<std::string()>& body);
+
+// Makes a file or folder that user's own: given to nobody when the tests run
+// as root (0755 for a folder, 0644 for a file), theirs already otherwise.
+void GiveToOrdinaryUser(const std::string& path);
+
+// Leaves a file or folder that is not that user's with only the given
+// rights for them (4 read, 2 write, 1 search): made by root when the tests
+// run as root, who keeps full rights as its owner; otherwise the user's own,
+// whose owner bits then hold these rights only.
+void LeaveToOrdinaryUserWith(const std::string& path, mode_t rights);
 
 }  // namespace zorvalin::test

@@ -1,0 +1,120 @@
+#include "settings/BaseAmountSteps.h"
+
+#include <optional>
+
+#include "text/NumberText.h"
+
+namespace zorvalin::bases {
+namespace {
+
+constexpr const char* kPersonalityValue = "renge";
+constexpr std::int32_t kDefaultDivorceBase = 50;
+constexpr std::int32_t kDefaultPersonalityBase = 100;
+
+// Reads lihun, then renge, of the open key.
+BaseAmounts ReadOpenKey(RegistryAccessor& registry) {
+  BaseAmounts bases{};
+  bases.divorceBase = registry.ReadInteger(kDivorceValue);
+  bases.personalityBase = registry.ReadInteger(kPersonalityValue);
+  return bases;
+}
+
+// The summary of the stored amounts, or nothing when the key does not exist.
+// A store that cannot be read is no first run: it fails as the first run's
+// CreateKey would. A key that lacks a value is not completed with the
+// defaults: the read fails.
+std::optional<Text> StoredSummary(RegistryAccessor& registry) {
+  if (!registry.OpenKey(kKeyPath, false)) {
+    if (registry.KeyWasMissing()) return std::nullopt;
+    throw CreateKeyError(kKeyPath);
+  }
+  return SummaryOf(ReadOpenKey(registry));
+}
+
+}  // namespace
+
+// Each operation uses its accessor for one store operation: an error of a
+// primitive passes out unchanged. What is read comes from one state of the
+// store, and what is written is written together.
+
+BaseAmounts ReadBasesIn(RegistryAccessor& registry) {
+  registry.RootKey(RegistryRoot::LocalMachine);
+  // Not examined: when the open fails, the first read fails.
+  (void)registry.OpenKey(kKeyPath, true);
+  RegistryTransaction snapshot(registry, RegistryTransaction::Kind::Read);
+  const BaseAmounts bases = ReadOpenKey(registry);
+  snapshot.Commit();
+  registry.CloseKey();
+  return bases;
+}
+
+Text EnsureBasesIn(RegistryAccessor& registry) {
+  registry.RootKey(RegistryRoot::LocalMachine);
+  {
+    // Reading takes no lock: another copy that is writing keeps no start waiting.
+    RegistryTransaction look(registry, RegistryTransaction::Kind::Read);
+    if (std::optional<Text> caption = StoredSummary(registry)) {
+      look.Commit();
+      registry.CloseKey();
+      return *caption;
+    }
+  }
+  // The first run: the key and both defaults are stored together or not at
+  // all. Under the write lock, look again, as another copy starting at the
+  // same moment may have made the key meanwhile.
+  RegistryTransaction firstRun(registry, RegistryTransaction::Kind::Write);
+  std::optional<Text> caption = StoredSummary(registry);
+  if (!caption) {
+    registry.CreateKey(kKeyPath);
+    (void)registry.OpenKey(kKeyPath, true);
+    registry.WriteInteger(kDivorceValue, kDefaultDivorceBase);
+    registry.WriteInteger(kPersonalityValue, kDefaultPersonalityBase);
+    caption = FirstRunText();
+  }
+  firstRun.Commit();
+  registry.CloseKey();
+  return *caption;
+}
+
+void WriteBasesIn(RegistryAccessor& registry, std::int32_t divorceBase, std::int32_t personalityBase) {
+  registry.RootKey(RegistryRoot::LocalMachine);
+  RegistryTransaction save(registry, RegistryTransaction::Kind::Write);
+  // Not examined: when the open fails, the first write fails.
+  (void)registry.OpenKey(kKeyPath, true);
+  registry.WriteInteger(kDivorceValue, divorceBase);
+  registry.WriteInteger(kPersonalityValue, personalityBase);
+  save.Commit();
+  registry.CloseKey();
+}
+
+KeyState OpenExistingKey(RegistryAccessor& registry) {
+  if (registry.OpenKey(kKeyPath, false)) return KeyState::Found;
+  if (registry.KeyWasMissing()) return KeyState::Missing;
+  return registry.RightsWereRefused() ? KeyState::RightsRefused : KeyState::Unreadable;
+}
+
+KeyState KeyStateIn(RegistryAccessor& registry) {
+  registry.RootKey(RegistryRoot::LocalMachine);
+  RegistryTransaction look(registry, RegistryTransaction::Kind::Read);
+  const KeyState state = OpenExistingKey(registry);
+  if (state == KeyState::Found) look.Commit();
+  registry.CloseKey();
+  return state;
+}
+
+StoredBases LookUpBases(RegistryAccessor& registry) {
+  registry.RootKey(RegistryRoot::LocalMachine);
+  RegistryTransaction snapshot(registry, RegistryTransaction::Kind::Read);
+  StoredBases stored{OpenExistingKey(registry), {}};
+  if (stored.state != KeyState::Found) return stored;
+  stored.bases = ReadOpenKey(registry);
+  snapshot.Commit();
+  registry.CloseKey();
+  return stored;
+}
+
+Text SummaryOf(const BaseAmounts& bases) {
+  return BaseSummaryText(IntegerText(bases.divorceBase), IntegerText(bases.personalityBase));
+}
+
+}  // namespace zorvalin::bases

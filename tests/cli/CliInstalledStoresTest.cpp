@@ -1,0 +1,113 @@
+// zorvalin-cli over an installation's two stores: a user who may only read
+// the machine-wide store reads it, and `bases --set` gives them a store of
+// their own and says so; whoever may write the machine-wide store sets it
+// for everybody.
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settings/BaseAmountStore.h"
+#include "settings/RegistryAccessor.h"
+#include "tests/cli/CliTestSupport.h"
+#include "tests/settings/StoreTestSupport.h"
+
+namespace zorvalin {
+namespace {
+
+// The machine-wide store with 120 and 300 in a folder of its own, and a
+// home for the user, inside a test folder the ordinary user may enter.
+struct Installation {
+  Installation() {
+    EXPECT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+    EXPECT_EQ(::mkdir(machineFolder.c_str(), 0755), 0);
+    EXPECT_EQ(::mkdir(home.c_str(), 0755), 0);
+    test::GiveToOrdinaryUser(home);
+    RegistryAccessor registry(machineStore, StoreOptions{.journal = StoreJournal::Rollback});
+    EXPECT_TRUE(registry.OpenKey(test::kKeyPath, true));
+    registry.WriteInteger("lihun", 120);
+    registry.WriteInteger("renge", 300);
+    registry.CloseKey();
+    test::CloseKeptConnection();
+  }
+  StoreLocations Locations() const { return StoreLocations(machineStore, userStore); }
+
+  test::TempFolder folder;
+  std::string machineFolder = folder / "zorvalin";
+  std::string machineStore = machineFolder + "/registry.sqlite3";
+  std::string home = folder / "home";
+  std::string userStore = home + "/.local/state/zorvalin/registry.sqlite3";
+};
+
+// Each command's standard output, standard error and status, one after another.
+std::string RunCommands(const StoreLocations& stores, const std::vector<std::vector<std::string>>& commands) {
+  std::string log;
+  for (const auto& args : commands) {
+    const test::CliResult result = test::RunCliInProcess(args, "", stores);
+    log += "$ " + args.front() + (args.size() > 1 ? " " + args[1] : "") + "\n" + result.out + result.err +
+           "status " + std::to_string(result.status) + "\n";
+  }
+  test::CloseKeptConnection();
+  return log;
+}
+
+std::string StoredPair(const std::string& path) {
+  const std::optional<BaseAmounts> bases = BaseAmountStore(path).ReadBasesIfStored();
+  test::CloseKeptConnection();
+  return bases ? std::to_string(bases->divorceBase) + "/" + std::to_string(bases->personalityBase) : "none";
+}
+
+const std::vector<std::vector<std::string>> kCommands = {
+    {"bases"}, {"bases", "--set", "100", "250"}, {"bases"}};
+
+TEST(CliInstalledStores, AUserWhoMayOnlyReadTheMachineStoreGetsAStoreOfTheirOwn) {
+  const Installation installation;
+  test::LeaveToOrdinaryUserWith(installation.machineStore, 4);
+  test::LeaveToOrdinaryUserWith(installation.machineFolder, 5);
+  EXPECT_EQ(test::AsOrdinaryUser([&] { return RunCommands(installation.Locations(), kCommands); }),
+            "$ bases\n离婚120元 人格权300元\nstatus 0\n"
+            "$ bases --set\n离婚100元 人格权250元\n"
+            "zorvalin-cli: 基数写入了本用户自己的设置库 " + installation.userStore + "，其他用户仍用 " +
+                installation.machineStore + " / the bases went to this user's own settings store " +
+                installation.userStore + "; other users still use " + installation.machineStore +
+                "\nstatus 0\n"
+                "$ bases\n离婚100元 人格权250元\nstatus 0\n");
+  EXPECT_EQ(StoredPair(installation.machineStore), "120/300");
+  EXPECT_EQ(StoredPair(installation.userStore), "100/250");
+}
+
+TEST(CliInstalledStores, WhoMayWriteTheMachineStoreSetsItForEverybody) {
+  const Installation installation;
+  EXPECT_EQ(RunCommands(installation.Locations(), kCommands),
+            "$ bases\n离婚120元 人格权300元\nstatus 0\n"
+            "$ bases --set\n离婚100元 人格权250元\nstatus 0\n"
+            "$ bases\n离婚100元 人格权250元\nstatus 0\n");
+  EXPECT_EQ(StoredPair(installation.machineStore), "100/250");
+  EXPECT_FALSE(test::Exists(installation.userStore));
+}
+
+TEST(CliInstalledStores, FeesOfAUserWithoutAnyStoreNameTheMachineStore) {
+  const Installation installation;
+  std::remove(installation.machineStore.c_str());
+  const test::CliResult result = test::RunCliInProcess({"fee", "150000"}, "", installation.Locations());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("no settings store at " + installation.machineStore + ";"), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(test::Exists(installation.userStore));
+}
+
+TEST(CliInstalledStores, HelpNamesBothStores) {
+  const test::CliResult result =
+      test::RunCliInProcess({"bases", "--help"}, "", StoreLocations("/var/lib/z/r.sqlite3", "/home/li/r.sqlite3"));
+  EXPECT_NE(result.out.find("全机设置库 Machine-wide settings store: /var/lib/z/r.sqlite3\n"), std::string::npos);
+  EXPECT_NE(result.out.find("本用户的设置库 This user's own store: /home/li/r.sqlite3\n"), std::string::npos);
+  EXPECT_NE(result.out.find("gets a store of their own from --set"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorvalin
