@@ -56,7 +56,7 @@ void RunBatch(benchmark::State& state, const std::vector<std::string>& args) {
     std::ostream out(&sink);
     std::ostringstream err;
     state.ResumeTiming();
-    const int status = zorvalin::cli::RunCli(args, in, out, err, "/nonexistent/registry.sqlite3");
+    const int status = zorvalin::cli::RunCli(args, in, out, err, std::string("/nonexistent/registry.sqlite3"));
     if (status != 0) state.SkipWithError("the batch refused a line");
     written = sink.bytes;
   }
