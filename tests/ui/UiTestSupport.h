@@ -41,6 +41,19 @@ class ProgramUnderTest {
   ProgramWindows windows_;
 };
 
+// The window's control of that objectName, as the user's tools (a screen
+// reader, an automation tool) find it, taken as the kind of control the test
+// drives. A window without it ends the test program, naming the control.
+template <class Control>
+Control* Find(const QWidget& window, const QString& name) {
+  auto* control = window.findChild<Control*>(name);
+  if (control == nullptr) {
+    qFatal("%s has no %s named %s", qPrintable(window.objectName()), Control::staticMetaObject.className(),
+           qPrintable(name));
+  }
+  return control;
+}
+
 // Types the text one key at a time into the widget.
 void TypeKeys(QWidget* widget, const QString& text);
 
