@@ -1,9 +1,16 @@
 #include "ui/Design.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include "ui/Controls.h"
+#include "ui/TextBridge.h"
 
 namespace zorvalin {
 
@@ -46,16 +53,16 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
 }
 
-}  // namespace zorvalin
-
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-
-#include "ui/Controls.h"
-#include "ui/TextBridge.h"
-
-namespace zorvalin {
+QFrame* NewPagePanel(QWidget* page, const char* name) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* panel = new QFrame(page);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  layout->addWidget(panel);
+  return panel;
+}
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QFont& font,
                  const QColor& colour, int left, int top, int width, int height) {

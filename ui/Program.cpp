@@ -9,7 +9,6 @@
 #include "ui/EventGuard.h"
 #include "ui/QtPlatform.h"
 #include "ui/Resources.h"
-#include "ui/TextBridge.h"
 
 namespace zorvalin {
 
@@ -35,9 +34,7 @@ ProgramWindows CreateProgramWindows(Platform& platform, const std::string& store
   windows.Form1 = std::make_unique<TForm1>(platform, store);
   TForm1* form1 = windows.Form1.get();
   RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
-  windows.Form2 = std::make_unique<TForm2>(
-      platform, store,
-      [form1](const Text& caption) { form1->SpeedButtonjishu->setText(ToQString(caption)); });
+  windows.Form2 = std::make_unique<TForm2>(platform, store);
   form1->SetDialog(windows.Form2.get());
   return windows;
 }

@@ -1,10 +1,23 @@
 #pragma once
 // The program's windows on the offscreen platform, on a temporary store, with
-// a recording platform; and the ways a user drives them: typing key by key,
-// pasting, opening and closing a drop-down list.
+// a recording platform; the kinds of control the tests find in them by name;
+// and the ways a user drives them: typing key by key, pasting, opening and
+// closing a drop-down list.
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 #include <optional>
 #include <string>

@@ -1,14 +1,15 @@
-// The date page (日期计算): a start date plus a number of days gives the
-// deadline day, its weekday and its weekend and holiday marks.
+#include "ui/DatePage.h"
 
+#include <QDate>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableView>
 
 #include "dates/Date.h"
 #include "dates/DeadlineDates.h"
 #include "text/NumberParse.h"
 #include "ui/Design.h"
-#include "ui/Form1.h"
+#include "ui/EventGuard.h"
 #include "ui/TextBridge.h"
 
 namespace zorvalin {
@@ -48,7 +49,9 @@ const char* const kHelpLines[] = {
 
 }  // namespace
 
-void TForm1::BuildDatePage() {
+TDatePage::TDatePage(QWidget* parent, Platform& platform) : QWidget(parent), platform_(platform) {
+  setObjectName(QStringLiteral("TabSheet2"));
+  Panel1 = NewPagePanel(this, "Panel1");
   QWidget* p = Panel1;
   // Month and weekday names in Chinese, as everything else on the page; the
   // page's controls take the page's locale.
@@ -103,10 +106,8 @@ void TForm1::BuildDatePage() {
   Image6 = NewPicture(p, "Image6", ":/pictures/result-heading.jpg");
   Place(Image6, 37, 98, 57, 152);
 
-  SpeedButton2 = NewSpeedButton(p, "SpeedButton2", "显示说明", song15, kBlack, /*flat=*/true, 367,
-                                5, 76, 50);
-  SpeedButton1 = NewSpeedButton(p, "SpeedButton1", "计算", song15, kNavy, /*flat=*/true, 440, 33,
-                                52, 22);
+  SpeedButton2 = NewSpeedButton(p, "SpeedButton2", "显示说明", song15, kBlack, /*flat=*/true, 367, 5, 76, 50);
+  SpeedButton1 = NewSpeedButton(p, "SpeedButton1", "计算", song15, kNavy, /*flat=*/true, 440, 33, 52, 22);
   SpeedButton1->hide();
 
   Memo2 = new QPlainTextEdit(p);
@@ -120,15 +121,21 @@ void TForm1::BuildDatePage() {
   Memo2->hide();
   setTabOrder(Edit2, Memo2);
 
-  On(DateTimePicker1, &QDateEdit::dateChanged, &TForm1::SpeedButton1Click);
-  On(Edit2, &QLineEdit::textChanged, &TForm1::SpeedButton1Click);
-  On(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
-  On(Edit2, &TEdit::keyPressed, &TForm1::Edit2KeyPress);
-  On(SpeedButton2, &TSpeedButton::mouseEntered, &TForm1::SpeedButton2MouseEnter);
-  On(SpeedButton2, &TSpeedButton::mouseLeft, &TForm1::SpeedButton2MouseLeave);
+  On(platform_, DateTimePicker1, &QDateEdit::dateChanged, this, &TDatePage::SpeedButton1Click);
+  On(platform_, Edit2, &QLineEdit::textChanged, this, &TDatePage::SpeedButton1Click);
+  On(platform_, SpeedButton1, &QToolButton::clicked, this, &TDatePage::SpeedButton1Click);
+  On(platform_, Edit2, &TEdit::keyPressed, this, &TDatePage::Edit2KeyPress);
+  On(platform_, SpeedButton2, &TSpeedButton::mouseEntered, this, &TDatePage::SpeedButton2MouseEnter);
+  On(platform_, SpeedButton2, &TSpeedButton::mouseLeft, this, &TDatePage::SpeedButton2MouseLeave);
+
+  // Today on both date controls.
+  const QDate today = QDate::currentDate();
+  GGdate->SetDate(today);
+  const QSignalBlocker blocker(DateTimePicker1);
+  DateTimePicker1->setDate(today);
 }
 
-void TForm1::SpeedButton1Click() {
+void TDatePage::SpeedButton1Click() {
   if (Edit2->text().isEmpty()) return;
   Label14->setText(QString());
   try {
@@ -142,14 +149,16 @@ void TForm1::SpeedButton1Click() {
     Label14->setText(ToQString(DayMarks(result)));
     Label14->adjustSize();
   } catch (const std::exception&) {
-    platform_.ShowMessage(this, Ui("填写有误，系统恢复默认值"));
-    SetEditText(Edit2, "0", &TForm1::SpeedButton1Click);
+    platform_.ShowMessage(window(), Ui("填写有误，系统恢复默认值"));
+    SetEditText(Edit2, "0", [this] { SpeedButton1Click(); });
   }
 }
 
-void TForm1::Edit2KeyPress(QChar key) { EmptyOnEnter(key, Edit2, &TForm1::SpeedButton1Click); }
+void TDatePage::Edit2KeyPress(QChar key) {
+  EmptyOnEnter(key, Edit2, [this] { SpeedButton1Click(); });
+}
 
-void TForm1::SpeedButton2MouseEnter() { Memo2->show(); }
-void TForm1::SpeedButton2MouseLeave() { Memo2->hide(); }
+void TDatePage::SpeedButton2MouseEnter() { Memo2->show(); }
+void TDatePage::SpeedButton2MouseLeave() { Memo2->hide(); }
 
 }  // namespace zorvalin
