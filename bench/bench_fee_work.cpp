@@ -1,6 +1,7 @@
 // One amount's whole fee work, as a keystroke in an amount box causes it: the
 // six fees (bases 50 and 100), their plain figures and their Chinese readings.
-// Goal: well under 5 microseconds per amount.
+// Goal: well under 5 microseconds per amount. The other fees page's work for
+// one amount, its two computed fees and their texts, is measured beside it.
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "fees/AmountText.h"
 #include "fees/FeeSchedules.h"
+#include "fees/OtherFeeSchedules.h"
 
 namespace {
 
@@ -44,6 +46,23 @@ void BM_FeeWorkPerAmount(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FeeWorkPerAmount);
+
+void BM_OtherFeeWorkPerAmount(benchmark::State& state) {
+  const std::vector<double> amounts = Amounts();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const double amount = amounts[next];
+    next = next + 1 == amounts.size() ? 0 : next + 1;
+    for (const double fee : {IntellectualPropertyCaseFee(amount), BankruptcyFee(amount)}) {
+      Text plain = PlainAmountText(fee);
+      Text chinese = AmountToChineseText(fee);
+      benchmark::DoNotOptimize(plain);
+      benchmark::DoNotOptimize(chinese);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OtherFeeWorkPerAmount);
 
 }  // namespace
 

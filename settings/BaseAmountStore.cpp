@@ -50,6 +50,17 @@ BaseAmounts BaseAmountStore::ReadBases() const {
   return bases;
 }
 
+std::optional<BaseAmounts> BaseAmountStore::ReadBasesIfStored() const {
+  RegistryAccessor registry(storePath_, busyTimeout_);
+  registry.RootKey(RegistryRoot::LocalMachine);
+  if (!registry.OpenKey(kKeyPath, false)) return std::nullopt;
+  BaseAmounts bases{};
+  bases.divorceBase = registry.ReadInteger(kDivorceValue);
+  bases.personalityBase = registry.ReadInteger(kPersonalityValue);
+  registry.CloseKey();
+  return bases;
+}
+
 Text BaseAmountStore::EnsureBases() const {
   RegistryAccessor registry(storePath_, busyTimeout_);
   registry.RootKey(RegistryRoot::LocalMachine);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ class BaseAmountStore {
 
   // Opens the key (creating it when missing) and reads lihun, then renge.
   BaseAmounts ReadBases() const;
+
+  // Reads lihun, then renge, for a tool that must leave the store as it
+  // finds it: the key is opened without creating anything (no file, no
+  // folder, no key). Empty when the key cannot be opened: no store, no key,
+  // or a file this user may not open. Errors of the reads pass out unchanged.
+  std::optional<BaseAmounts> ReadBasesIfStored() const;
 
   // The settings button's caption: the summary of the stored amounts, or on
   // the first run the first-run text after writing the defaults.

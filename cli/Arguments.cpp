@@ -1,0 +1,71 @@
+#include "cli/Arguments.h"
+
+#include "cli/Messages.h"
+
+namespace zorvalin::cli {
+namespace {
+
+bool IsOperand(std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-') return true;
+  return (arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.';
+}
+
+const OptionSpec* Find(std::span<const OptionSpec> specs, std::string_view name) {
+  for (const OptionSpec& spec : specs) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::string& Arguments::Value(std::string_view name, std::size_t index) const {
+  return options.find(name)->second.at(index);
+}
+
+Arguments ParseArguments(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+  Arguments parsed;
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "-h" || arg == "--help") parsed.help = true;
+  }
+  if (parsed.help) return parsed;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      parsed.operands.insert(parsed.operands.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                             args.end());
+      break;
+    }
+    if (IsOperand(arg)) {
+      parsed.operands.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const OptionSpec* spec = Find(specs, name);
+    if (spec == nullptr) {
+      throw UsageError(Bilingual("未知选项" + QuotedZh(name), "unknown option " + QuotedEn(name)));
+    }
+    std::vector<std::string> values;
+    if (equals != std::string::npos) {
+      if (spec->values != 1) {
+        throw UsageError(Bilingual("选项" + QuotedZh(name) + "不带“=”",
+                                   "option " + QuotedEn(name) + " takes no '='"));
+      }
+      values.push_back(arg.substr(equals + 1));
+    } else {
+      if (args.size() - 1 - i < static_cast<std::size_t>(spec->values)) {
+        throw UsageError(Bilingual("选项" + QuotedZh(name) + "缺少数值",
+                                   "option " + QuotedEn(name) + " needs " +
+                                       (spec->values == 1 ? "a value" : "two values")));
+      }
+      for (int k = 0; k < spec->values; ++k) values.push_back(args[++i]);
+    }
+    parsed.options[name] = std::move(values);
+  }
+  return parsed;
+}
+
+}  // namespace zorvalin::cli

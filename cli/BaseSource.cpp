@@ -1,0 +1,95 @@
+#include "cli/BaseSource.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "cli/Messages.h"
+#include "cli/OutputText.h"
+#include "settings/RegistryAccessor.h"
+#include "text/Cp936.h"
+
+namespace zorvalin::cli {
+namespace {
+
+std::string NoBasesMessage(const std::string& storePath) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(storePath, ignored)) {
+    return Bilingual("找不到设置库 " + storePath +
+                         "；请先启动一次 zorvalin，或用 zorvalin-cli bases --set 设定基数，"
+                         "或用 --divorce-base 和 --personality-base 给出基数",
+                     "no settings store at " + storePath +
+                         "; start zorvalin once, set the base amounts with zorvalin-cli bases --set, "
+                         "or give --divorce-base and --personality-base");
+  }
+  return Bilingual("设置库 " + storePath + " 中没有本用户可读的基数",
+                   "the settings store " + storePath + " holds no base amounts this user can read");
+}
+
+std::string ReadFailureMessage(const std::string& storePath, std::string_view failure) {
+  return Bilingual("读取设置库 " + storePath + " 失败：" + std::string(failure),
+                   "cannot read the settings store " + storePath + ": " + std::string(failure));
+}
+
+}  // namespace
+
+BaseSource::BaseSource(GivenBases given, std::string storePath)
+    : given_(given), storePath_(std::move(storePath)) {}
+
+const BaseAmounts* BaseSource::Bases() {
+  if (!asked_) {
+    asked_ = true;
+    if (given_.divorceBase && given_.personalityBase) {
+      bases_ = BaseAmounts{*given_.divorceBase, *given_.personalityBase};
+    } else {
+      bases_ = ReadStoredBases(storePath_, error_);
+      if (bases_ && given_.divorceBase) bases_->divorceBase = *given_.divorceBase;
+      if (bases_ && given_.personalityBase) bases_->personalityBase = *given_.personalityBase;
+    }
+  }
+  return bases_ ? &*bases_ : nullptr;
+}
+
+std::string BaseRefusedMessage(BaseInputVerdict verdict) {
+  switch (verdict) {
+    case BaseInputVerdict::Accepted:
+      break;
+    case BaseInputVerdict::Blank:
+      return Bilingual("基数为空", "a base amount is empty");
+    case BaseInputVerdict::NotAnInteger:
+      return Bilingual(Utf8FromCp936(BaseInputMessage(verdict)),
+                       "a base amount must be a whole number written in digits; nothing was done");
+    case BaseInputVerdict::DivorceOutOfRange:
+      return Bilingual(Utf8FromCp936(BaseInputMessage(verdict)),
+                       "the divorce base must lie between 50 and 300 yuan; nothing was done");
+    case BaseInputVerdict::PersonalityOutOfRange:
+      return Bilingual(Utf8FromCp936(BaseInputMessage(verdict)),
+                       "the personality-rights base must lie between 100 and 500 yuan; nothing was done");
+  }
+  return {};
+}
+
+std::optional<std::int32_t> CheckGivenBase(BaseKind kind, std::string_view textUtf8, std::string& error) {
+  const OneBaseCheck check = CheckOneBaseInput(kind, TypedText(textUtf8));
+  if (check.verdict == BaseInputVerdict::Accepted) return check.base;
+  error = BaseRefusedMessage(check.verdict);
+  return std::nullopt;
+}
+
+std::optional<BaseAmounts> ReadStoredBases(const std::string& storePath, std::string& error) {
+  try {
+    std::optional<BaseAmounts> bases = BaseAmountStore(storePath).ReadBasesIfStored();
+    if (!bases) error = NoBasesMessage(storePath);
+    return bases;
+  } catch (const RegistryError& failure) {
+    error = ReadFailureMessage(storePath, failure.what());
+    return std::nullopt;
+  }
+}
+
+std::string StoreWriteMessage(const std::string& storePath, std::string_view failure) {
+  return Bilingual("写入设置库 " + storePath + " 失败：" + std::string(failure),
+                   "cannot write the settings store " + storePath + ": " + std::string(failure));
+}
+
+}  // namespace zorvalin::cli

@@ -1,0 +1,54 @@
+#pragma once
+// The base amounts a fee computation uses: those given on the command line,
+// the rest read from the settings store, read only and at most once a run.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/BaseAmountStore.h"
+#include "settings/BaseInputRules.h"
+
+namespace zorvalin::cli {
+
+struct GivenBases {
+  std::optional<std::int32_t> divorceBase;
+  std::optional<std::int32_t> personalityBase;
+};
+
+class BaseSource {
+ public:
+  BaseSource(GivenBases given, std::string storePath);
+
+  // The bases, or null when the store cannot give those not given; Error()
+  // then says why. The store is asked once, at the first call, and never
+  // created or written.
+  const BaseAmounts* Bases();
+  const std::string& Error() const { return error_; }
+
+ private:
+  GivenBases given_;
+  std::string storePath_;
+  bool asked_ = false;
+  std::optional<BaseAmounts> bases_;
+  std::string error_;
+};
+
+// Why the base amount dialog's rules refuse a figure: the dialog's own
+// message (empty figures aside, of which the dialog says nothing) and its
+// English reading.
+std::string BaseRefusedMessage(BaseInputVerdict verdict);
+
+// A base typed on the command line (UTF-8), checked as the base amount dialog
+// checks it. Empty, with the reason in error, when refused.
+std::optional<std::int32_t> CheckGivenBase(BaseKind kind, std::string_view textUtf8, std::string& error);
+
+// The stored bases for `bases`: null, with the reason in error, when the
+// store cannot give them.
+std::optional<BaseAmounts> ReadStoredBases(const std::string& storePath, std::string& error);
+
+// Why a write to the store failed.
+std::string StoreWriteMessage(const std::string& storePath, std::string_view failure);
+
+}  // namespace zorvalin::cli

@@ -1,0 +1,63 @@
+// zorvalin-cli bases [--set DIVORCE PERSONALITY]: the base amounts in the store.
+
+#include "cli/Command.h"
+#include "cli/HelpTexts.h"
+#include "cli/Messages.h"
+#include "cli/Record.h"
+#include "settings/RegistryAccessor.h"
+#include "text/NumberText.h"
+
+namespace zorvalin::cli {
+
+int RunBases(std::span<const std::string> argv, CommandContext& context) {
+  static constexpr OptionSpec kSpecs[] = {{"--set", 2}, {"--json", 0}};
+  const Arguments args = ParseArguments(argv, kSpecs);
+  if (args.help) {
+    context.out << BasesHelp(context.storePath);
+    return kExitOk;
+  }
+  if (!args.operands.empty()) {
+    throw UsageError(Bilingual("bases 只带选项，不带" + QuotedZh(args.operands.front()),
+                               "bases takes options only, not " + QuotedEn(args.operands.front())));
+  }
+
+  BaseAmounts bases{};
+  if (args.Has("--set")) {
+    const BaseInputCheck check =
+        CheckBaseInput(TypedText(args.Value("--set", 0)), TypedText(args.Value("--set", 1)));
+    if (check.verdict != BaseInputVerdict::Accepted) {
+      context.Report(BaseRefusedMessage(check.verdict));
+      return kExitRefused;
+    }
+    try {
+      BaseAmountStore(context.storePath).WriteBases(check.bases.divorceBase, check.bases.personalityBase);
+    } catch (const RegistryError& failure) {
+      context.Report(StoreWriteMessage(context.storePath, failure.what()));
+      return kExitRefused;
+    }
+    bases = check.bases;
+  } else {
+    std::string error;
+    const std::optional<BaseAmounts> stored = ReadStoredBases(context.storePath, error);
+    if (!stored) {
+      context.Report(error);
+      return kExitRefused;
+    }
+    bases = *stored;
+  }
+
+  const std::string divorce = IntegerText(bases.divorceBase);
+  const std::string personality = IntegerText(bases.personalityBase);
+  const std::string summary = context.utf8.Convert(BaseSummaryText(divorce, personality));
+  std::string text;
+  if (args.Has("--json")) {
+    AppendJsonLine(text,
+                   {{"divorce_base", divorce}, {"personality_base", personality}, {"summary", summary}});
+  } else {
+    text = summary + "\n";
+  }
+  context.out << text;
+  return kExitOk;
+}
+
+}  // namespace zorvalin::cli

@@ -1,0 +1,128 @@
+#include "cli/DeadlineFigures.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+#include "cli/Messages.h"
+#include "dates/Date.h"
+#include "dates/DeadlineDates.h"
+#include "text/NumberParse.h"
+
+namespace zorvalin::cli {
+namespace {
+
+bool AllDigits(std::string_view text) {
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int Number(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// The calendar day of yyyy-mm-dd or yyyymmdd; empty for any other text and
+// for a day that does not exist.
+std::optional<std::chrono::year_month_day> ParseStartDay(std::string_view text) {
+  std::string_view year, month, day;
+  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+    year = text.substr(0, 4);
+    month = text.substr(5, 2);
+    day = text.substr(8, 2);
+  } else if (text.size() == 8) {
+    year = text.substr(0, 4);
+    month = text.substr(4, 2);
+    day = text.substr(6, 2);
+  } else {
+    return std::nullopt;
+  }
+  if (!AllDigits(year) || !AllDigits(month) || !AllDigits(day)) return std::nullopt;
+  const std::chrono::year_month_day civil{std::chrono::year{Number(year)},
+                                          std::chrono::month{static_cast<unsigned>(Number(month))},
+                                          std::chrono::day{static_cast<unsigned>(Number(day))}};
+  if (!civil.ok()) return std::nullopt;
+  return civil;
+}
+
+std::string IsoDate(std::chrono::year_month_day day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return text;
+}
+
+bool Supported(Date date) { return date >= kFirstSupportedDate && date <= kLastSupportedDate; }
+
+}  // namespace
+
+bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysUtf8, Utf8Writer& utf8) {
+  start_.clear();
+  utf8.Append(start_, TypedText(startUtf8));
+  const Text typedDays = TypedText(daysUtf8);
+  days_.clear();
+  utf8.Append(days_, typedDays);
+  error_.clear();
+
+  const std::optional<std::chrono::year_month_day> startDay = ParseStartDay(start_);
+  if (!startDay) {
+    error_ = Bilingual("起算日" + QuotedZh(start_) + "不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期",
+                       "the start date " + QuotedEn(start_) +
+                           " is not a valid date written yyyy-mm-dd or yyyymmdd");
+    return false;
+  }
+  const Date start = DateFromCivil(*startDay);
+  if (!Supported(start)) {
+    error_ = Bilingual("起算日" + QuotedZh(start_) + "不在 1601-01-01 至 9999-12-31 之间",
+                       "the start date " + QuotedEn(start_) + " lies outside 1601-01-01 to 9999-12-31");
+    return false;
+  }
+  if (typedDays.empty()) {
+    error_ = Bilingual("天数为空", "the day count is empty");
+    return false;
+  }
+  std::int32_t days = 0;
+  try {
+    days = ParseInteger(typedDays);
+  } catch (const ParseError&) {
+    error_ = Bilingual("填写有误：天数" + QuotedZh(days_) + "不是整数",
+                       "the day count " + QuotedEn(days_) +
+                           " is not a whole number from -2147483648 to 2147483647");
+    return false;
+  }
+  const Date result = AddDays(start, days);
+  if (!Supported(result)) {
+    error_ = Bilingual("填写有误：届满日超出 1601-01-01 至 9999-12-31",
+                       "the resulting day lies outside 1601-01-01 to 9999-12-31");
+    return false;
+  }
+
+  isoDate_ = IsoDate(CivilFromDate(result));
+  dateText_.clear();
+  utf8.Append(dateText_, DateText(result));
+  weekdayText_.clear();
+  utf8.Append(weekdayText_, WeekdayText(result));
+  marks_.clear();
+  utf8.Append(marks_, DayMarks(result));
+  return true;
+}
+
+void DeadlineFigures::Fill(Record& record) const {
+  record.clear();
+  record.push_back({kDeadlineKeys[0], start_});
+  record.push_back({kDeadlineKeys[1], days_});
+  if (Refused()) {
+    record.push_back({kErrorKey, error_});
+    return;
+  }
+  record.push_back({kDeadlineKeys[2], isoDate_});
+  record.push_back({kDeadlineKeys[3], dateText_});
+  record.push_back({kDeadlineKeys[4], weekdayText_});
+  record.push_back({kDeadlineKeys[5], marks_});
+}
+
+}  // namespace zorvalin::cli

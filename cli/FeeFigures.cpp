@@ -1,0 +1,76 @@
+#include "cli/FeeFigures.h"
+
+#include "cli/Messages.h"
+#include "fees/AmountText.h"
+#include "fees/FeeSchedules.h"
+#include "fees/TypedAmount.h"
+
+namespace zorvalin::cli {
+namespace {
+
+std::string RefusedAmountMessage(AmountVerdict verdict, std::string_view amount) {
+  switch (verdict) {
+    case AmountVerdict::Accepted:
+      break;
+    case AmountVerdict::Empty:
+      return Bilingual("金额为空", "the amount is empty");
+    case AmountVerdict::TooLong:
+      return Bilingual("金额" + QuotedZh(amount) + "超过金额框的 11 位",
+                       "the amount " + QuotedEn(amount) + " is longer than the amount box's 11 places");
+    case AmountVerdict::NotANumber:
+      return Bilingual("金额" + QuotedZh(amount) + "不是数字",
+                       "the amount " + QuotedEn(amount) + " is not a number");
+    case AmountVerdict::NotPositive:
+      return Bilingual("金额" + QuotedZh(amount) + "不大于 0",
+                       "the amount " + QuotedEn(amount) + " is not greater than 0");
+  }
+  return {};
+}
+
+}  // namespace
+
+bool FeeFigures::ReadAmount(std::string_view amountUtf8, Utf8Writer& utf8) {
+  const Text typed = TypedText(amountUtf8);
+  amount_.clear();
+  utf8.Append(amount_, typed);
+  error_.clear();
+  const TypedAmount read = ReadTypedAmount(typed);
+  if (read.verdict != AmountVerdict::Accepted) {
+    error_ = RefusedAmountMessage(read.verdict, amount_);
+    return false;
+  }
+  value_ = read.amount;
+  return true;
+}
+
+void FeeFigures::Compute(const BaseAmounts& bases, const FeeSettings& settings, Utf8Writer& utf8) {
+  // Halving is an exact multiplication of each case acceptance fee, as on the page.
+  const double factor = settings.payment == PaymentMode::Half ? 0.5 : 1.0;
+  const double fees[6] = {
+      PropertyCaseFee(value_) * factor,
+      DivorceCaseFee(value_, bases.divorceBase) * factor,
+      PersonalityRightsFee(value_, bases.personalityBase) * factor,
+      ExecutionFee(value_),
+      PreservationFee(value_),
+      PaymentOrderFee(value_),
+  };
+  amountText_.clear();
+  utf8.Append(amountText_, AmountToChineseText(value_));
+  for (std::size_t i = 0; i < fees_.size(); ++i) {
+    fees_[i].clear();
+    utf8.Append(fees_[i], ResultText(fees[i], settings.display));
+  }
+}
+
+void FeeFigures::Fill(Record& record) const {
+  record.clear();
+  record.push_back({kFeeKeys[0], amount_});
+  if (Refused()) {
+    record.push_back({kErrorKey, error_});
+    return;
+  }
+  record.push_back({kFeeKeys[1], amountText_});
+  for (std::size_t i = 0; i < fees_.size(); ++i) record.push_back({kFeeKeys[i + 2], fees_[i]});
+}
+
+}  // namespace zorvalin::cli

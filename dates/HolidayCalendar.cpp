@@ -1,0 +1,175 @@
+#include "dates/HolidayCalendar.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "dates/DeadlineDates.h"
+#include "text/Cp936.h"
+
+namespace zorvalin {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+using std::chrono::weekday;
+using std::chrono::year_month_day;
+
+// The constant texts, converted from UTF-8 once, on first use.
+struct LineWords {
+  Text workingDay = Cp936FromUtf8("届满日为工作日，无需顺延");
+  Text madeWorkingDay = Cp936FromUtf8("届满日为调休上班日，无需顺延");
+  Text fallsOn = Cp936FromUtf8("届满日逢");
+  Text holiday = Cp936FromUtf8("假期");
+  Text weekend = Cp936FromUtf8("周末");
+  Text extendedTo = Cp936FromUtf8("，顺延至");
+  Text unrecordedOpen = Cp936FromUtf8("（");
+  Text year = Cp936FromUtf8("年");
+  Text yearSeparator = Cp936FromUtf8("、");
+  Text unrecordedClose = Cp936FromUtf8("节假日安排未收录，仅按周末计）");
+  Text rule = Cp936FromUtf8(
+      "期间届满的最后一日是法定休假日的，以法定休假日后的第一日为期间届满的日期。"
+      "羁押期间等不因节假日顺延。");
+};
+
+const LineWords& Words() {
+  static const LineWords words;
+  return words;
+}
+
+sys_days DayOf(Date date) { return sys_days{CivilFromDate(date)}; }
+
+constexpr sys_days kLastSupportedDay{std::chrono::year{9999} / std::chrono::December / 31};
+
+bool IsWeekend(sys_days day) {
+  const weekday w{day};
+  return w == std::chrono::Saturday || w == std::chrono::Sunday;
+}
+
+bool EarlierDay(const ArrangedDay& row, sys_days day) { return row.day < day; }
+
+}  // namespace
+
+void HolidayCalendar::ReplaceYears(std::vector<ArrangedDay> rows) {
+  const auto earlier = [](const ArrangedDay& a, const ArrangedDay& b) { return a.day < b.day; };
+  if (!std::is_sorted(rows.begin(), rows.end(), earlier)) {
+    std::sort(rows.begin(), rows.end(), earlier);
+  }
+  // In day order, each year's rows are one run.
+  for (auto run = rows.begin(); run != rows.end();) {
+    const int year = ArrangementYear(run->day);
+    const auto end = std::find_if(run, rows.end(), [year](const ArrangedDay& row) {
+      return ArrangementYear(row.day) != year;
+    });
+    years_[year].assign(std::make_move_iterator(run), std::make_move_iterator(end));
+    run = end;
+  }
+}
+
+const ArrangedDay* HolidayCalendar::Find(sys_days day) const {
+  const auto year = years_.find(ArrangementYear(day));
+  if (year == years_.end()) {
+    return nullptr;
+  }
+  const auto& rows = year->second;
+  const auto row = std::lower_bound(rows.begin(), rows.end(), day, EarlierDay);
+  return row != rows.end() && row->day == day ? &*row : nullptr;
+}
+
+DayKind HolidayCalendar::KindOf(Date date) const {
+  const ArrangedDay* row = Find(DayOf(date));
+  return row != nullptr ? row->kind : DayKind::Ordinary;
+}
+
+std::optional<ArrangedDay> HolidayCalendar::ArrangementOf(Date date) const {
+  const ArrangedDay* row = Find(DayOf(date));
+  return row != nullptr ? std::optional<ArrangedDay>(*row) : std::nullopt;
+}
+
+bool HolidayCalendar::Off(sys_days day) const {
+  const ArrangedDay* row = Find(day);
+  return row != nullptr ? row->kind == DayKind::Off : IsWeekend(day);
+}
+
+bool HolidayCalendar::IsDayOff(Date date) const { return Off(DayOf(date)); }
+
+sys_days HolidayCalendar::Extended(sys_days lastDay) const {
+  sys_days day = lastDay;
+  while (Off(day)) {
+    if (day >= kLastSupportedDay) {
+      throw DateRangeError("no working day after the last day before 9999-12-31");
+    }
+    day += days{1};
+  }
+  return day;
+}
+
+Date HolidayCalendar::ExtendedDeadline(Date lastDay) const {
+  return DateFromCivil(year_month_day{Extended(DayOf(lastDay))});
+}
+
+bool HolidayCalendar::IsKnownYear(int year) const { return years_.contains(year); }
+
+std::vector<int> HolidayCalendar::UnrecordedYears(Date lastDay) const {
+  const sys_days first = DayOf(lastDay);
+  const sys_days last = Extended(first);
+  std::vector<int> years;
+  for (sys_days day = first; day <= last; day += days{1}) {
+    const int year = ArrangementYear(day);
+    if (!IsKnownYear(year) && (years.empty() || years.back() != year)) {
+      years.push_back(year);
+    }
+  }
+  return years;
+}
+
+Text HolidayCalendar::DeadlineLineText(Date lastDay) const {
+  const LineWords& words = Words();
+  const sys_days day = DayOf(lastDay);
+  const ArrangedDay* row = Find(day);
+  Text line;
+  if (!Off(day)) {
+    line = row != nullptr ? words.madeWorkingDay : words.workingDay;
+  } else {
+    const Date extended = ExtendedDeadline(lastDay);
+    line = words.fallsOn;
+    if (row != nullptr) {
+      line += row->name;
+      line += words.holiday;
+    } else {
+      line += words.weekend;
+    }
+    line += words.extendedTo;
+    line += DateText(extended);
+    line += ' ';
+    line += WeekdayText(extended);
+  }
+  const std::vector<int> unrecorded = UnrecordedYears(lastDay);
+  if (!unrecorded.empty()) {
+    line += words.unrecordedOpen;
+    for (std::size_t i = 0; i < unrecorded.size(); ++i) {
+      if (i > 0) {
+        line += words.yearSeparator;
+      }
+      line += std::to_string(unrecorded[i]);
+      line += words.year;
+    }
+    line += words.unrecordedClose;
+  }
+  return line;
+}
+
+std::vector<int> HolidayCalendar::KnownYears() const {
+  std::vector<int> years;
+  years.reserve(years_.size());
+  for (const auto& entry : years_) {
+    years.push_back(entry.first);
+  }
+  return years;
+}
+
+const Text& DeadlineRuleText() { return Words().rule; }
+
+}  // namespace zorvalin

@@ -1,0 +1,72 @@
+#pragma once
+// The official holiday arrangements and the extended deadline: which days
+// are days off, and to which day a period whose last day is a day off runs.
+//
+// A day is a day off when an arrangement names it 休, or when it is a
+// Saturday or Sunday that no arrangement names 班; every other day is a
+// working day. A year is known when some source has rows for it (December
+// days count for the next year, see ArrangementYear); for a year that is not
+// known only the ordinary week applies, and the deadline line says so.
+//
+// Texts are code page 936. Every function taking a Date throws
+// DateRangeError for a day outside 1601-01-01 … 9999-12-31.
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "dates/Date.h"
+#include "dates/HolidayCsv.h"
+#include "text/Text.h"
+
+namespace zorvalin {
+
+class HolidayCalendar {
+ public:
+  // No arrangements: the ordinary week, and no year known.
+  HolidayCalendar() = default;
+
+  // For every year (ArrangementYear) that the rows name, they replace the
+  // rows that year had. Sources are applied in order: built-in, system, user.
+  void ReplaceYears(std::vector<ArrangedDay> rows);
+
+  // 休, 班, or Ordinary when no arrangement names the day.
+  DayKind KindOf(Date date) const;
+
+  // The arrangement that names the day, if any.
+  std::optional<ArrangedDay> ArrangementOf(Date date) const;
+
+  bool IsDayOff(Date date) const;
+
+  // The last day itself when it is a working day, otherwise the first working
+  // day after it; a whole day (no time of day). Throws DateRangeError when no
+  // working day follows within the supported days.
+  Date ExtendedDeadline(Date lastDay) const;
+
+  bool IsKnownYear(int year) const;
+
+  // The years, ascending, of the days from the last day to its extended
+  // deadline (as ArrangementYear counts them) that are not known.
+  std::vector<int> UnrecordedYears(Date lastDay) const;
+
+  // The line the date page shows under a result day, for example
+  // "届满日为工作日，无需顺延", "届满日为调休上班日，无需顺延",
+  // "届满日逢春节假期，顺延至2026年2月24日 星期二" or
+  // "届满日逢周末，顺延至2028年1月3日 星期一（2028年节假日安排未收录，仅按周末计）".
+  Text DeadlineLineText(Date lastDay) const;
+
+  // The known years, ascending.
+  std::vector<int> KnownYears() const;
+
+ private:
+  const ArrangedDay* Find(std::chrono::sys_days day) const;
+  bool Off(std::chrono::sys_days day) const;
+  std::chrono::sys_days Extended(std::chrono::sys_days lastDay) const;
+
+  std::map<int, std::vector<ArrangedDay>> years_;  // each year's rows sorted by day
+};
+
+// The rule behind the deadline line and its limit, for its tooltip.
+const Text& DeadlineRuleText();
+
+}  // namespace zorvalin

@@ -1,0 +1,16 @@
+#include "fees/OtherFeeSchedules.h"
+
+#include "fees/FeeSchedules.h"
+
+namespace zorvalin {
+
+double IntellectualPropertyCaseFee(double amount) { return PropertyCaseFee(amount); }
+
+double BankruptcyFee(double amount) {
+  // Halving a double is exact, so any precision gives this same half, and it
+  // is the figure the case acceptance page shows for 减半交纳.
+  const double half = PropertyCaseFee(amount) * 0.5;
+  return half > 300000.0 ? 300000.0 : half;
+}
+
+}  // namespace zorvalin

@@ -1,0 +1,58 @@
+#include "tests/cli/CliTestSupport.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/CliRun.h"
+#include "settings/RegistryAccessor.h"
+#include "tests/settings/StoreTestSupport.h"
+
+namespace zorvalin::test {
+
+CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
+                          const std::string& storePath) {
+  std::istringstream input(in);
+  std::ostringstream out;
+  std::ostringstream err;
+  CliResult result;
+  result.status = cli::RunCli(args, input, out, err, storePath);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+void MakeStore(const std::string& path, StoreState state) {
+  switch (state) {
+    case StoreState::None:
+      return;
+    case StoreState::Defaults:
+      BaseAmountStore(path).WriteBases(50, 100);
+      break;
+    case StoreState::Court:
+      BaseAmountStore(path).WriteBases(120, 300);
+      break;
+    case StoreState::WithoutTheKey: {
+      RegistryAccessor registry(path);
+      registry.CreateKey("\\Software\\Other");
+      break;
+    }
+    case StoreState::LihunAsText:
+      BaseAmountStore(path).WriteBases(120, 300);
+      PutRawValue(path, kKeyPath, "lihun", "text", "120");
+      break;
+  }
+  CloseKeptConnection();
+}
+
+std::string StoreSnapshot(const std::string& path) {
+  CloseKeptConnection();
+  if (!Exists(path)) return "<no file>";
+  // The rows, the file's bytes and the files beside it.
+  std::string snapshot = DumpStore(path) + ReadFileBytes(path);
+  for (const std::string& entry : FolderEntries(std::filesystem::path(path).parent_path().string())) {
+    snapshot += "\n" + entry;
+  }
+  return snapshot;
+}
+
+}  // namespace zorvalin::test

@@ -1,0 +1,39 @@
+#pragma once
+// Running zorvalin-cli in-process against a store of the test's own, and the
+// store states the tests start from.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/BaseAmountStore.h"
+
+namespace zorvalin::test {
+
+struct CliResult {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+// The command line (without the program's name), standard input, and the
+// store's path.
+CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
+                          const std::string& storePath);
+
+enum class StoreState {
+  None,            // no file, no folder
+  Defaults,        // 50 and 100
+  Court,           // 120 and 300
+  WithoutTheKey,   // a store file holding another key only
+  LihunAsText,     // lihun stored as a text value
+};
+
+// Makes the store at path (inside an existing folder) in that state.
+void MakeStore(const std::string& path, StoreState state);
+
+// What a command could have changed: "<no file>", or every key and value,
+// the file's bytes and the names of the files beside it.
+std::string StoreSnapshot(const std::string& path);
+
+}  // namespace zorvalin::test

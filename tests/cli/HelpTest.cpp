@@ -1,0 +1,55 @@
+// --help of the program and of every command: shown on standard output, with
+// exit status 0, whatever else the command line holds.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TableRows.h"
+
+#include "tests/cli/CliTestSupport.h"
+
+namespace zorvalin {
+namespace {
+
+struct HelpCase : test::NamedRow {
+  std::vector<std::string> args;
+  std::string firstLine;
+  bool namesTheStore;
+};
+
+
+const HelpCase kHelps[] = {
+    {"Program", {"--help"}, "用法 Usage: zorvalin-cli COMMAND [OPTIONS]", true},
+    {"ProgramShort", {"-h"}, "用法 Usage: zorvalin-cli COMMAND [OPTIONS]", true},
+    {"ProgramWord", {"help"}, "用法 Usage: zorvalin-cli COMMAND [OPTIONS]", true},
+    {"Fee", {"fee", "--help"}, "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]", true},
+    {"FeeAmongBadOptions", {"fee", "abc", "--frob", "-h"},
+     "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]", true},
+    {"Date", {"date", "--help"}, "用法 Usage: zorvalin-cli date START DAYS [--json]", false},
+    {"Batch", {"batch", "-h"}, "用法 Usage: zorvalin-cli batch [--half] [--chinese] [--divorce-base N]", true},
+    {"Bases", {"bases", "--set", "1", "2", "--help"}, "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY] [--json]",
+     true},
+};
+
+class HelpTest : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpTest, IsShownWithStatusZero) {
+  const std::string store = "/nowhere/registry.sqlite3";
+  const test::CliResult result = test::RunCliInProcess(GetParam().args, "", store);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')), GetParam().firstLine);
+  EXPECT_EQ(result.out.find(store) != std::string::npos, GetParam().namesTheStore);
+  if (GetParam().args.front() != "date") {
+    EXPECT_NE(result.out.find("2  用法有误 / usage error"), std::string::npos) << "exit statuses listed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, HelpTest, ::testing::ValuesIn(kHelps),
+                         test::RowName());
+
+}  // namespace
+}  // namespace zorvalin
