@@ -15,7 +15,8 @@ void BM_AmountBoxKeystroke(benchmark::State& state) {
   bench::OffscreenApplication();
   QTemporaryDir folder;
   RecordingPlatform platform;
-  ProgramWindows windows = CreateProgramWindows(platform, bench::TemporaryStorePath(folder));
+  ProgramWindows windows =
+      CreateProgramWindows(platform, bench::TemporaryStorePath(folder), LoadHolidays({}));
   windows.Form1->show();
   windows.Form1->activateWindow();
   if (!QTest::qWaitFor([&] { return windows.Form1->HasActivated(); })) {

@@ -59,6 +59,19 @@ void BM_ReadBasesOnNewConnection(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBasesOnNewConnection);
 
+// What every keystroke would cost without the kept connection: open, read and
+// close. The last connection to close also checkpoints the log and removes the
+// "-wal" and "-shm" files, which the next open makes again.
+void BM_ReadBasesOpeningAndClosingEachTime(benchmark::State& state) {
+  const TempStore store;
+  const zorvalin::BaseAmountStore bases(store.Path());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bases.ReadBases());
+    zorvalin::store::CloseIdleSession();
+  }
+}
+BENCHMARK(BM_ReadBasesOpeningAndClosingEachTime);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
-// Start-up until the main window's first activation has run: both windows
-// built, the main window shown, the base amounts read from the store.
+// Start-up until the main window's first activation has run: the built-in
+// holidays read, both windows built, the main window shown, the base amounts
+// read from the store.
 
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@ void BM_StartUntilFirstActivation(benchmark::State& state) {
   const std::string storePath = bench::TemporaryStorePath(folder);
   RecordingPlatform platform;
   for (auto _ : state) {
-    ProgramWindows windows = CreateProgramWindows(platform, storePath);
+    ProgramWindows windows = CreateProgramWindows(platform, storePath, LoadHolidays({}));
     windows.Form1->show();
     windows.Form1->activateWindow();
     if (!QTest::qWaitFor([&] { return windows.Form1->HasActivated(); }, 5000)) {

@@ -1,5 +1,6 @@
 #include "settings/BaseAmountStore.h"
 
+#include <optional>
 #include <utility>
 
 #include "settings/RegistryAccessor.h"
@@ -36,16 +37,19 @@ BaseAmountStore::BaseAmountStore(std::string storePath, std::chrono::millisecond
     : storePath_(std::move(storePath)), busyTimeout_(busyTimeout) {}
 
 // Each operation owns its accessor: it is closed and released on every path,
-// and an error of a primitive passes out unchanged.
+// and an error of a primitive passes out unchanged. What is read comes from
+// one state of the store, and what is written is written together.
 
 BaseAmounts BaseAmountStore::ReadBases() const {
   RegistryAccessor registry(storePath_, busyTimeout_);
   registry.RootKey(RegistryRoot::LocalMachine);
   // Not examined: when the open fails, the first read fails.
   (void)registry.OpenKey(kKeyPath, true);
+  RegistryTransaction snapshot(registry, RegistryTransaction::Kind::Read);
   BaseAmounts bases{};
   bases.divorceBase = registry.ReadInteger(kDivorceValue);
   bases.personalityBase = registry.ReadInteger(kPersonalityValue);
+  snapshot.Commit();
   registry.CloseKey();
   return bases;
 }
@@ -54,40 +58,71 @@ std::optional<BaseAmounts> BaseAmountStore::ReadBasesIfStored() const {
   RegistryAccessor registry(storePath_, busyTimeout_);
   registry.RootKey(RegistryRoot::LocalMachine);
   if (!registry.OpenKey(kKeyPath, false)) return std::nullopt;
+  RegistryTransaction snapshot(registry, RegistryTransaction::Kind::Read);
   BaseAmounts bases{};
   bases.divorceBase = registry.ReadInteger(kDivorceValue);
   bases.personalityBase = registry.ReadInteger(kPersonalityValue);
+  snapshot.Commit();
   registry.CloseKey();
   return bases;
 }
 
+namespace {
+
+// The summary of the stored amounts, or nothing when the key does not exist.
+// A store that cannot be read is no first run: it fails as the first run's
+// CreateKey would. A key that lacks a value is not completed with the
+// defaults: the read fails.
+std::optional<Text> StoredSummary(RegistryAccessor& registry) {
+  if (!registry.OpenKey(kKeyPath, false)) {
+    if (registry.KeyWasMissing()) return std::nullopt;
+    throw CreateKeyError(kKeyPath);
+  }
+  const std::int32_t divorceBase = registry.ReadInteger(kDivorceValue);
+  const std::int32_t personalityBase = registry.ReadInteger(kPersonalityValue);
+  return BaseSummaryText(IntegerText(divorceBase), IntegerText(personalityBase));
+}
+
+}  // namespace
+
 Text BaseAmountStore::EnsureBases() const {
   RegistryAccessor registry(storePath_, busyTimeout_);
   registry.RootKey(RegistryRoot::LocalMachine);
-  Text caption;
-  if (registry.OpenKey(kKeyPath, false)) {
-    // A key that lacks a value is not completed with the defaults: the read fails.
-    const std::int32_t divorceBase = registry.ReadInteger(kDivorceValue);
-    const std::int32_t personalityBase = registry.ReadInteger(kPersonalityValue);
-    caption = BaseSummaryText(IntegerText(divorceBase), IntegerText(personalityBase));
-  } else {
+  {
+    // Reading takes no lock: another copy that is writing keeps no start waiting.
+    RegistryTransaction look(registry, RegistryTransaction::Kind::Read);
+    if (std::optional<Text> caption = StoredSummary(registry)) {
+      look.Commit();
+      registry.CloseKey();
+      return *caption;
+    }
+  }
+  // The first run: the key and both defaults are stored together or not at
+  // all. Under the write lock, look again, as another copy starting at the
+  // same moment may have made the key meanwhile.
+  RegistryTransaction firstRun(registry, RegistryTransaction::Kind::Write);
+  std::optional<Text> caption = StoredSummary(registry);
+  if (!caption) {
     registry.CreateKey(kKeyPath);
     (void)registry.OpenKey(kKeyPath, true);
     registry.WriteInteger(kDivorceValue, kDefaultDivorceBase);
     registry.WriteInteger(kPersonalityValue, kDefaultPersonalityBase);
     caption = FirstRunText();
   }
+  firstRun.Commit();
   registry.CloseKey();
-  return caption;
+  return *caption;
 }
 
 void BaseAmountStore::WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const {
   RegistryAccessor registry(storePath_, busyTimeout_);
   registry.RootKey(RegistryRoot::LocalMachine);
+  RegistryTransaction save(registry, RegistryTransaction::Kind::Write);
   // Not examined: when the open fails, the first write fails.
   (void)registry.OpenKey(kKeyPath, true);
   registry.WriteInteger(kDivorceValue, divorceBase);
   registry.WriteInteger(kPersonalityValue, personalityBase);
+  save.Commit();
   registry.CloseKey();
 }
 

@@ -2,7 +2,9 @@
 // The two base amounts, the court's settings: the divorce base (value
 // "lihun", default 50) and the personality-rights base (value "renge",
 // default 100) under the key \Software\Microsoft\jishu of the store. No copy
-// is kept: every operation opens the store, reads or writes, and closes it.
+// of them is kept: every operation reads or writes the store itself, so a
+// change by another running copy is seen at the next read. (Only the
+// connection to the file is kept between operations; see StoreSession.h.)
 // Errors of the store's primitives pass out unchanged.
 
 #include <chrono>
@@ -26,7 +28,8 @@ class BaseAmountStore {
   // Waits at most busyTimeout for another copy's lock (tests keep it short).
   BaseAmountStore(std::string storePath, std::chrono::milliseconds busyTimeout);
 
-  // Opens the key (creating it when missing) and reads lihun, then renge.
+  // Opens the key (creating it when missing) and reads lihun, then renge,
+  // both from one state of the store.
   BaseAmounts ReadBases() const;
 
   // Reads lihun, then renge, for a tool that must leave the store as it
@@ -35,11 +38,14 @@ class BaseAmountStore {
   // or a file this user may not open. Errors of the reads pass out unchanged.
   std::optional<BaseAmounts> ReadBasesIfStored() const;
 
-  // The settings button's caption: the summary of the stored amounts, or on
-  // the first run the first-run text after writing the defaults.
+  // The settings button's caption: the summary of the stored amounts, or,
+  // when the key does not exist, the first-run text after storing the key
+  // with both defaults in one transaction. A store that cannot be read is no
+  // first run: it fails with "Failed to create key ..." and nothing is written.
   Text EnsureBases() const;
 
-  // Writes lihun, then renge. The caller has validated the values.
+  // Writes lihun, then renge, in one transaction: both or neither. The
+  // caller has validated the values.
   void WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const;
 
   const std::string& Path() const { return storePath_; }

@@ -3,44 +3,51 @@
 // Layout. reg_keys(id, parent, name) holds the key tree; the root
 // HKEY_LOCAL_MACHINE is the fixed row id 1 with no parent, made with the
 // schema. reg_values(key, name, kind, data) holds the named values; kind is
-// 'integer' (data: 4 bytes, little-endian, as the registry's 4-byte integer
-// kind), 'text' or 'binary'. Key names are unique per parent and value names
-// per key, both COLLATE NOCASE (ASCII case folding, enough for the program's
-// names). So a missing key, a missing value, a value of another kind and an
-// integer value of the wrong length are all told apart.
+// 'integer' (data: a blob of 4 bytes, little-endian, as the registry's 4-byte
+// integer kind), 'text' or 'binary'. Key names are unique per parent and value
+// names per key, both COLLATE NOCASE (ASCII case folding, enough for the
+// program's names). So a missing key, a missing value, a value of another kind
+// and an integer value of the wrong length are all told apart.
+//
+// The mark. The file header's application id says "Zorv". The tables and the
+// mark are made in one transaction, so a file is either empty or the whole
+// store: an empty file (just made, or left empty by a copy killed while it
+// made the tables) becomes the store, a file with the mark is the store, and
+// any other file is refused with the primitives' own results, unchanged.
+// StoreFile refuses what SQLite would touch before it could tell (a device, a
+// 1-byte file, an empty file behind a link).
 //
 // Safety. Names only ever reach SQLite as bound parameters. The file and its
 // folders are made by StoreFile, and only by the primitives that may create
-// (OpenKey with canCreate, CreateKey); the schema is added only to an empty
-// database, inside a write transaction, so a file that is not a database
-// (SQLite refuses it with SQLITE_NOTADB before writing a byte), a damaged one,
-// or someone else's database is never changed. Any SQLite failure, a busy
-// timeout included, becomes the primitive's own result or error text.
+// (OpenKey with canCreate, CreateKey). Any SQLite failure, a busy timeout
+// included, becomes the primitive's own result or error text.
 //
 // Transactions. Each primitive is one transaction: reads in a deferred
 // (read-only) transaction, writes in BEGIN IMMEDIATE, so that two copies never
 // deadlock on a lock upgrade; the busy timeout (2 s by default) lets writers
-// take turns, and the last write wins. Nothing is cached across primitives
-// but the connection and its prepared statements (see StoreSession.h), and
-// SQLite checks for other copies' commits at the start of each transaction,
-// so a change by another copy is seen at once.
+// take turns, and the last write wins. A RegistryTransaction makes several
+// primitives one transaction instead. Nothing is cached across primitives but
+// the connection and its prepared statements (see StoreSession.h), and SQLite
+// checks for other copies' commits at the start of each transaction, so a
+// change by another copy is seen at once.
 //
-// Journal. Write-ahead logging (set once, when the tables are made; the mode
-// is kept in the file) with synchronous FULL. Readers never wait for a writer
-// and a writer never waits for readers. With a rollback journal a writer holds
-// the exclusive lock through nearly all of its commit, so a copy writing
-// often enough kept the other copy's reads out beyond any busy timeout; a
-// keystroke must not fail for that. A process killed in a write leaves
-// frames without a commit record, which every reader ignores, so each value
-// stays whole. The price: the files "-wal" and "-shm" beside the store while
-// a copy has it open, and every user of the store needs write access to the
-// folder, as the registry key is opened read-write anyway.
+// Journal. Write-ahead logging (asked for once the mark is committed; the
+// mode is kept in the file) with synchronous FULL. Readers never wait for a
+// writer and a writer never waits for readers. With a rollback journal a
+// writer holds the exclusive lock through nearly all of its commit, so a copy
+// writing often enough kept the other copy's reads out beyond any busy
+// timeout; a keystroke must not fail for that. A process killed in a write
+// leaves frames without a commit record, which every reader ignores. The
+// tables themselves are made with a rollback journal, whose recovery empties
+// the file again after a kill. The price of the log: the files "-wal" and
+// "-shm" beside the store while a copy has it open, and every user of the
+// store needs write access to the folder, as the registry key is opened
+// read-write anyway.
 //
 // Speed. The connection is opened with SQLITE_OPEN_NOMUTEX (one thread uses
 // an accessor) and kept between accessors of a thread (StoreSession); the
-// schema is not touched on the read path (a statement that names the tables
-// either prepares or tells that the file is not ours); statements are
-// prepared once per connection, on first use.
+// mark is read once per connection; statements are prepared once per
+// connection, on first use.
 
 #include "settings/RegistryAccessor.h"
 
@@ -61,8 +68,9 @@ using store::Statement;
 using store::StatementUse;
 
 constexpr std::int64_t kRootKeyId = 1;
+constexpr std::int64_t kApplicationId = 0x5A6F7276;  // "Zorv"
 
-constexpr const char* kSchema =
+constexpr const char* kTables =
     "CREATE TABLE reg_keys("
     " id INTEGER PRIMARY KEY,"
     " parent INTEGER REFERENCES reg_keys(id),"
@@ -75,19 +83,22 @@ constexpr const char* kSchema =
     " data BLOB NOT NULL,"
     " PRIMARY KEY(key, name)) WITHOUT ROWID;"
     "INSERT INTO reg_keys(id, parent, name) VALUES(1, NULL, 'HKEY_LOCAL_MACHINE');"
-    "PRAGMA application_id = 1517187702;"  // "Zorv"
     "PRAGMA user_version = 1;";
+
+std::string SchemaSql() {
+  return std::string(kTables) + "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
+}
 
 enum class Sql : std::size_t {
   Begin,
   BeginImmediate,
   Commit,
   Rollback,
+  ReadMark,
   FindKey,
   InsertKey,
   ReadValue,
   WriteInteger,
-  CountSchemaObjects,
   Count_
 };
 
@@ -98,6 +109,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count_)> kStatem
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
+    "PRAGMA application_id",
     "SELECT id FROM reg_keys WHERE parent = ?1 AND name = ?2",
     "INSERT INTO reg_keys(parent, name) VALUES(?1, ?2)",
     "SELECT kind, data FROM reg_values WHERE key = ?1 AND name = ?2",
@@ -106,10 +118,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::Count_)> kStatem
     "INSERT INTO reg_values(key, name, kind, data)"
     " SELECT ?1, ?2, 'integer', ?3 WHERE EXISTS(SELECT 1 FROM reg_keys WHERE id = ?1)"
     " ON CONFLICT(key, name) DO UPDATE SET kind = 'integer', data = excluded.data",
-    "SELECT count(*) FROM sqlite_master",
 };
-
-constexpr int Primary(int rc) { return rc & 0xff; }
 
 // A path split at backslashes: a leading backslash starts at the root,
 // otherwise the path is relative to the open key. Empty names inside the
@@ -142,15 +151,32 @@ void BindName(sqlite3_stmt* statement, int index, std::string_view name) {
   sqlite3_bind_text64(statement, index, name.data(), name.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// What a look-up found: the store or the key; none (no file, an empty file,
+// no such key); or nothing could be told, as the file could not be read.
+enum class Found { Yes, Missing, Failed };
+
 }  // namespace
 
 struct RegistryAccessor::Impl {
   std::string storePath;
   std::chrono::milliseconds busyTimeout;
   std::unique_ptr<store::StoreSession> session;
-  // Set by any SQLite failure: such a session is closed, never kept.
+  // Set by any SQLite failure or a file that is not the store: such a
+  // session is closed, never kept.
   bool failed = false;
   std::optional<std::int64_t> openKey;
+  bool keyMissing = false;
+
+  // The caller's RegistryTransaction, while one runs.
+  struct Group {
+    bool active = false;
+    bool write = false;
+    bool begun = false;       // its SQL transaction is open
+    bool broken = false;      // a primitive failed: everything was rolled back
+    bool madeTables = false;  // the file became the store inside it
+    std::string lastWrite;    // the value name of its last WriteInteger
+  };
+  Group group;
 
   ~Impl() {
     if (session && !failed && sqlite3_get_autocommit(session->db.get()) != 0) {
@@ -159,12 +185,6 @@ struct RegistryAccessor::Impl {
   }
 
   sqlite3* Db() const { return session->db.get(); }
-
-  // Opens the file on first use; only a primitive with create rights may make it.
-  bool Connect(bool mayCreate) {
-    if (!session) session = store::TakeSession(storePath, mayCreate, busyTimeout);
-    return session != nullptr;
-  }
 
   sqlite3_stmt* Get(Sql which) {
     Statement& slot = session->statements[static_cast<std::size_t>(which)];
@@ -195,9 +215,11 @@ struct RegistryAccessor::Impl {
     return Step(statement) == SQLITE_DONE;
   }
 
+  bool InTransaction() const { return session && sqlite3_get_autocommit(Db()) == 0; }
+
   // Ends a transaction that did not commit; safe when none is open.
   void RollBackIfOpen() {
-    if (session && sqlite3_get_autocommit(Db()) == 0) Run(Sql::Rollback);
+    if (InTransaction()) Run(Sql::Rollback);
   }
 
   // Commits, or rolls back when the commit itself fails (a busy timeout).
@@ -207,76 +229,166 @@ struct RegistryAccessor::Impl {
     return false;
   }
 
-  // The number of tables and indexes in the file; -1 on failure.
-  std::int64_t CountSchemaObjects() {
-    sqlite3_stmt* count = Get(Sql::CountSchemaObjects);
-    if (count == nullptr) return -1;
-    StatementUse use(count);
-    return Step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+  // Starts the caller's transaction with the first primitive that uses the file.
+  bool JoinGroup() {
+    if (!group.active || group.begun) return !group.broken;
+    if (!Run(group.write ? Sql::BeginImmediate : Sql::Begin)) return Abandon();
+    group.begun = true;
+    return true;
   }
 
-  // Makes sure the tables exist, for the primitives that may create. The
-  // tables are added only to an empty database.
-  bool EnsureSchema() {
-    if (session->schemaChecked) return true;
-    const bool failedBefore = failed;
-    if (Get(Sql::FindKey) != nullptr) return session->schemaChecked = true;
-    // Anything but "no such table" (not a database, damaged, busy) is final.
-    if (Primary(sqlite3_errcode(Db())) != SQLITE_ERROR) return false;
-    // An empty database (just made, or left empty by a copy killed before
-    // it made the tables) is switched to write-ahead logging first: the mode
-    // is kept in the file and cannot change inside a transaction. Should the
-    // switch fail, the store still works with a rollback journal.
-    if (CountSchemaObjects() == 0) {
-      sqlite3_exec(Db(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    }
-    if (!Run(Sql::BeginImmediate)) return false;
-    if (CountSchemaObjects() != 0) {
-      // Another copy made the tables meanwhile, or the database is not ours:
-      // the statement below tells which.
-      RollBackIfOpen();
-    } else if (sqlite3_exec(Db(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !Commit()) {
-      failed = true;
-      RollBackIfOpen();
-      return false;
-    }
-    // The failed probe above is no fault of the session.
-    failed = failedBefore;
-    return session->schemaChecked = Get(Sql::FindKey) != nullptr;
+  // Starts a primitive's own transaction, or joins the caller's.
+  bool Begin(bool write) {
+    if (!group.active) return Run(write ? Sql::BeginImmediate : Sql::Begin);
+    if (write && !group.write) return Abandon();
+    return JoinGroup();
   }
 
-  // The key's id: a value when found, nullopt when a name is missing;
-  // false in `ok` on any failure.
-  std::optional<std::int64_t> FindKey(std::int64_t start, const KeyPath& path, bool& ok) {
-    ok = false;
-    sqlite3_stmt* find = Get(Sql::FindKey);
-    if (find == nullptr || !Run(Sql::Begin)) return std::nullopt;
-    std::optional<std::int64_t> id = start;
-    for (const std::string_view name : path.names) {
-      StatementUse use(find);
-      sqlite3_bind_int64(find, 1, *id);
-      BindName(find, 2, name);
-      const int rc = Step(find);
-      if (rc == SQLITE_ROW) {
-        id = sqlite3_column_int64(find, 0);
-      } else if (rc == SQLITE_DONE) {
-        id.reset();
-        break;
-      } else {
-        RollBackIfOpen();
-        return std::nullopt;
+  // Ends a primitive's work: its own transaction is committed, or within
+  // the caller's transaction nothing happens yet.
+  bool End() { return group.active || Commit(); }
+
+  // Ends a primitive's work after a failure: its own transaction, or the
+  // caller's whole transaction, is rolled back. Always false.
+  bool Abandon() {
+    RollBackIfOpen();
+    if (group.active) DropGroupChanges();
+    return false;
+  }
+
+  void DropGroupChanges() {
+    group.broken = true;
+    // Its statements name tables that no longer exist.
+    if (group.madeTables) failed = true;
+    // The key may have been made by what was rolled back.
+    if (group.write) openKey.reset();
+  }
+
+  enum class Content { Store, Empty, Other };
+
+  // The size of the database file itself; -1 when it cannot be told.
+  std::int64_t FileSize() {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(Db(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+      return -1;
+    }
+    sqlite3_int64 size = -1;
+    return file->pMethods->xFileSize(file, &size) == SQLITE_OK ? size : -1;
+  }
+
+  // Reads the file's mark: the store, an empty file, or anything else. Empty
+  // is told by the file's size, as within a write transaction SQLite already
+  // shows an empty file as one page.
+  Content ReadMark() {
+    sqlite3_stmt* mark = Get(Sql::ReadMark);
+    if (mark == nullptr) return Content::Other;
+    StatementUse use(mark);
+    // The step also rolls back what a killed copy left unfinished.
+    if (Step(mark) != SQLITE_ROW) return Content::Other;
+    if (sqlite3_column_int64(mark, 0) == kApplicationId) {
+      session->marked = true;
+      return Content::Store;
+    }
+    if (FileSize() == 0) return Content::Empty;
+    failed = true;  // never keep a connection to another program's file
+    return Content::Other;
+  }
+
+  // Opens the file on first use (only a primitive with create rights may
+  // make it), joins the caller's transaction, and tells whether the file is
+  // the store (Yes), missing or empty (Missing), or neither (Failed).
+  Found Connect(bool mayCreate) {
+    if (!session) {
+      bool missing = false;
+      session = store::TakeSession(storePath, mayCreate, busyTimeout, missing);
+      if (!session) {
+        if (missing && !mayCreate) return Found::Missing;
+        if (group.active) DropGroupChanges();
+        return Found::Failed;
       }
     }
-    ok = Commit();
-    return ok ? id : std::nullopt;
+    if (!JoinGroup()) return Found::Failed;
+    if (session->marked) return Found::Yes;
+    switch (ReadMark()) {
+      case Content::Store:
+        return Found::Yes;
+      case Content::Empty:
+        return Found::Missing;
+      case Content::Other:
+        break;
+    }
+    Abandon();
+    return Found::Failed;
+  }
+
+  // Asks once per connection for write-ahead logging, outside any
+  // transaction and only once the mark is committed. The store is switched
+  // right after its tables are made; should that have been cut short, a later
+  // connection makes up for it. Failing is no fault: either mode works.
+  void AskForWriteAheadLog() {
+    if (!session || session->journalChecked || !session->marked || InTransaction()) return;
+    session->journalChecked = true;
+    sqlite3_exec(Db(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  }
+
+  // For the primitives that may create: makes an empty file the store, with
+  // the tables and the mark in one transaction.
+  bool EnsureStore(Found content) {
+    if (content == Found::Missing) {
+      if (!Begin(true)) return false;
+      // Under the write lock, look again: another copy may have made it.
+      switch (ReadMark()) {
+        case Content::Store:
+          break;
+        case Content::Empty:
+          if (sqlite3_exec(Db(), SchemaSql().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            failed = true;
+            return Abandon();
+          }
+          if (group.active) group.madeTables = true;
+          break;
+        case Content::Other:
+          return Abandon();
+      }
+      if (!End()) return false;
+      if (!group.active) session->marked = true;
+    }
+    AskForWriteAheadLog();
+    return true;
+  }
+
+  // Looks the key up from start; its id in `id` when found.
+  Found FindKey(std::int64_t start, const KeyPath& path, std::int64_t& id) {
+    sqlite3_stmt* find = Get(Sql::FindKey);
+    if (find == nullptr || !Begin(false)) {
+      Abandon();
+      return Found::Failed;
+    }
+    id = start;
+    int rc = SQLITE_ROW;
+    for (const std::string_view name : path.names) {
+      StatementUse use(find);
+      sqlite3_bind_int64(find, 1, id);
+      BindName(find, 2, name);
+      rc = Step(find);
+      if (rc != SQLITE_ROW) break;
+      id = sqlite3_column_int64(find, 0);
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+      Abandon();
+      return Found::Failed;
+    }
+    if (!End()) return Found::Failed;
+    return rc == SQLITE_ROW ? Found::Yes : Found::Missing;
   }
 
   // Creates every missing key of the path in one write transaction.
-  std::optional<std::int64_t> CreateKeys(std::int64_t start, const KeyPath& path) {
+  bool CreateKeys(std::int64_t start, const KeyPath& path, std::int64_t& id) {
     sqlite3_stmt* find = Get(Sql::FindKey);
     sqlite3_stmt* insert = Get(Sql::InsertKey);
-    if (find == nullptr || insert == nullptr || !Run(Sql::BeginImmediate)) return std::nullopt;
-    std::int64_t id = start;
+    if (find == nullptr || insert == nullptr || !Begin(true)) return Abandon();
+    id = start;
     for (const std::string_view name : path.names) {
       int rc = SQLITE_ERROR;
       {
@@ -293,30 +405,34 @@ struct RegistryAccessor::Impl {
         rc = Step(insert);
         if (rc == SQLITE_DONE) id = sqlite3_last_insert_rowid(Db());
       }
-      if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        RollBackIfOpen();
-        return std::nullopt;
-      }
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Abandon();
     }
-    if (!Commit()) return std::nullopt;
-    return id;
+    return End();
   }
 
-  // Opens or creates the key; nullopt on any failure or a missing key.
-  std::optional<std::int64_t> Resolve(std::int64_t start, const KeyPath& path, bool create) {
-    if (!Connect(create)) return std::nullopt;
-    if (create && !EnsureSchema()) return std::nullopt;
-    bool ok = false;
+  // Opens or creates the key; its id in `id` when found or made.
+  Found Resolve(std::int64_t start, const KeyPath& path, bool create, std::int64_t& id) {
+    const Found content = Connect(create);
+    if (content == Found::Failed) return Found::Failed;
+    if (create) {
+      if (!EnsureStore(content)) return Found::Failed;
+    } else if (content == Found::Missing) {
+      return Found::Missing;
+    }
     // The key usually exists: look it up without taking the write lock.
-    const std::optional<std::int64_t> found = FindKey(start, path, ok);
-    if (!ok || found || !create) return found;
-    return CreateKeys(start, path);
+    const Found found = FindKey(start, path, id);
+    if (found != Found::Missing || !create) return found;
+    return CreateKeys(start, path, id) ? Found::Yes : Found::Failed;
   }
 
   std::int64_t StartKey(const KeyPath& path) const {
     return path.absolute || !openKey ? kRootKeyId : *openKey;
   }
 };
+
+RegistryError CreateKeyError(const std::string& path) {
+  return RegistryError("Failed to create key " + path);
+}
 
 RegistryAccessor::RegistryAccessor(std::string storePath)
     : RegistryAccessor(std::move(storePath), kDefaultBusyTimeout) {}
@@ -327,7 +443,10 @@ RegistryAccessor::RegistryAccessor(std::string storePath, std::chrono::milliseco
   impl_->busyTimeout = busyTimeout;
 }
 
-RegistryAccessor::~RegistryAccessor() { CloseKey(); }
+RegistryAccessor::~RegistryAccessor() {
+  RollBackTransaction();
+  CloseKey();
+}
 
 void RegistryAccessor::RootKey(RegistryRoot) {
   // There is one root; choosing it again, as with any root change, closes the open key.
@@ -338,46 +457,74 @@ bool RegistryAccessor::OpenKey(const std::string& path, bool canCreate) {
   const std::optional<KeyPath> keyPath = SplitKeyPath(path);
   const std::int64_t start = keyPath ? impl_->StartKey(*keyPath) : kRootKeyId;
   CloseKey();
-  if (!keyPath) return false;
-  impl_->openKey = impl_->Resolve(start, *keyPath, canCreate);
-  return impl_->openKey.has_value();
+  impl_->keyMissing = false;
+  if (!keyPath) return impl_->Abandon();
+  std::int64_t id = 0;
+  const Found found = impl_->Resolve(start, *keyPath, canCreate, id);
+  impl_->keyMissing = found == Found::Missing;
+  if (found == Found::Yes) impl_->openKey = id;
+  return found == Found::Yes;
 }
+
+bool RegistryAccessor::KeyWasMissing() const { return impl_->keyMissing; }
 
 void RegistryAccessor::CreateKey(const std::string& path) {
   const std::optional<KeyPath> keyPath = SplitKeyPath(path);
-  if (!keyPath || !impl_->Resolve(impl_->StartKey(*keyPath), *keyPath, true)) {
-    throw RegistryError("Failed to create key " + path);
+  std::int64_t id = 0;
+  if (!keyPath || impl_->Resolve(impl_->StartKey(*keyPath), *keyPath, true, id) != Found::Yes) {
+    impl_->Abandon();
+    throw CreateKeyError(path);
   }
 }
 
 std::int32_t RegistryAccessor::ReadInteger(const std::string& name) {
-  const auto failed = [&name] { return RegistryError("Failed to get data for '" + name + "'"); };
-  if (!impl_->openKey) throw failed();
-  sqlite3_stmt* read = impl_->Get(Sql::ReadValue);
-  if (read == nullptr) throw failed();
-  // One statement in autocommit mode: its own read transaction.
-  StatementUse use(read);
-  sqlite3_bind_int64(read, 1, *impl_->openKey);
-  BindName(read, 2, name);
-  if (impl_->Step(read) != SQLITE_ROW) throw failed();
-  const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-  if (kind == nullptr || std::strcmp(kind, "integer") != 0) {
-    throw RegistryError("Invalid data type for '" + name + "'");
+  enum class Outcome { Read, NoData, WrongType };
+  Outcome outcome = Outcome::NoData;
+  std::uint32_t bits = 0;
+  sqlite3_stmt* read = impl_->openKey ? impl_->Get(Sql::ReadValue) : nullptr;
+  // Alone, the statement is its own read transaction.
+  if (read != nullptr && (!impl_->group.active || impl_->Begin(false))) {
+    StatementUse use(read);
+    sqlite3_bind_int64(read, 1, *impl_->openKey);
+    BindName(read, 2, name);
+    if (impl_->Step(read) == SQLITE_ROW) {
+      const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+      const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(read, 1));
+      // The integer kind is always stored as a blob; data of another SQLite
+      // type was written by another program and is not the integer's bytes.
+      if (kind == nullptr || std::strcmp(kind, "integer") != 0 ||
+          sqlite3_column_type(read, 1) != SQLITE_BLOB) {
+        outcome = Outcome::WrongType;
+      } else if (data != nullptr && sqlite3_column_bytes(read, 1) == 4) {
+        // Exactly the 4 bytes of the integer: longer data does not fit, and
+        // shorter data would leave bytes of the result undefined.
+        bits = std::uint32_t{data[0]} | std::uint32_t{data[1]} << 8 | std::uint32_t{data[2]} << 16 |
+               std::uint32_t{data[3]} << 24;
+        outcome = Outcome::Read;
+      }
+    }
   }
-  const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(read, 1));
-  // Exactly the 4 bytes of the integer: longer data does not fit, and shorter
-  // data would leave bytes of the result undefined.
-  if (data == nullptr || sqlite3_column_bytes(read, 1) != 4) throw failed();
-  const std::uint32_t bits = std::uint32_t{data[0]} | std::uint32_t{data[1]} << 8 |
-                             std::uint32_t{data[2]} << 16 | std::uint32_t{data[3]} << 24;
-  return static_cast<std::int32_t>(bits);
+  switch (outcome) {
+    case Outcome::Read:
+      return static_cast<std::int32_t>(bits);
+    case Outcome::WrongType:
+      impl_->Abandon();
+      throw RegistryError("Invalid data type for '" + name + "'");
+    case Outcome::NoData:
+      break;
+  }
+  impl_->Abandon();
+  throw RegistryError("Failed to get data for '" + name + "'");
 }
 
 void RegistryAccessor::WriteInteger(const std::string& name, std::int32_t value) {
-  const auto failed = [&name] { return RegistryError("Failed to set data for '" + name + "'"); };
+  const auto failed = [this, &name] {
+    impl_->Abandon();
+    return RegistryError("Failed to set data for '" + name + "'");
+  };
   if (!impl_->openKey) throw failed();
   sqlite3_stmt* write = impl_->Get(Sql::WriteInteger);
-  if (write == nullptr || !impl_->Run(Sql::BeginImmediate)) throw failed();
+  if (write == nullptr || !impl_->Begin(true)) throw failed();
   const auto bits = static_cast<std::uint32_t>(value);
   const unsigned char data[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
                                  static_cast<unsigned char>(bits >> 16),
@@ -390,13 +537,59 @@ void RegistryAccessor::WriteInteger(const std::string& name, std::int32_t value)
     sqlite3_bind_blob(write, 3, data, sizeof data, SQLITE_TRANSIENT);
     written = impl_->Step(write) == SQLITE_DONE && sqlite3_changes(impl_->Db()) == 1;
   }
-  if (!written) {
-    impl_->RollBackIfOpen();
-    throw failed();
-  }
-  if (!impl_->Commit()) throw failed();
+  if (!written || !impl_->End()) throw failed();
+  if (impl_->group.active) impl_->group.lastWrite = name;
 }
 
 void RegistryAccessor::CloseKey() { impl_->openKey.reset(); }
+
+void RegistryAccessor::BeginTransaction(bool write) {
+  RollBackTransaction();
+  impl_->group = Impl::Group{};
+  impl_->group.active = true;
+  impl_->group.write = write;
+}
+
+void RegistryAccessor::CommitTransaction() {
+  Impl& impl = *impl_;
+  if (!impl.group.active) return;
+  bool kept = !impl.group.broken;
+  if (kept && impl.group.begun) {
+    kept = impl.Commit();
+    if (!kept) {
+      impl.DropGroupChanges();
+    } else if (impl.group.madeTables) {
+      impl.session->marked = true;
+    }
+  }
+  const std::string lastWrite = std::exchange(impl.group, Impl::Group{}).lastWrite;
+  if (kept) {
+    impl.AskForWriteAheadLog();
+  } else if (!lastWrite.empty()) {
+    throw RegistryError("Failed to set data for '" + lastWrite + "'");
+  }
+}
+
+void RegistryAccessor::RollBackTransaction() {
+  if (!impl_->group.active) return;
+  if (impl_->group.begun) {
+    impl_->RollBackIfOpen();
+    impl_->DropGroupChanges();
+  }
+  impl_->group = Impl::Group{};
+}
+
+RegistryTransaction::RegistryTransaction(RegistryAccessor& registry, Kind kind) : registry_(registry) {
+  registry_.BeginTransaction(kind == Kind::Write);
+}
+
+RegistryTransaction::~RegistryTransaction() {
+  if (!ended_) registry_.RollBackTransaction();
+}
+
+void RegistryTransaction::Commit() {
+  ended_ = true;
+  registry_.CommitTransaction();
+}
 
 }  // namespace zorvalin

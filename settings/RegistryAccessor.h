@@ -1,7 +1,8 @@
 #pragma once
 // A registry-style store of keys and named values in one SQLite database
 // file, with the primitives the base amounts are built on. Key paths and value
-// names compare case-insensitively. Every primitive is one transaction.
+// names compare case-insensitively. Every primitive is one transaction, unless
+// a RegistryTransaction joins several into one.
 //
 // An accessor is created, used and released within one store operation; it
 // holds at most one open key.
@@ -43,6 +44,11 @@ class RegistryAccessor {
   // any failure, with no key open afterwards. Never throws.
   bool OpenKey(const std::string& path, bool canCreate);
 
+  // After OpenKey returned false: whether the key does not exist (the store
+  // was read, or there is no store file yet), rather than that the store
+  // could not be read (busy past the timeout, not a store, ...).
+  bool KeyWasMissing() const;
+
   // Creates the key and its missing parents and leaves it closed; succeeds
   // when it already exists. Throws "Failed to create key %s".
   void CreateKey(const std::string& path);
@@ -57,8 +63,43 @@ class RegistryAccessor {
   void CloseKey();
 
  private:
+  friend class RegistryTransaction;
+  void BeginTransaction(bool write);
+  void CommitTransaction();
+  void RollBackTransaction();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Makes the primitives that follow on one accessor, until Commit, one
+// transaction: a write transaction keeps the changes of all of them or of
+// none, a read transaction sees one state of the store (a primitive that
+// would write fails in it). It starts with the first primitive that uses the
+// file (a write transaction takes the write lock then), and a primitive that
+// cannot start it fails as it would alone. Once a primitive fails (OpenKey
+// finding no key is no failure), everything is rolled back, the open key of
+// a write transaction is closed, and the primitives that follow fail.
+// Without Commit, everything is rolled back.
+class RegistryTransaction {
+ public:
+  enum class Kind { Read, Write };
+  RegistryTransaction(RegistryAccessor& registry, Kind kind);
+  ~RegistryTransaction();
+  RegistryTransaction(const RegistryTransaction&) = delete;
+  RegistryTransaction& operator=(const RegistryTransaction&) = delete;
+
+  // Keeps the changes. When they cannot be kept, throws the error of the last
+  // WriteInteger, as that primitive would have thrown had it committed alone.
+  void Commit();
+
+ private:
+  RegistryAccessor& registry_;
+  bool ended_ = false;
+};
+
+// "Failed to create key %s": what CreateKey throws, and what an operation
+// throws that fails at that step.
+RegistryError CreateKeyError(const std::string& path);
 
 }  // namespace zorvalin

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <utility>
 
 namespace zorvalin::store {
 namespace {
@@ -36,9 +37,12 @@ bool MakeFolders(const std::filesystem::path& folder) {
   return true;
 }
 
+constexpr off_t kSmallestDatabase = 512;
+
+// Makes the file when nothing is at the path, not even a dangling link.
 bool MakeFileIfMissing(const std::string& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) return true;
+  if (::lstat(path.c_str(), &status) == 0) return true;
   if (errno != ENOENT) return false;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty() && !MakeFolders(folder)) return false;
@@ -50,11 +54,32 @@ bool MakeFileIfMissing(const std::string& path) {
   return modeSet;
 }
 
+enum class FileKind { Missing, Usable, Refused };
+
+FileKind KindOf(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0) return errno == ENOENT ? FileKind::Missing : FileKind::Refused;
+  struct stat file {};
+  if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return FileKind::Refused;
+  if (file.st_size == 0) return S_ISLNK(link.st_mode) ? FileKind::Refused : FileKind::Usable;
+  return file.st_size < kSmallestDatabase ? FileKind::Refused : FileKind::Usable;
+}
+
 }  // namespace
 
-Connection OpenStoreFile(const std::string& path, bool mayCreate,
+OpenedFile OpenStoreFile(const std::string& path, bool mayCreate,
                          std::chrono::milliseconds busyTimeout) {
-  if (mayCreate && !MakeFileIfMissing(path)) return nullptr;
+  OpenedFile opened;
+  if (mayCreate && !MakeFileIfMissing(path)) return opened;
+  switch (KindOf(path)) {
+    case FileKind::Missing:
+      opened.missing = true;
+      return opened;
+    case FileKind::Refused:
+      return opened;
+    case FileKind::Usable:
+      break;
+  }
   // Never SQLITE_OPEN_CREATE: SQLite would make the file with the umask's mode,
   // and a primitive without create rights must not make it at all. An empty
   // file is a valid empty database to SQLite.
@@ -62,11 +87,12 @@ Connection OpenStoreFile(const std::string& path, bool mayCreate,
   const int rc = sqlite3_open_v2(path.c_str(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection db(raw);
-  if (rc != SQLITE_OK) return nullptr;
-  if (sqlite3_db_readonly(db.get(), "main") != 0) return nullptr;
+  if (rc != SQLITE_OK) return opened;
+  if (sqlite3_db_readonly(db.get(), "main") != 0) return opened;
   const auto timeout = busyTimeout.count();
   sqlite3_busy_timeout(db.get(), timeout > INT_MAX ? INT_MAX : static_cast<int>(timeout));
-  return db;
+  opened.db = std::move(db);
+  return opened;
 }
 
 }  // namespace zorvalin::store

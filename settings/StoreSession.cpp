@@ -54,7 +54,8 @@ void SetBusyTimeout(sqlite3* db, std::chrono::milliseconds busyTimeout) {
 }  // namespace
 
 std::unique_ptr<StoreSession> TakeSession(const std::string& path, bool mayCreate,
-                                          std::chrono::milliseconds busyTimeout) {
+                                          std::chrono::milliseconds busyTimeout, bool& missing) {
+  missing = false;
   std::unique_ptr<StoreSession> session = idle.Take();
   if (session) {
     const std::optional<FileIdentity> current = IdentityOf(path);
@@ -74,8 +75,10 @@ std::unique_ptr<StoreSession> TakeSession(const std::string& path, bool mayCreat
   // named the same file before and after the open. Otherwise (the file was
   // just made, or replaced meanwhile) the session serves this accessor only.
   const std::optional<FileIdentity> before = IdentityOf(path);
-  session->db = OpenStoreFile(path, mayCreate, busyTimeout);
-  if (!session->db) return nullptr;
+  OpenedFile opened = OpenStoreFile(path, mayCreate, busyTimeout);
+  missing = opened.missing;
+  if (!opened.db) return nullptr;
+  session->db = std::move(opened.db);
   const std::optional<FileIdentity> after = IdentityOf(path);
   session->reusable = before && after && *before == *after;
   if (session->reusable) session->identity = *after;

@@ -1,16 +1,23 @@
 #pragma once
-// An open connection to the store's file with its prepared statements.
+// An open connection to the store's file with its prepared statements, kept
+// idle between operations.
 //
-// Opening an SQLite connection and loading its schema costs far more than the
-// reads themselves (on the order of 100 microseconds against 15 per read), and
-// ReadBases runs on every keystroke. So when an accessor is released, its
-// healthy session is kept idle, one per thread, and the next accessor on the
-// same path takes it over. An idle session holds no transaction and no lock,
-// and SQLite checks the file's change counter at the start of every
-// transaction, so another copy's writes are seen exactly as with a fresh
-// connection. A session is taken over only in the process that opened it and
-// only while the path still names the very file it opened, with the same
-// owner and mode; otherwise the file is opened afresh.
+// ReadBases runs on every keystroke, whose whole budget is 1 ms. Opened and
+// closed for each operation, a connection costs far more than the reads: the
+// open makes the "-wal" and "-shm" files and reads the schema, and the last
+// close checkpoints and removes them again (measured under load: a keystroke
+// took 4.4 ms that way against 0.25 ms with the connection kept). So when an
+// accessor is released, its healthy session is kept idle, one per thread, and
+// the next accessor on the same path takes it over. An idle session holds no
+// transaction and no lock on the store (only the hold on the shared memory
+// that every open connection in write-ahead-log mode keeps), and SQLite looks
+// for other copies' commits at the start of every transaction, so another
+// copy's writes are seen exactly as with a fresh connection. A session is
+// taken over only in the process that opened it (a child made by fork must
+// not touch its parent's connection) and only while the path still names the
+// very file it opened, with the same owner and mode; otherwise the file is
+// opened afresh. A session that saw a failure, or a file that is not the
+// store, is closed, never kept.
 
 #include <sys/types.h>
 
@@ -40,7 +47,11 @@ struct StoreSession {
   FileIdentity identity;
   pid_t process = 0;
   bool reusable = false;
-  bool schemaChecked = false;
+  // The file has been seen to carry the store's mark; until then it is
+  // checked at each use, as an empty file may become the store meanwhile.
+  bool marked = false;
+  // Write-ahead logging has been asked for once on this connection.
+  bool journalChecked = false;
   // Declared after the connection so that they are finalized before it closes.
   Connection db;
   std::array<Statement, kStatementSlots> statements;
@@ -48,9 +59,9 @@ struct StoreSession {
 
 // The idle session for path when it is still valid, else a newly opened one
 // (only with mayCreate may the file and its folders be made). Null when the
-// file cannot be opened.
+// file cannot be opened, with missing set when nothing is at the path.
 std::unique_ptr<StoreSession> TakeSession(const std::string& path, bool mayCreate,
-                                          std::chrono::milliseconds busyTimeout);
+                                          std::chrono::milliseconds busyTimeout, bool& missing);
 
 // Keeps a session that ended cleanly (no transaction open, no error seen) for
 // the next accessor of this thread; any session kept before is closed.

@@ -8,26 +8,14 @@
 #include "dates/Date.h"
 #include "dates/DeadlineDates.h"
 #include "text/NumberParse.h"
+#include "ui/CalendarDay.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
+#include "ui/HolidayCalendarFormat.h"
 #include "ui/TextBridge.h"
 
 namespace zorvalin {
 namespace {
-
-// Between the controls' days and the logic's date values. A value outside the
-// days the program supports throws, and the computation takes its failure path.
-Date DateOf(QDate day) {
-  using namespace std::chrono;
-  return DateFromCivil(year{day.year()} / month{static_cast<unsigned>(day.month())} /
-                       std::chrono::day{static_cast<unsigned>(day.day())});
-}
-
-QDate DayOf(Date date) {
-  const std::chrono::year_month_day day = CivilFromDate(date);
-  return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-               static_cast<int>(static_cast<unsigned>(day.day())));
-}
 
 const char* const kHelpLines[] = {
     "             [日期计算简易说明]",
@@ -49,7 +37,8 @@ const char* const kHelpLines[] = {
 
 }  // namespace
 
-TDatePage::TDatePage(QWidget* parent, Platform& platform) : QWidget(parent), platform_(platform) {
+TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const HolidayCalendar> holidays)
+    : QWidget(parent), platform_(platform), holidays_(std::move(holidays)) {
   setObjectName(QStringLiteral("TabSheet2"));
   Panel1 = NewPagePanel(this, "Panel1");
   QWidget* p = Panel1;
@@ -89,6 +78,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform) : QWidget(parent), pla
     days->verticalHeader()->setMinimumSectionSize(1);
   }
   Place(GGdate, 89, 98, 309, 154);
+  new HolidayCalendarFormat(GGdate, holidays_);
 
   Edit2 = new TEdit(p);
   Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -121,6 +111,9 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform) : QWidget(parent), pla
   Memo2->hide();
   setTabOrder(Edit2, Memo2);
 
+  LabelDeadline = new TDeadlineLine(p, holidays_);
+  LabelDeadline->stackUnder(Memo2);  // the help covers it too
+
   On(platform_, DateTimePicker1, &QDateEdit::dateChanged, this, &TDatePage::SpeedButton1Click);
   On(platform_, Edit2, &QLineEdit::textChanged, this, &TDatePage::SpeedButton1Click);
   On(platform_, SpeedButton1, &QToolButton::clicked, this, &TDatePage::SpeedButton1Click);
@@ -138,6 +131,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform) : QWidget(parent), pla
 void TDatePage::SpeedButton1Click() {
   if (Edit2->text().isEmpty()) return;
   Label14->setText(QString());
+  LabelDeadline->clear();
   try {
     const std::int32_t days = ParseInteger(FromQString(Edit2->text()));
     const Date start = DateOf(DateTimePicker1->date());
@@ -148,6 +142,7 @@ void TDatePage::SpeedButton1Click() {
     Label13->adjustSize();
     Label14->setText(ToQString(DayMarks(result)));
     Label14->adjustSize();
+    LabelDeadline->ShowFor(result);
   } catch (const std::exception&) {
     platform_.ShowMessage(window(), Ui("填写有误，系统恢复默认值"));
     SetEditText(Edit2, "0", [this] { SpeedButton1Click(); });

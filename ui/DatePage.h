@@ -1,6 +1,9 @@
 #pragma once
 // The date page (日期计算, TabSheet2): a start date plus a number of days
-// gives the deadline day, its weekday and its weekend and holiday marks.
+// gives the deadline day, its weekday, its weekend and holiday marks, and the
+// day the period runs to when the deadline day is a day off.
+
+#include <memory>
 
 #include <QDateEdit>
 #include <QFrame>
@@ -8,7 +11,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "dates/HolidayCalendar.h"
 #include "ui/Controls.h"
+#include "ui/DeadlineLine.h"
 #include "ui/Platform.h"
 
 namespace zorvalin {
@@ -16,8 +21,9 @@ namespace zorvalin {
 class TDatePage : public QWidget {
   Q_OBJECT
  public:
-  // Both dates start at today.
-  TDatePage(QWidget* parent, Platform& platform);
+  // Both dates start at today. The holidays give the calendar's colours and
+  // the deadline line.
+  TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const HolidayCalendar> holidays);
 
   void SpeedButton1Click();
   void Edit2KeyPress(QChar key);
@@ -26,6 +32,7 @@ class TDatePage : public QWidget {
 
  private:
   Platform& platform_;
+  std::shared_ptr<const HolidayCalendar> holidays_;
 
   QFrame* Panel1 = nullptr;
   QFrame* Bevel3 = nullptr;
@@ -40,6 +47,7 @@ class TDatePage : public QWidget {
   QLabel* Label14 = nullptr;
   TImage* Image6 = nullptr;
   TMonthCalendar* GGdate = nullptr;
+  TDeadlineLine* LabelDeadline = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
 };
 

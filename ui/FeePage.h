@@ -1,9 +1,10 @@
 #pragma once
-// What the two fee pages have in common: the amount box, whose every change
+// What the fee pages have in common: the amount box, whose every change
 // enables the option lists while it holds a text and computes the page's
 // fees; the amount in Chinese numerals under it; result buttons that copy
 // their captions and name labels that turn red under the pointer; and the
-// calculator icon. Each page makes its controls in its own places and names.
+// calculator icon, where a page has one. Each page makes its controls in its
+// own places and names.
 
 #include <functional>
 #include <initializer_list>

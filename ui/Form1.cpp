@@ -1,5 +1,8 @@
 #include "ui/Form1.h"
 
+#include <memory>
+#include <utility>
+
 #include <QApplication>
 #include <QVBoxLayout>
 
@@ -10,6 +13,7 @@
 #include "ui/DatePage.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
+#include "ui/OtherFeesPage.h"
 #include "ui/ReferencePage.h"
 #include "ui/Resources.h"
 #include "ui/TextBridge.h"
@@ -35,7 +39,7 @@ QLabel* AddStatusPanel(QStatusBar* bar, const char* name, const char* text, int 
 
 }  // namespace
 
-TForm1::TForm1(Platform& platform, BaseAmountStore store)
+TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays)
     : QMainWindow(nullptr), platform_(platform), store_(std::move(store)) {
   LoadResources();
   setObjectName(QStringLiteral("Form1"));
@@ -61,7 +65,9 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store)
   PageControl1 = new QTabWidget(client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(Face::Song, 13, Weight::Bold));
-  PageControl1->setUsesScrollButtons(false);
+  // At the design size every tab shows whole; a window narrowed below the
+  // tab row scrolls its tabs instead of refusing to narrow.
+  PageControl1->setUsesScrollButtons(true);
   PageControl1->setElideMode(Qt::ElideNone);
   SetTextColour(PageControl1, kBlack);
   bands->addWidget(PageControl1, 1);
@@ -72,7 +78,10 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store)
   PageControl1->addTab(TabSheet1, Ui("案件受理费"));
   TabSheet5 = new TApplicationFeePage(PageControl1, platform_, copyText);
   PageControl1->addTab(TabSheet5, Ui("申请费"));
-  TabSheet2 = new TDatePage(PageControl1, platform_);
+  TabSheet9 = new TOtherFeesPage(PageControl1, platform_, copyText);
+  PageControl1->addTab(TabSheet9, Ui("其他费用"));
+  TabSheet2 =
+      new TDatePage(PageControl1, platform_, std::make_shared<const HolidayCalendar>(std::move(holidays)));
   PageControl1->addTab(TabSheet2, Ui("日期计算"));
   TabSheet8 = new TReferencePage(PageControl1);
   PageControl1->addTab(TabSheet8, Ui("新办法"));

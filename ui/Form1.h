@@ -1,5 +1,5 @@
 #pragma once
-// The main window: the banner strip, five pages and the status bar. Each page
+// The main window: the banner strip, six pages and the status bar. Each page
 // is a widget of its own that owns its controls; they keep the names the
 // program has always used, as objectName.
 //
@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "dates/HolidayCalendar.h"
 #include "settings/BaseAmountStore.h"
 #include "ui/Platform.h"
 
@@ -26,12 +27,14 @@ class TBannerStrip;
 class TCaseFeePage;
 class TDatePage;
 class TForm2;
+class TOtherFeesPage;
 class TReferencePage;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  TForm1(Platform& platform, BaseAmountStore store);
+  // The date page shows the holidays' arrangements and extended deadlines.
+  TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays);
   ~TForm1() override;
 
   // The base-amount dialog that the settings button opens.
@@ -55,6 +58,7 @@ class TForm1 : public QMainWindow {
   QTabWidget* PageControl1 = nullptr;
   TCaseFeePage* TabSheet1 = nullptr;         // 案件受理费
   TApplicationFeePage* TabSheet5 = nullptr;  // 申请费
+  TOtherFeesPage* TabSheet9 = nullptr;       // 其他费用
   TDatePage* TabSheet2 = nullptr;            // 日期计算
   TReferencePage* TabSheet8 = nullptr;       // 新办法
   TAboutPage* TabSheet3 = nullptr;           // 关于

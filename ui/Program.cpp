@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include <QApplication>
 
 #include "settings/BaseAmountStore.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
+#include "ui/HolidayFileNotice.h"
 #include "ui/QtPlatform.h"
 #include "ui/Resources.h"
 
@@ -28,11 +31,13 @@ void SetUpApplication() {
   InstallFontSubstitutions();
 }
 
-ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath) {
+ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath,
+                                    LoadedHolidays holidays) {
   ProgramWindows windows;
   const BaseAmountStore store(storePath);
-  windows.Form1 = std::make_unique<TForm1>(platform, store);
+  windows.Form1 = std::make_unique<TForm1>(platform, store, std::move(holidays.calendar));
   TForm1* form1 = windows.Form1.get();
+  TellHolidayFileProblemsOnFirstActivation(platform, form1, holidays.problems);
   RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
   windows.Form2 = std::make_unique<TForm2>(platform, store);
   form1->SetDialog(windows.Form2.get());
@@ -45,7 +50,9 @@ int RunProgram(int argc, char** argv) {
   SetUpApplication();
   QtPlatform platform;
   try {
-    ProgramWindows windows = CreateProgramWindows(platform, DefaultStorePath());
+    // Read once, before the windows: the built-in arrangements, then the
+    // system's and the user's files.
+    ProgramWindows windows = CreateProgramWindows(platform, DefaultStorePath(), LoadHolidays());
     windows.Form1->show();
     windows.Form1->activateWindow();
     application.exec();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dates/HolidaySources.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/Platform.h"
@@ -23,8 +24,11 @@ void PrepareApplication();
 void SetUpApplication();
 
 // Creates the main window (running its creation handler) and then the hidden
-// dialog, linked to each other, both on the store at storePath.
-ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath);
+// dialog, linked to each other, both on the store at storePath; the date page
+// gets the holidays, and the files among them that were not used are told
+// once the main window is first activated.
+ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath,
+                                    LoadedHolidays holidays);
 
 // The whole program: returns the exit code, 0 also after a failed start.
 int RunProgram(int argc, char** argv);

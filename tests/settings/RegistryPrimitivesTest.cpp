@@ -115,6 +115,7 @@ struct StoredValueCase : test::NamedRow {
   std::string kind;
   std::string data;
   std::string error;  // for the name "V"; "" when the read gives 0x01020304
+  test::RawData type = test::RawData::Blob;
 };
 
 const StoredValueCase kStoredValues[] = {
@@ -128,6 +129,14 @@ const StoredValueCase kStoredValues[] = {
     {"EmptyText", "text", "", "Invalid data type for 'V'"},
     {"BinaryOfFourBytes", "binary", std::string("\x04\x03\x02\x01", 4), "Invalid data type for 'V'"},
     {"BinaryOfSixteenBytes", "binary", std::string(16, '\x7f'), "Invalid data type for 'V'"},
+    // The integer kind with data in another SQLite type, as an outside
+    // program could store it: never decoded as if it were the 4 bytes.
+    {"IntegerKindWithFourCharacterText", "integer", "abcd", "Invalid data type for 'V'",
+     test::RawData::Text},
+    {"IntegerKindWithSqlInteger", "integer", "1234", "Invalid data type for 'V'",
+     test::RawData::Integer},
+    {"IntegerKindWithSqlReal", "integer", "16909060.0", "Invalid data type for 'V'",
+     test::RawData::Real},
 };
 
 class StoredValueTest : public ::testing::TestWithParam<StoredValueCase> {};
@@ -135,7 +144,7 @@ class StoredValueTest : public ::testing::TestWithParam<StoredValueCase> {};
 TEST_P(StoredValueTest, ReadIntegerTellsKindAndLengthApart) {
   test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
-  test::PutRawValue(path, kKeyPath, "v", GetParam().kind, GetParam().data);
+  test::PutRawValue(path, kKeyPath, "v", GetParam().kind, GetParam().data, GetParam().type);
   RegistryAccessor registry(path);
   ASSERT_TRUE(registry.OpenKey(kKeyPath, false));
   std::int32_t value = 0;
@@ -210,6 +219,71 @@ TEST_F(RegistryPrimitives, AnotherAccessorsWriteIsSeenAtTheNextRead) {
   EXPECT_EQ(reader.ReadInteger("lihun"), 1);
   writer.WriteInteger("lihun", 2);
   EXPECT_EQ(reader.ReadInteger("lihun"), 2);
+}
+
+TEST_F(RegistryPrimitives, AWriteTransactionWithoutCommitKeepsNothing) {
+  {
+    RegistryAccessor registry(path_);
+    RegistryTransaction transaction(registry, RegistryTransaction::Kind::Write);
+    ASSERT_TRUE(registry.OpenKey(kKeyPath, true));
+    registry.WriteInteger("lihun", 1);
+    EXPECT_EQ(registry.ReadInteger("lihun"), 1);  // seen inside, by the transaction itself
+  }
+  RegistryAccessor registry(path_);
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_TRUE(registry.KeyWasMissing());
+  EXPECT_FALSE(registry.OpenKey("\\Software", false)) << "its parents were kept";
+}
+
+TEST_F(RegistryPrimitives, AReadTransactionRefusesWrites) {
+  RegistryAccessor(path_).CreateKey(kKeyPath);
+  RegistryAccessor registry(path_);
+  RegistryTransaction transaction(registry, RegistryTransaction::Kind::Read);
+  ASSERT_TRUE(registry.OpenKey(kKeyPath, false));
+  EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("lihun", 1); }), "Failed to set data for 'lihun'");
+  EXPECT_EQ(test::RawValueCount(path_, kKeyPath), 0);
+}
+
+TEST_F(RegistryPrimitives, AfterAFailedPrimitiveTheTransactionKeepsNothing) {
+  RegistryAccessor(path_).CreateKey("\\Software");
+  RegistryAccessor registry(path_);
+  RegistryTransaction transaction(registry, RegistryTransaction::Kind::Write);
+  ASSERT_TRUE(registry.OpenKey(kKeyPath, true));
+  registry.WriteInteger("lihun", 1);
+  EXPECT_EQ(ErrorOf([&] { registry.ReadInteger("renge"); }), "Failed to get data for 'renge'");
+  // Everything was rolled back and the key made by it closed; what follows fails.
+  EXPECT_EQ(ErrorOf([&] { registry.WriteInteger("renge", 2); }), "Failed to set data for 'renge'");
+  EXPECT_FALSE(registry.OpenKey("\\Software", false));
+  EXPECT_FALSE(registry.KeyWasMissing());
+  // lihun's change is what could not be kept.
+  EXPECT_EQ(ErrorOf([&] { transaction.Commit(); }), "Failed to set data for 'lihun'");
+  EXPECT_FALSE(RegistryAccessor(path_).OpenKey(kKeyPath, false));
+  EXPECT_TRUE(RegistryAccessor(path_).OpenKey("\\Software", false));
+}
+
+TEST_F(RegistryPrimitives, KeyWasMissingTellsAMissingKeyFromAnUnreadableStore) {
+  RegistryAccessor registry(path_);
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_TRUE(registry.KeyWasMissing()) << "no file yet";
+  test::WriteFileBytes(path_, "");
+  {
+    RegistryAccessor empty(path_);
+    EXPECT_FALSE(empty.OpenKey(kKeyPath, false));
+    EXPECT_TRUE(empty.KeyWasMissing()) << "an empty file";
+  }
+  RegistryAccessor(path_).CreateKey("\\Software");
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_TRUE(registry.KeyWasMissing()) << "a store without the key";
+  ASSERT_TRUE(registry.OpenKey(kKeyPath, true));
+  EXPECT_FALSE(registry.OpenKey("\\Software\\\\x", false));
+  EXPECT_FALSE(registry.KeyWasMissing()) << "a path that cannot name a key";
+}
+
+TEST_F(RegistryPrimitives, KeyWasMissingIsFalseForAFileThatIsNotAStore) {
+  test::WriteFileBytes(path_, std::string(4096, 'x'));
+  RegistryAccessor registry(path_);
+  EXPECT_FALSE(registry.OpenKey(kKeyPath, false));
+  EXPECT_FALSE(registry.KeyWasMissing());
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -15,19 +18,17 @@
 namespace zorvalin {
 namespace {
 
-// The writer stores the pairs (i, kOffset + i) for i = 1, 2, ...: lihun
-// first, then renge, each its own transaction. Any whole value a reader sees
-// is then one of these, and renge is never behind lihun by more than one.
+// The writer stores the pairs (i, kOffset + i) for i = 1, 2, ...; each
+// WriteBases stores both values or neither, and each ReadBases sees one state
+// of the store, so every pair a reader sees is one of these.
 constexpr std::int32_t kOffset = 1000000;
 
 void ExpectWrittenByTheLoop(const BaseAmounts& bases, std::int32_t last) {
   const std::int32_t lihun = bases.divorceBase;
-  const std::int32_t renge = bases.personalityBase - kOffset;
   EXPECT_GE(lihun, 0);
   EXPECT_LE(lihun, last);
-  EXPECT_GE(renge, 0);
-  EXPECT_LE(renge, last);
-  EXPECT_GE(renge, lihun - 1) << "renge " << bases.personalityBase << " is older than lihun " << lihun;
+  EXPECT_EQ(bases.personalityBase, kOffset + lihun)
+      << "a pair never stored: lihun " << lihun << ", renge " << bases.personalityBase;
 }
 
 TEST(StoreConcurrency, ReadsWhileAnotherProcessWrites) {
@@ -61,6 +62,7 @@ TEST(StoreConcurrency, WriterKilledMidWriteLeavesEveryValueWhole) {
   const BaseAmountStore store(path);
   store.WriteBases(0, kOffset);
   std::int32_t seen = 0;
+  std::mt19937 random(19491001);
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const std::int32_t from = seen + 1;
@@ -77,10 +79,15 @@ TEST(StoreConcurrency, WriterKilledMidWriteLeavesEveryValueWhole) {
     });
     ::close(progress[1]);
     const int finishedWrites = 3 + round * 2;
-    for (int n = 0; n < finishedWrites; ++n) {
-      char byte = 0;
+    char byte = 0;
+    ASSERT_EQ(::read(progress[0], &byte, 1), 1) << "the writer stopped";
+    const auto firstFinished = std::chrono::steady_clock::now();
+    for (int n = 1; n < finishedWrites; ++n) {
       ASSERT_EQ(::read(progress[0], &byte, 1), 1) << "the writer stopped";
     }
+    // Kill at a random point of the write in progress.
+    const auto oneWrite = (std::chrono::steady_clock::now() - firstFinished) / (finishedWrites - 1);
+    std::this_thread::sleep_for(std::uniform_real_distribution<double>(0.0, 1.0)(random) * oneWrite);
     ASSERT_EQ(::kill(writer.Pid(), SIGKILL), 0);
     ASSERT_EQ(writer.Wait(), 128 + SIGKILL);
     ::close(progress[0]);

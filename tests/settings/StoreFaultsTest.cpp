@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +75,21 @@ std::function<void(const std::string&)> TruncatedBy(std::size_t missing) {
   };
 }
 
+// A database of another program, made by running sql on a new file.
+std::function<void(const std::string&)> Database(std::string sql) {
+  return [=](const std::string& path) { test::RunRawSql(path, sql); };
+}
+
+// A store of ours whose header no longer carries the store's mark.
+std::function<void(const std::string&)> StoreMarkedWith(int applicationId) {
+  return [=](const std::string& path) {
+    ValidStoreBytes(path);
+    test::RunRawSql(path, "PRAGMA application_id = " + std::to_string(applicationId));
+  };
+}
+
 const UnusableFileCase kUnusableFiles[] = {
+    {"OneByte", Contents("x")},
     {"ShortText", Contents("lihun=120\nrenge=300\n")},
     {"OnePageOfText", Contents(std::string(4096, 'x'))},
     {"ZeroBytesThenText", Contents(std::string(100, '\0') + "not a database")},
@@ -81,6 +98,11 @@ const UnusableFileCase kUnusableFiles[] = {
     {"TruncatedToTheHeader", TruncatedTo(100)},
     {"TruncatedToTheFirstPage", TruncatedTo(4096)},
     {"LastPageMissing", TruncatedBy(4096)},
+    {"DatabaseWithoutTables", Database("PRAGMA user_version = 7")},
+    {"DatabaseWithoutTablesInWalMode", Database("PRAGMA journal_mode = WAL; PRAGMA user_version = 7")},
+    {"AnotherProgramsDatabase", Database("CREATE TABLE notes(text); INSERT INTO notes VALUES('x')")},
+    {"StoreLayoutWithoutTheMark", StoreMarkedWith(0)},
+    {"StoreLayoutWithAnotherMark", StoreMarkedWith(0x5A6F7277)},
 };
 
 class UnusableFileTest : public ::testing::TestWithParam<UnusableFileCase> {};
@@ -117,6 +139,56 @@ TEST_P(UnusablePathTest, EveryOperationFails) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, UnusablePathTest, ::testing::ValuesIn(kUnusablePaths),
+                         test::RowName());
+
+struct UnusableEntryCase : test::NamedRow {
+  // Puts something that is not a store file at the path, in the test folder.
+  std::function<void(const test::TempFolder& folder, const std::string& path)> make;
+};
+
+
+void SymlinkTo(const std::string& target, const std::string& path) {
+  ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+}
+
+const UnusableEntryCase kUnusableEntries[] = {
+    // An empty file elsewhere must not become a store through a link.
+    {"SymlinkToAnEmptyFile",
+     [](const test::TempFolder& folder, const std::string& path) {
+       test::WriteFileBytes(folder / "elsewhere", "");
+       SymlinkTo(folder / "elsewhere", path);
+     }},
+    {"DanglingSymlink",
+     [](const test::TempFolder& folder, const std::string& path) {
+       SymlinkTo(folder / "nowhere", path);
+     }},
+    {"CharacterDevice",
+     [](const test::TempFolder&, const std::string& path) {
+       // /dev/null's numbers; without the right to make a device, a link to it.
+       if (::mknod(path.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) != 0) SymlinkTo("/dev/null", path);
+     }},
+    {"Fifo",
+     [](const test::TempFolder&, const std::string& path) {
+       ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+     }},
+};
+
+class UnusableEntryTest : public ::testing::TestWithParam<UnusableEntryCase> {};
+
+TEST_P(UnusableEntryTest, EveryOperationFailsAndNothingIsMade) {
+  test::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  GetParam().make(folder, path);
+  const std::vector<std::string> before = test::FolderEntries(folder.Path());
+  ExpectEveryOperationFails(path, false);
+  EXPECT_EQ(test::FolderEntries(folder.Path()), before);
+  if (test::Exists(folder / "elsewhere")) {
+    EXPECT_EQ(test::ReadFileBytes(folder / "elsewhere"), "");
+  }
+  EXPECT_FALSE(test::Exists("/dev/null-journal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, UnusableEntryTest, ::testing::ValuesIn(kUnusableEntries),
                          test::RowName());
 
 TEST(UnusableStore, FolderWhereTheFileMustBe) {
@@ -167,7 +239,9 @@ class ConnectionLock : public LockHolder {
 
 class ProcessLock : public LockHolder {
  public:
-  ProcessLock(const std::string& path, bool exclusiveMode) {
+  // Holds the lock until released, or with releaseAfter for that long only.
+  ProcessLock(const std::string& path, bool exclusiveMode,
+              std::chrono::milliseconds releaseAfter = std::chrono::milliseconds::zero()) {
     int ready[2];
     EXPECT_EQ(::pipe(ready), 0);
     EXPECT_EQ(::pipe(release_), 0);
@@ -178,8 +252,12 @@ class ProcessLock : public LockHolder {
       sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
       if (!TakeLock(db, exclusiveMode)) throw 1;
       if (::write(ready[1], "x", 1) != 1) throw 1;
-      char byte = 0;
-      while (::read(release_[0], &byte, 1) > 0) {
+      if (releaseAfter > std::chrono::milliseconds::zero()) {
+        std::this_thread::sleep_for(releaseAfter);
+      } else {
+        char byte = 0;
+        while (::read(release_[0], &byte, 1) > 0) {
+        }
       }
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
       sqlite3_close_v2(db);
@@ -258,6 +336,32 @@ TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(Locks, LockedStoreTest, ::testing::ValuesIn(kLocks),
                          test::RowName());
 
+// Another copy holds the store a little longer than one busy timeout while
+// this one starts: the start gives up on its first look, and the lock is gone
+// before a second wait would end. A store that cannot be read is no first
+// run: the start fails, or reads the amounts, and never writes the defaults.
+TEST(LockedStoreAtStart, IsNeverTakenForAFirstRun) {
+  test::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  BaseAmountStore(path).WriteBases(120, 300);
+  test::CloseKeptConnection();
+  constexpr std::chrono::milliseconds kBusyTimeout = 400ms;
+  ProcessLock lock(path, true, kBusyTimeout * 3 / 2);
+
+  std::string caption;
+  const std::string error = ErrorOf([&] { caption = BaseAmountStore(path, kBusyTimeout).EnsureBases(); });
+  if (error.empty()) {
+    EXPECT_EQ(caption, test::kCp936Divorce + "120" + test::kCp936YuanPersonality + "300" +
+                           test::kCp936Yuan);
+  } else {
+    EXPECT_EQ(error, kEnsureFails);
+  }
+  lock.Release();
+  const BaseAmounts bases = BaseAmountStore(path).ReadBases();
+  EXPECT_EQ(bases.divorceBase, 120);
+  EXPECT_EQ(bases.personalityBase, 300);
+}
+
 // Restores the process's umask at the end of the test.
 class UmaskScope {
  public:
@@ -289,8 +393,24 @@ TEST(StoreModes, FoldersAre0755AndTheFile0644WhateverTheUmask) {
   EXPECT_EQ(test::ModeOf(path + "-shm"), 0644u);
   EXPECT_EQ(test::ModeOf(folder.Path()), 0700u) << "an existing folder was changed";
   // Made in write-ahead log mode: the file format bytes 18 and 19 say 2.
-  const std::string header = test::ReadFileBytes(path).substr(0, 20);
+  const std::string header = test::ReadFileBytes(path).substr(0, 100);
   EXPECT_EQ(header.substr(18, 2), std::string("\x02\x02", 2));
+  // Marked as the store: its application id, big-endian at offset 68.
+  EXPECT_EQ(header.substr(68, 4), "Zorv");
+}
+
+// An empty file, as an administrator may prepare with the rights the store
+// is to have, is made the store at the first start.
+TEST(StoreModes, AnEmptyFileBecomesTheStoreAndKeepsItsMode) {
+  test::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  test::WriteFileBytes(path, "");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  EXPECT_EQ(BaseAmountStore(path).EnsureBases(), test::kCp936FirstRun);
+  const BaseAmounts bases = BaseAmountStore(path).ReadBases();
+  EXPECT_EQ(bases.divorceBase, 50);
+  EXPECT_EQ(bases.personalityBase, 100);
+  EXPECT_EQ(test::ModeOf(path), 0600u);
 }
 
 TEST(StoreModes, AnExistingFileKeepsItsMode) {

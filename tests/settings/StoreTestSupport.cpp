@@ -24,8 +24,8 @@ namespace {
 // A raw connection for the helpers; any failure throws and fails the test.
 class RawStore {
  public:
-  explicit RawStore(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  explicit RawStore(const std::string& path, int create = 0) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | create, nullptr) != SQLITE_OK) {
       throw std::runtime_error("cannot open " + path);
     }
     sqlite3_busy_timeout(db_, 5000);
@@ -125,7 +125,7 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
 }
 
 void PutRawValue(const std::string& storePath, const std::string& keyPath, const std::string& name,
-                 const std::string& kind, const std::string& data) {
+                 const std::string& kind, const std::string& data, RawData type) {
   RegistryAccessor(storePath).CreateKey(keyPath);
   RawStore raw(storePath);
   const std::int64_t key = raw.KeyId(keyPath);
@@ -134,7 +134,20 @@ void PutRawValue(const std::string& storePath, const std::string& keyPath, const
   sqlite3_bind_int64(put, 1, key);
   sqlite3_bind_text(put, 2, name.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(put, 3, kind.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_blob(put, 4, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+  switch (type) {
+    case RawData::Blob:
+      sqlite3_bind_blob(put, 4, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+      break;
+    case RawData::Text:
+      sqlite3_bind_text(put, 4, data.data(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+      break;
+    case RawData::Integer:
+      sqlite3_bind_int64(put, 4, std::stoll(data));
+      break;
+    case RawData::Real:
+      sqlite3_bind_double(put, 4, std::stod(data));
+      break;
+  }
   const int rc = sqlite3_step(put);
   sqlite3_finalize(put);
   if (rc != SQLITE_DONE) throw std::runtime_error("cannot store the raw value");
@@ -154,6 +167,16 @@ std::string RawValueData(const std::string& storePath, const std::string& keyPat
   }
   sqlite3_finalize(get);
   return data;
+}
+
+void RunRawSql(const std::string& path, const std::string& sql) {
+  RawStore raw(path, SQLITE_OPEN_CREATE);
+  char* message = nullptr;
+  if (sqlite3_exec(raw.db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    const std::string error = message != nullptr ? message : "unknown error";
+    sqlite3_free(message);
+    throw std::runtime_error("cannot run SQL: " + error);
+  }
 }
 
 int RawValueCount(const std::string& storePath, const std::string& keyPath) {

@@ -47,10 +47,19 @@ bool Exists(const std::string& path);
 mode_t ModeOf(const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& folder);
 
+// How PutRawValue hands its data to SQLite: as the blob the store writes
+// itself, or as a value of another SQLite type that an outside program could
+// have stored (the text is then converted, as "1234" to the integer 1234).
+enum class RawData { Blob, Text, Integer, Real };
+
 // Stores a value of any kind and data under the key (which is created),
 // bypassing the accessor: a text value, a blob of the wrong length, ...
 void PutRawValue(const std::string& storePath, const std::string& keyPath, const std::string& name,
-                 const std::string& kind, const std::string& data);
+                 const std::string& kind, const std::string& data, RawData type = RawData::Blob);
+
+// Runs SQL on the file through a connection of its own, making the file when
+// it is missing: another program's database, a trigger, a changed header.
+void RunRawSql(const std::string& path, const std::string& sql);
 
 // The stored data bytes of a value, "" when it is missing.
 std::string RawValueData(const std::string& storePath, const std::string& keyPath,

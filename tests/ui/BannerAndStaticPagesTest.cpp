@@ -229,7 +229,7 @@ void BannerAndStaticPagesTest::referencePageOpensAtTheTop() {
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   auto* TabSheet8 = Find<QWidget>(form, "TabSheet8");
   PageControl1->setCurrentWidget(TabSheet8);
-  QCOMPARE(PageControl1->tabText(3), Utf8("新办法"));
+  QCOMPARE(PageControl1->tabText(PageControl1->indexOf(TabSheet8)), Utf8("新办法"));
   auto* text = Find<QPlainTextEdit>(form, "RichEdit1");
   QVERIFY(text->isVisible());
   QCOMPARE(text->parentWidget(), TabSheet8);
@@ -416,7 +416,7 @@ void BannerAndStaticPagesTest::aboutPage() {
   auto* Shape2 = Find<QFrame>(form, "Shape2");
   auto* Image2 = Find<QLabel>(form, "Image2");
   PageControl1->setCurrentWidget(TabSheet3);
-  QCOMPARE(PageControl1->tabText(4), Utf8("关于"));
+  QCOMPARE(PageControl1->tabText(PageControl1->indexOf(TabSheet3)), Utf8("关于"));
 
   QTextEdit* memo = Memo1;
   const QStringList lines = BlockTexts(memo->document());

@@ -100,6 +100,7 @@ void DatePageTest::startUpState() {
   auto* SpeedButton1 = Find<QToolButton>(form, "SpeedButton1");
   auto* Memo2 = Find<QPlainTextEdit>(form, "Memo2");
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet2 = Find<QWidget>(form, "TabSheet2");
   auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
   auto* Label3 = Find<QLabel>(form, "Label3");
   auto* Label5 = Find<QLabel>(form, "Label5");
@@ -117,7 +118,7 @@ void DatePageTest::startUpState() {
   QVERIFY(SpeedButton1->isHidden());
   QVERIFY(Memo2->isHidden());
   QCOMPARE(Memo2->palette().color(QPalette::Base), kCream);
-  QCOMPARE(PageControl1->tabText(2), Utf8("日期计算"));
+  QCOMPARE(PageControl1->tabText(PageControl1->indexOf(TabSheet2)), Utf8("日期计算"));
   QCOMPARE(SpeedButton2->text(), Utf8("显示说明"));
   QCOMPARE(Label3->text(), Utf8("起算日"));
   QCOMPARE(Label5->text(), Utf8("天数"));

@@ -5,7 +5,10 @@
 
 namespace zorvalin {
 
-void RecordingPlatform::ShowMessage(QWidget*, const QString& text) { messages.append(text); }
+void RecordingPlatform::ShowMessage(QWidget*, const QString& text) {
+  messages.append(text);
+  if (whileMessageShows) whileMessageShows(text);
+}
 
 void RecordingPlatform::ShowError(QWidget*, const QString& text) { errors.append(text); }
 

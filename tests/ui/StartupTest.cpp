@@ -114,11 +114,13 @@ void StartupTest::controlsAreFoundByName_data() {
       {"SpeedButton6", 0},   {"Label24", 0},       {"Label26", 0},         {"Button1", 0},
       {"Image4", 0},         {"Panel5", 1},        {"Edit7", 1},           {"ComboBox3", 1},
       {"SpeedButton4", 1},   {"SpeedButton7", 1},  {"SpeedButton8", 1},    {"Label25", 1},
-      {"Label18", 1},        {"Button2", 1},       {"Image5", 1},          {"Panel1", 2},
-      {"DateTimePicker1", 2}, {"Edit2", 2},        {"Edit5", 2},           {"Label13", 2},
-      {"Label14", 2},        {"GGdate", 2},        {"SpeedButton1", 2},    {"SpeedButton2", 2},
-      {"Memo2", 2},          {"RichEdit1", 3},     {"Panel4", 4},          {"Image1", 4},
-      {"Memo1", 4},          {"Image2", 4},
+      {"Label18", 1},        {"Button2", 1},       {"Image5", 1},          {"Panel8", 2},
+      {"Edit8", 2},          {"ComboBox4", 2},     {"SpeedButton9", 2},    {"SpeedButton10", 2},
+      {"Label37", 2},        {"Button3", 2},       {"ScrollBox1", 2},      {"Panel1", 3},
+      {"DateTimePicker1", 3}, {"Edit2", 3},        {"Edit5", 3},           {"Label13", 3},
+      {"Label14", 3},        {"GGdate", 3},        {"SpeedButton1", 3},    {"SpeedButton2", 3},
+      {"Memo2", 3},          {"RichEdit1", 4},     {"Panel4", 5},          {"Image1", 5},
+      {"Memo1", 5},          {"Image2", 5},
   };
   for (const auto& control : controls) {
     QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.page;
@@ -155,11 +157,12 @@ void StartupTest::pagesInOrder() {
     const char* caption;
   } pages[] = {{"TabSheet1", "案件受理费"},
                {"TabSheet5", "申请费"},
+               {"TabSheet9", "其他费用"},
                {"TabSheet2", "日期计算"},
                {"TabSheet8", "新办法"},
                {"TabSheet3", "关于"}};
-  QCOMPARE(PageControl1->count(), 5);
-  for (int index = 0; index < 5; ++index) {
+  QCOMPARE(PageControl1->count(), 6);
+  for (int index = 0; index < 6; ++index) {
     QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(pages[index].name));
     QCOMPARE(PageControl1->tabText(index), Utf8(pages[index].caption));
   }

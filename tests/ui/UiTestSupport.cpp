@@ -18,7 +18,7 @@ void ProgramUnderTest::StoreBases(std::int32_t divorceBase, std::int32_t persona
 }
 
 bool ProgramUnderTest::Start() {
-  windows_ = CreateProgramWindows(platform, storePath_);
+  windows_ = CreateProgramWindows(platform, storePath_, holidays);
   windows_.Form1->show();
   windows_.Form1->activateWindow();
   // Started: the first activation has run, and the window, once painted, has

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "dates/HolidaySources.h"
 #include "settings/BaseAmountStore.h"
 #include "ui/Design.h"
 #include "ui/Program.h"
@@ -36,6 +37,11 @@ class ProgramUnderTest {
 
   // Puts amounts into the store before the program starts.
   void StoreBases(std::int32_t divorceBase, std::int32_t personalityBase);
+
+  // The holidays the program starts with: the built-in arrangements alone
+  // unless a test puts others here before Start(). The machine's own files
+  // are never read.
+  LoadedHolidays holidays = LoadHolidays({});
 
   // Creates the windows, shows the main window and waits for its first
   // activation and its banner browser. Returns false when they never came.

@@ -1,0 +1,17 @@
+#include "ui/CalendarDay.h"
+
+namespace zorvalin {
+
+Date DateOf(QDate day) {
+  using namespace std::chrono;
+  return DateFromCivil(year{day.year()} / month{static_cast<unsigned>(day.month())} /
+                       std::chrono::day{static_cast<unsigned>(day.day())});
+}
+
+QDate DayOf(Date date) {
+  const std::chrono::year_month_day day = CivilFromDate(date);
+  return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+               static_cast<int>(static_cast<unsigned>(day.day())));
+}
+
+}  // namespace zorvalin

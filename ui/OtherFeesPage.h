@@ -1,0 +1,54 @@
+#pragma once
+// The other fees page (其他费用, TabSheet9): every fee kind of Articles 13 and
+// 14 that the two fee pages do not show, listed with its citation, rule and
+// figure or range; and, for the two kinds computed from an amount (an
+// intellectual-property case with an amount in dispute, a bankruptcy case),
+// their fees of the typed amount, as figures or in Chinese numerals. It works
+// as the application fee page does, on the same fee-page piece.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/Controls.h"
+#include "ui/FeePage.h"
+#include "ui/Platform.h"
+
+namespace zorvalin {
+
+class OtherFeeKindList;
+
+class TOtherFeesPage : public TFeePage {
+  Q_OBJECT
+ public:
+  TOtherFeesPage(QWidget* parent, Platform& platform, CopyText copyText);
+
+  void Edit8Change();
+  void Edit8KeyPress(QChar key);
+  void Button3Click();
+  void SpeedButton9Click();
+  void SpeedButton10Click();
+  void SpeedButton9MouseEnter();
+  void SpeedButton9MouseLeave();
+  void SpeedButton10MouseEnter();
+  void SpeedButton10MouseLeave();
+
+ private:
+  void Compute() override { Button3Click(); }
+
+  QLabel* Label35 = nullptr;  // 输入金额
+  TEdit* Edit8 = nullptr;
+  QLabel* Label36 = nullptr;  // 元
+  QLabel* Label38 = nullptr;  // 选项
+  TComboBox* ComboBox4 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QLabel* Label37 = nullptr;  // the amount in Chinese numerals
+  QFrame* Bevel4 = nullptr;
+  QLabel* Label39 = nullptr;  // names the intellectual-property result
+  QLabel* Label40 = nullptr;  // names the bankruptcy result
+  TSpeedButton* SpeedButton9 = nullptr;
+  TSpeedButton* SpeedButton10 = nullptr;
+  OtherFeeKindList* ScrollBox1 = nullptr;
+};
+
+}  // namespace zorvalin
