@@ -7,7 +7,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
-using namespace zorvalin::testing;
+using namespace zorvalin::test;
 
 namespace {
 
