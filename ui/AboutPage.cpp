@@ -1,8 +1,5 @@
 #include "ui/AboutPage.h"
 
-#include <QTextBlockFormat>
-#include <QTextCursor>
-
 #include "ui/Addresses.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
@@ -28,16 +25,6 @@ QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width
 constexpr int kAboutFontHeight = 12;
 constexpr qreal kAboutLinePitch = 12.5;
 
-// Every line of the text takes the same height, whatever the font's own
-// line spacing.
-void SetLinePitch(QTextEdit* edit, qreal pixels) {
-  QTextBlockFormat pitch;
-  pitch.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
-  QTextCursor all(edit->document());
-  all.select(QTextCursor::Document);
-  all.mergeBlockFormat(pitch);
-}
-
 }  // namespace
 
 TAboutPage::TAboutPage(QWidget* parent, Platform& platform) : QWidget(parent), platform_(platform) {
@@ -61,7 +48,7 @@ TAboutPage::TAboutPage(QWidget* parent, Platform& platform) : QWidget(parent), p
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFont(DesignFont(Face::Song, kAboutFontHeight));
   SetTextColour(Memo1, kBlack);
-  SetBackground(Memo1, Memo1->palette().color(QPalette::Button));
+  SetBackground(Memo1, ButtonFace());
   QString about = ResourceText(QStringLiteral(":/texts/about.txt"));
   if (about.endsWith(u'\n')) about.chop(1);
   Memo1->setPlainText(about);

@@ -19,6 +19,7 @@ TCaseFeePage::TCaseFeePage(QWidget* parent, Platform& platform, BaseAmountStore 
   Label26 =
       NewLabel(p, "Label26", "50%", DesignFont(Face::Song, 133), TooltipBackground(), 174, 115, 201, 133);
   Label26->setAttribute(Qt::WA_TransparentForMouseEvents);
+  FitCaptionWidth(Label26);
   Label26->hide();
 
   Label8 = NewLabel(p, "Label8", "标的金额", DesignFont(Face::Song, 15, Weight::Bold), kNavy, 19, 17, 64, 15);

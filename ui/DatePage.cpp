@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTextFrame>
 
 #include "dates/Date.h"
 #include "dates/DeadlineDates.h"
@@ -35,6 +36,24 @@ const char* const kHelpLines[] = {
     "",
 };
 
+// The help hides as soon as the pointer leaves 显示说明, so it can never be
+// scrolled: all fifteen lines must show at once. Only 211 of the memo's 233
+// pixels lie on the page, and the CJK faces that stand in for 宋体 take 21
+// pixels a line at its 15, so the lines get a fixed pitch of 14 (15 × 14 =
+// 210), in a face two pixels smaller that keeps them clear of each other.
+constexpr int kHelpFontHeight = 13;
+constexpr qreal kHelpLinePitch = 14;
+
+void FitHelpLines(QTextEdit* memo) {
+  QTextFrameFormat margins = memo->document()->rootFrame()->frameFormat();
+  margins.setMargin(0);
+  margins.setLeftMargin(2);
+  margins.setRightMargin(2);
+  memo->document()->rootFrame()->setFrameFormat(margins);
+  SetLinePitch(memo, kHelpLinePitch);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 }  // namespace
 
 TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const HolidayCalendar> holidays)
@@ -65,7 +84,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   Edit5->setFrame(false);
   Edit5->setFont(DesignFont(Face::Song, 15, Weight::Bold));
   SetTextColour(Edit5, kBlack);
-  SetBackground(Edit5, Edit5->palette().color(QPalette::Button));
+  SetBackground(Edit5, ButtonFace());
   Place(Edit5, 79, 74, 122, 18);
 
   GGdate = new TMonthCalendar(p);
@@ -100,12 +119,14 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   SpeedButton1 = NewSpeedButton(p, "SpeedButton1", "计算", song15, kNavy, /*flat=*/true, 440, 33, 52, 22);
   SpeedButton1->hide();
 
-  Memo2 = new QPlainTextEdit(p);
+  Memo2 = new QTextEdit(p);
   Memo2->setObjectName(QStringLiteral("Memo2"));
+  Memo2->setAcceptRichText(false);
   QStringList help;
   for (const char* line : kHelpLines) help.append(Ui(line));
   Memo2->setPlainText(help.join(u'\n'));
-  Memo2->setFont(song15);
+  Memo2->setFont(DesignFont(Face::Song, kHelpFontHeight));
+  FitHelpLines(Memo2);
   SetBackground(Memo2, kCream);
   Place(Memo2, 0, 56, 492, 233);
   Memo2->hide();

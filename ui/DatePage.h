@@ -9,7 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "dates/HolidayCalendar.h"
 #include "ui/Controls.h"
@@ -48,7 +48,7 @@ class TDatePage : public QWidget {
   TImage* Image6 = nullptr;
   TMonthCalendar* GGdate = nullptr;
   TDeadlineLine* LabelDeadline = nullptr;
-  QPlainTextEdit* Memo2 = nullptr;
+  QTextEdit* Memo2 = nullptr;  // a fixed line pitch, so the fifteen lines fit
 };
 
 }  // namespace zorvalin

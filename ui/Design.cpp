@@ -1,10 +1,14 @@
 #include "ui/Design.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,11 +34,16 @@ void InstallFontSubstitutions() {
 
 QColor TooltipBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }
 
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  palette.setColor(QPalette::ButtonText, colour);
+  // A disabled control keeps the platform's disabled text colour.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, colour);
+    palette.setColor(group, QPalette::Text, colour);
+    palette.setColor(group, QPalette::ButtonText, colour);
+  }
   widget->setPalette(palette);
 }
 
@@ -53,6 +62,25 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
 }
 
+void FitCaptionWidth(QLabel* label) {
+  QFont font = label->font();
+  const int width = QFontMetrics(font).horizontalAdvance(label->text());
+  if (width <= label->width()) return;
+  for (int stretch = 100 * label->width() / width; stretch > 1; --stretch) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) break;
+  }
+  label->setFont(font);
+}
+
+void SetLinePitch(QTextEdit* edit, qreal pixels) {
+  QTextBlockFormat pitch;
+  pitch.setLineHeight(pixels, QTextBlockFormat::FixedHeight);
+  QTextCursor all(edit->document());
+  all.select(QTextCursor::Document);
+  all.mergeBlockFormat(pitch);
+}
+
 QFrame* NewPagePanel(QWidget* page, const char* name) {
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +88,12 @@ QFrame* NewPagePanel(QWidget* page, const char* name) {
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setLineWidth(1);
+  // Drawn in the button face itself: the tab control's own page area is
+  // lighter, and the controls that blend into the page take the button face.
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, ButtonFace());
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
   layout->addWidget(panel);
   return panel;
 }

@@ -29,12 +29,32 @@ inline const QColor kCream{0xFF, 0xFB, 0xF0};
 // The platform's tooltip background (the lists and the "50%" watermark).
 QColor TooltipBackground();
 
+// The platform's button face: the pages, and the controls that blend into them.
+QColor ButtonFace();
+
+// The text colour of the enabled control; disabled, it shows the platform's.
 void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBackground(QWidget* widget, const QColor& colour);
 QColor TextColour(const QWidget* widget);
 
 // Places the widget at (left, top) with the size, relative to its parent.
 void Place(QWidget* widget, int left, int top, int width, int height);
+
+}  // namespace zorvalin
+
+class QLabel;
+class QTextEdit;
+
+namespace zorvalin {
+
+// Narrows the label's face until its caption fits the label's width, keeping
+// its height: the CJK faces that stand in for 宋体 draw digits and Latin
+// letters wider than 宋体's half-width glyphs, which take half the height.
+void FitCaptionWidth(QLabel* label);
+
+// Every line of the edit's text takes the same height, whatever the font's
+// own line spacing.
+void SetLinePitch(QTextEdit* edit, qreal pixels);
 
 }  // namespace zorvalin
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include <QApplication>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/AboutPage.h"
 #include "ui/ApplicationFeePage.h"
@@ -65,8 +67,8 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holida
   PageControl1 = new QTabWidget(client);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFont(DesignFont(Face::Song, 13, Weight::Bold));
-  // At the design size every tab shows whole; a window narrowed below the
-  // tab row scrolls its tabs instead of refusing to narrow.
+  // Qt's tab bar keeps one row: when the window is too narrow for all the
+  // tabs, arrow buttons scroll it, so that every page stays within reach.
   PageControl1->setUsesScrollButtons(true);
   PageControl1->setElideMode(Qt::ElideNone);
   SetTextColour(PageControl1, kBlack);
@@ -105,9 +107,33 @@ void TForm1::SetDialog(TForm2* dialog) { TabSheet1->SetDialog(dialog); }
 
 bool TForm1::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (event->type() == QEvent::WindowActivate && !activated_) {
-    activated_ = true;  // once per run: not again after a dialog or a switch
-    RunGuarded(platform_, this, [this] { FormActivate(); });
+  if (event->type() == QEvent::WindowActivate && !activationSeen_) {
+    activationSeen_ = true;  // once per run: not again after a dialog or a switch
+    // Qt sends this event from inside its own activation handling, which goes
+    // on using the activated native window once the event returns. The error
+    // box that FormActivate may open runs a modal loop, and during it that
+    // window can be replaced: Qt rebuilds the main window's native window when
+    // the banner browser's view first draws into it. So FormActivate runs from
+    // the event loop, right after the activation has been delivered.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          activated_ = true;
+          RunGuarded(platform_, this, [this] { FormActivate(); });
+          if (afterFirstActivation_) RunGuarded(platform_, this, afterFirstActivation_);
+        },
+        Qt::QueuedConnection);
+  } else if (event->type() == QEvent::WindowDeactivate) {
+    // Qt also deactivates the window when it rebuilds its native window (the
+    // banner browser's view makes it do so), and the new one has no keyboard
+    // focus: without a window manager nothing would give it back. A window
+    // still active when its native window went away is activated again.
+    QMetaObject::invokeMethod(
+        this,
+        [this, before = QPointer<QWindow>(windowHandle())] {
+          if (before.isNull() && QApplication::activeWindow() == nullptr) activateWindow();
+        },
+        Qt::QueuedConnection);
   }
   return handled;
 }

@@ -9,6 +9,9 @@
 // the amount parsed -> Label24 in Chinese; three fees (fees/) -> three result
 // captions. A rejected text empties the box, which runs all this again, nested.
 
+#include <functional>
+#include <utility>
+
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -39,7 +42,10 @@ class TForm1 : public QMainWindow {
 
   // The base-amount dialog that the settings button opens.
   void SetDialog(TForm2* dialog);
+  // FormActivate has run (it runs once, right after the first activation).
   bool HasActivated() const { return activated_; }
+  // A step of start-up that needs the window up, run once right after FormActivate.
+  void AfterFirstActivation(std::function<void()> step) { afterFirstActivation_ = std::move(step); }
 
   void FormCreate();
   void FormActivate();
@@ -51,6 +57,8 @@ class TForm1 : public QMainWindow {
  private:
   Platform& platform_;
   BaseAmountStore store_;
+  std::function<void()> afterFirstActivation_;
+  bool activationSeen_ = false;
   bool activated_ = false;
   bool painted_ = false;
 

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "settings/BaseAmountStore.h"
 #include "ui/Design.h"
@@ -24,11 +27,29 @@ void PrepareApplication() {
 #endif
 }
 
+namespace {
+
+// Qt's own texts (an edit's context menu, the standard buttons) in Chinese,
+// as the whole interface is. Without the translations installed they stay
+// in English.
+void LoadQtTranslations() {
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
 void SetUpApplication() {
   LoadResources();
   QApplication::setApplicationName(kApplicationTitle);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvalin.png")));
   InstallFontSubstitutions();
+  LoadQtTranslations();
 }
 
 ProgramWindows CreateProgramWindows(Platform& platform, const std::string& storePath,
@@ -37,7 +58,7 @@ ProgramWindows CreateProgramWindows(Platform& platform, const std::string& store
   const BaseAmountStore store(storePath);
   windows.Form1 = std::make_unique<TForm1>(platform, store, std::move(holidays.calendar));
   TForm1* form1 = windows.Form1.get();
-  TellHolidayFileProblemsOnFirstActivation(platform, form1, holidays.problems);
+  TellHolidayFileProblemsAfterFirstActivation(platform, *form1, holidays.problems);
   RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
   windows.Form2 = std::make_unique<TForm2>(platform, store);
   form1->SetDialog(windows.Form2.get());

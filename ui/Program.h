@@ -20,7 +20,7 @@ struct ProgramWindows {
 void PrepareApplication();
 
 // The application-wide settings made once the application object exists:
-// title, font substitutions, icon.
+// title, font substitutions, icon, Qt's own texts in Chinese.
 void SetUpApplication();
 
 // Creates the main window (running its creation handler) and then the hidden

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QWindow>
 
 #ifdef ZORVALIN_WITH_WEBENGINE
 #include <QWebEngineView>
@@ -15,22 +17,75 @@
 namespace zorvalin {
 namespace {
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
-  box.exec();
-}
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(QWidget* parent, Icon icon, const QString& text)
+      : QMessageBox(icon, kApplicationTitle, text, Ok, parent), stayAbove_(*this, parent) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box to its text, centred on the parent
+    // Centred on the screen instead, before it is mapped.
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+
+ private:
+  StayAbove stayAbove_;
+};
 
 }  // namespace
 
+StayAbove::StayAbove(QWidget& window, QWidget* owner)
+    : window_(window), owner_(owner != nullptr ? owner->window() : nullptr) {
+  if (owner_ == nullptr) return;
+  window_.installEventFilter(this);
+  owner_->installEventFilter(this);
+}
+
+bool StayAbove::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Show) {
+    NameTransientParent();  // before the window is mapped
+  } else if (watched == owner_ &&
+             (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)) {
+    // Once the owner's new native window has been mapped.
+    QMetaObject::invokeMethod(this, &StayAbove::Restack, Qt::QueuedConnection);
+  }
+  return false;
+}
+
+void StayAbove::NameTransientParent() {
+  QWindow* handle = window_.windowHandle();
+  if (handle != nullptr && owner_ != nullptr) handle->setTransientParent(owner_->windowHandle());
+}
+
+void StayAbove::Restack() {
+  if (!window_.isVisible()) return;
+  NameTransientParent();
+  window_.raise();
+}
+
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                           const QString& text) {
+  return std::make_unique<MessageBox>(parent, icon, text);
+}
+
 void QtPlatform::ShowMessage(QWidget* parent, const QString& text) {
-  ShowBox(parent, QMessageBox::NoIcon, text);
+  NewMessageBox(parent, QMessageBox::NoIcon, text)->exec();
 }
 
 void QtPlatform::ShowError(QWidget* parent, const QString& text) {
-  ShowBox(parent, QMessageBox::Critical, text);
+  NewMessageBox(parent, QMessageBox::Critical, text)->exec();
 }
 
-void QtPlatform::ShowModal(QDialog& dialog) { dialog.exec(); }
+void QtPlatform::ShowModal(QDialog& dialog) {
+  // A dialog without a parent widget belongs to the window it is opened from.
+  StayAbove stayAbove(dialog, dialog.parentWidget() != nullptr ? dialog.parentWidget()
+                                                               : QApplication::activeWindow());
+  dialog.exec();
+}
 
 void QtPlatform::CopyToClipboard(const QString& text) {
   QGuiApplication::clipboard()->setText(text);

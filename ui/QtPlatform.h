@@ -2,6 +2,10 @@
 // The program's own Platform: Qt message boxes, the system clipboard, the
 // desktop's web browser and calculator.
 
+#include <QMessageBox>
+#include <QPointer>
+#include <memory>
+
 #include "ui/Platform.h"
 
 namespace zorvalin {
@@ -17,5 +21,32 @@ class QtPlatform : public Platform {
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                std::function<void()> onNavigateError) override;
 };
+
+// Keeps a modal window above the window it was opened from, while it lives.
+// A window manager stacks a transient window above its parent; without one
+// (a bare X server) nothing does, and the main window is mapped anew, above
+// every other window, when Qt rebuilds its native window (as it does when the
+// banner browser's view first draws into it). So whenever the owner's native
+// window changes, the modal window names it as its transient parent again and
+// raises itself.
+class StayAbove : public QObject {
+ public:
+  StayAbove(QWidget& window, QWidget* owner);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void NameTransientParent();
+  void Restack();
+
+  QWidget& window_;
+  QPointer<QWidget> owner_;
+};
+
+// The message box that ShowMessage and ShowError show, not yet shown:
+// captioned "Zorvalin", one OK button, centred on the screen, above its parent.
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                           const QString& text);
 
 }  // namespace zorvalin

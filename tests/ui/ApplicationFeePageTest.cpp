@@ -46,6 +46,7 @@ class ApplicationFeePageTest : public QObject {
   void enterEmptiesTheBoxAndDisablesTheList();
   void twelfthCharacterIsRefused();
   void listStaysEnabledUntilTheFirstChange();
+  void disabledListLooksDisabled();
   void preservationIsCapped_data();
   void preservationIsCapped();
   void resultButtonsCopyTheirCaptions();
@@ -290,6 +291,22 @@ void ApplicationFeePageTest::listStaysEnabledUntilTheFirstChange() {
   ChooseItem(ComboBox3, 1);
   QVERIFY(SpeedButton4->text().isEmpty());
   QVERIFY(Label25->text().isEmpty());
+}
+
+void ApplicationFeePageTest::disabledListLooksDisabled() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  PageControl1->setCurrentWidget(TabSheet5);
+  TypeKeys(Edit7, QStringLiteral("1"));
+  QVERIFY(DarkestLevelOfShownItem(ComboBox3) < 64);
+  QTest::keyClick(Edit7, Qt::Key_Backspace);
+  QVERIFY(!ComboBox3->isEnabled());
+  QVERIFY(DarkestLevelOfShownItem(ComboBox3) > 128);
 }
 
 void ApplicationFeePageTest::preservationIsCapped_data() {

@@ -31,7 +31,9 @@ class CaseFeePageTest : public QObject {
   void enterEmptiesTheBoxAndDisablesTheLists();
   void twelfthCharacterIsRefused();
   void watermarkFollowsThePaymentOption();
+  void watermarkFitsItsPlace();
   void listsStayEnabledUntilTheFirstChange();
+  void disabledListsLookDisabled();
   void firstRunCaptionThenSummary();
   void storeFailureReachesTheErrorDisplay();
   void resultButtonsCopyTheirCaptions();
@@ -258,6 +260,22 @@ void CaseFeePageTest::watermarkFollowsThePaymentOption() {
   QTRY_COMPARE(form.focusWidget(), edtBd);  // back in the box after the list
 }
 
+void CaseFeePageTest::watermarkFitsItsPlace() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  QLabel* watermark = Find<QLabel>(program.Form1(), "Label26");
+  QCOMPARE(watermark->text(), QStringLiteral("50%"));
+  QCOMPARE(watermark->geometry(), QRect(174, 115, 201, 133));
+  QCOMPARE(watermark->font().pixelSize(), 133);
+  // The whole caption, "%" included, inside the label: nothing is cut.
+  const QFontMetrics metrics(watermark->font());
+  QVERIFY2(metrics.horizontalAdvance(watermark->text()) <= watermark->width(),
+           qPrintable(QString::number(metrics.horizontalAdvance(watermark->text()))));
+  const QRect ink = metrics.boundingRect(watermark->text());
+  QVERIFY(ink.left() >= 0);
+  QVERIFY(ink.right() < watermark->width());
+}
+
 void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
@@ -274,6 +292,28 @@ void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
   QCOMPARE(ComboBox2->currentText(), Utf8("小写金额"));
   QVERIFY(SpeedButton3->text().isEmpty());
   QVERIFY(Label24->text().isEmpty());
+}
+
+void CaseFeePageTest::disabledListsLookDisabled() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  TypeKeys(edtBd, QStringLiteral("1"));
+  for (QComboBox* list : {ComboBox1, ComboBox2}) {
+    QVERIFY(list->isEnabled());
+    QVERIFY2(DarkestLevelOfShownItem(list) < 64, qPrintable(list->objectName()));
+  }
+  QTest::keyClick(edtBd, Qt::Key_Backspace);
+  for (QComboBox* list : {ComboBox1, ComboBox2}) {
+    QVERIFY(!list->isEnabled());
+    // Greyed like any disabled control, on its own colour.
+    QVERIFY2(DarkestLevelOfShownItem(list) > 128, qPrintable(list->objectName()));
+    QCOMPARE(list->palette().color(QPalette::Disabled, QPalette::Base), TooltipBackground());
+    QCOMPARE(list->palette().color(QPalette::Active, QPalette::Text), kBlack);
+  }
 }
 
 void CaseFeePageTest::firstRunCaptionThenSummary() {

@@ -4,11 +4,11 @@
 // Festival month, where the line lies, and the telling of a bad file.
 // Controls are found by name, as a user's tools see them.
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCharFormat>
 
@@ -35,7 +35,7 @@ struct DatePage {
         result(form.findChild<QLineEdit*>(QStringLiteral("Edit5"))),
         marks(form.findChild<QLabel*>(QStringLiteral("Label14"))),
         calendar(form.findChild<QCalendarWidget*>(QStringLiteral("GGdate"))),
-        help(form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))),
+        help(form.findChild<QWidget*>(QStringLiteral("Memo2"))),
         line(form.findChild<QLabel*>(QStringLiteral("LabelDeadline"))) {}
 
   bool Found() const {
@@ -60,7 +60,7 @@ struct DatePage {
   QLineEdit* result;
   QLabel* marks;
   QCalendarWidget* calendar;
-  QPlainTextEdit* help;
+  QWidget* help;
   QLabel* line;
 };
 
@@ -191,7 +191,8 @@ void DatePageHolidaysTest::lineFollowsEveryKeystroke() {
 }
 
 void DatePageHolidaysTest::resetPathEmptiesTheLineWithTheMarks() {
-  ProgramUnderTest program;
+  ModalPlatform platform;  // the box runs a loop of its own, as the program's does
+  ProgramUnderTest program(platform);
   QVERIFY(program.Start());
   const DatePage page(program.Form1());
   QVERIFY(page.Found());
@@ -199,9 +200,8 @@ void DatePageHolidaysTest::resetPathEmptiesTheLineWithTheMarks() {
   page.Compute(QDate(2026, 2, 1), QStringLiteral("14"));
   QCOMPARE(page.line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
   QStringList whileTold;
-  program.platform.whileMessageShows = [&](const QString&) {
-    whileTold << page.marks->text() << page.line->text() << page.result->text();
-  };
+  platform.whileOpen.push_back(
+      [&] { whileTold << page.marks->text() << page.line->text() << page.result->text(); });
 
   Paste(page.days, QStringLiteral("2147483647"));  // beyond the calendar
 
@@ -246,20 +246,23 @@ void DatePageHolidaysTest::badUserFileIsToldOnceAndIgnored() {
                                  "date,name,kind\n"
                                  "2028-01-01,元旦,休\n"
                                  "2028-01-32,元旦,休\n");
-  ProgramUnderTest program;
+  ModalPlatform platform;
+  ProgramUnderTest program(platform);
   program.holidays = LoadWithFile(path);
   QCOMPARE(program.holidays.problems.size(), 1u);
   const QString told = ToQString(program.holidays.problems[0].message);
   QVERIFY2(told.contains(path) && told.contains(Utf8("第3行")), qPrintable(told));
-  bool activatedFirst = false;
-  program.platform.whileMessageShows = [&](const QString&) {
-    activatedFirst = program.Form1().HasActivated();
-  };
+  // The box comes after the window's own activation handler has done its
+  // work: the settings button then shows the base amounts.
+  QString settingsCaption;
+  platform.whileOpen.push_back([&] {
+    settingsCaption = program.Form1().findChild<QAbstractButton*>(QStringLiteral("SpeedButtonjishu"))->text();
+  });
 
   QVERIFY(program.Start());
 
   QTRY_COMPARE(program.platform.messages, QStringList{told});
-  QVERIFY(activatedFirst);
+  QCOMPARE(settingsCaption, Utf8("离婚50元 人格侵权100元"));
   // The box is told once a run: another activation tells nothing.
   QWidget other;
   other.show();

@@ -3,9 +3,11 @@
 // count, Enter, and the hover help.
 
 #include <QDate>
-#include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
+#include <QTextEdit>
 
 #include "tests/ui/UiTestSupport.h"
 
@@ -81,6 +83,7 @@ class DatePageTest : public QObject {
   void calendarShowsTheWholeMonth();
   void hoverShowsTheHelp();
   void helpTextLines();
+  void helpShowsWholeOnThePage();
   void controlsKeepTheirPlaces_data();
   void controlsKeepTheirPlaces();
   void fontsAndColours_data();
@@ -98,7 +101,7 @@ void DatePageTest::startUpState() {
   auto* Label13 = Find<QLabel>(form, "Label13");
   auto* Label14 = Find<QLabel>(form, "Label14");
   auto* SpeedButton1 = Find<QToolButton>(form, "SpeedButton1");
-  auto* Memo2 = Find<QPlainTextEdit>(form, "Memo2");
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   auto* TabSheet2 = Find<QWidget>(form, "TabSheet2");
   auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
@@ -458,14 +461,15 @@ void DatePageTest::calendarShowsTheWholeMonth() {
     QVERIFY2(days->rowViewportPosition(row) + days->rowHeight(row) <= days->viewport()->height(),
              qPrintable(QString::number(row)));
   }
-  QVERIFY(days->mapTo(GGdate, QPoint(0, days->viewport()->height())).y() <= GGdate->height());
+  QVERIFY(days->mapTo(GGdate, QPoint(0, days->viewport()->height())).y() <=
+          GGdate->height());
 }
 
 void DatePageTest::hoverShowsTheHelp() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  auto* Memo2 = Find<QPlainTextEdit>(form, "Memo2");
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
   auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
   auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
   auto* Edit2 = Find<QLineEdit>(form, "Edit2");
@@ -504,7 +508,7 @@ void DatePageTest::helpTextLines() {
       QString(),
       QString(),
   };
-  const QTextDocument* help = Find<QPlainTextEdit>(program.Form1(), "Memo2")->document();
+  const QTextDocument* help = Find<QTextEdit>(program.Form1(), "Memo2")->document();
   QCOMPARE(help->blockCount(), 15);
   QStringList lines;
   for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
@@ -512,6 +516,52 @@ void DatePageTest::helpTextLines() {
   }
   QCOMPARE(lines, expected);
   QVERIFY(lines[0].startsWith(QString(13, u' ') + u'['));
+}
+
+void DatePageTest::helpShowsWholeOnThePage() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
+  auto* Panel1 = Find<QFrame>(form, "Panel1");
+  OpenDatePage(form);
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QCoreApplication::sendEvent(SpeedButton2, &enter);
+  QTextEdit* memo = Memo2;
+  QVERIFY(memo->isVisible());
+
+  // The part of the memo's text area that lies on the page: the memo reaches
+  // below the page's bottom edge.
+  const QPoint textOrigin = memo->viewport()->mapTo(Panel1, QPoint(0, 0));
+  const QRect onPage =
+      QRect(textOrigin, memo->viewport()->size()).intersected(Panel1->contentsRect());
+  QVERIFY(onPage.height() < memo->viewport()->height());
+  const QFontMetrics metrics(memo->font());
+  const QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
+  QList<qreal> tops;
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    const QRectF box = layout->blockBoundingRect(block).translated(textOrigin);
+    tops.append(box.top());
+    QCOMPARE(block.layout()->lineCount(), 1);  // no line wraps
+    QVERIFY2(box.left() + metrics.horizontalAdvance(block.text()) <= onPage.right(),
+             qPrintable(QString::number(tops.size())));
+  }
+  QCOMPARE(tops.size(), 15);
+  QVERIFY(tops.front() >= onPage.top());
+  for (int line = 1; line < tops.size(); ++line) {
+    // Lines clear of each other: each is taller than the face.
+    QVERIFY2(tops[line] - tops[line - 1] > memo->font().pixelSize(),
+             qPrintable(QString::number(line + 1)));
+  }
+  const qreal lastBottom = tops.back() + (tops.back() - tops[tops.size() - 2]);
+  QVERIFY2(lastBottom <= onPage.bottom() + 1,
+           qPrintable(QStringLiteral("last line ends at %1, the page at %2")
+                          .arg(lastBottom)
+                          .arg(onPage.bottom())));
+  QVERIFY(!memo->verticalScrollBar()->isVisible());
+  QVERIFY(!memo->horizontalScrollBar()->isVisible());
 }
 
 void DatePageTest::controlsKeepTheirPlaces_data() {
@@ -555,7 +605,9 @@ void DatePageTest::fontsAndColours_data() {
   QTest::newRow("Edit5") << "Edit5" << 15 << true << QColor(0, 0, 0);
   QTest::newRow("Label13") << "Label13" << 13 << true << QColor(0x80, 0, 0);
   QTest::newRow("Label14") << "Label14" << 19 << true << QColor(0xFF, 0, 0);
-  QTest::newRow("Memo2") << "Memo2" << 15 << false << QColor(0, 0, 0);
+  // Two pixels below the design's 15, so that the help's fifteen lines fit
+  // the page with the stand-in faces.
+  QTest::newRow("Memo2") << "Memo2" << 13 << false << QColor(0, 0, 0);
 }
 
 void DatePageTest::fontsAndColours() {

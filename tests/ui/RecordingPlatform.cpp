@@ -5,10 +5,7 @@
 
 namespace zorvalin {
 
-void RecordingPlatform::ShowMessage(QWidget*, const QString& text) {
-  messages.append(text);
-  if (whileMessageShows) whileMessageShows(text);
-}
+void RecordingPlatform::ShowMessage(QWidget*, const QString& text) { messages.append(text); }
 
 void RecordingPlatform::ShowError(QWidget*, const QString& text) { errors.append(text); }
 

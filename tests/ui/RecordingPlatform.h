@@ -4,7 +4,6 @@
 // go on driving it.
 
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 #include "ui/Platform.h"
@@ -23,8 +22,6 @@ class RecordingPlatform : public Platform {
                                std::function<void()> onNavigateError) override;
 
   QStringList messages;         // ShowMessage texts, in order
-  // Runs as a message is shown, to see the window as the user sees it then.
-  std::function<void(const QString&)> whileMessageShows;
   QStringList errors;           // error display texts, in order
   QStringList clipboard;        // copied texts, in order
   std::vector<QUrl> addresses;  // opened addresses

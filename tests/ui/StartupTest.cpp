@@ -3,7 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QSizeGrip>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QToolButton>
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/EventGuard.h"
@@ -17,13 +25,17 @@ namespace {
 const char* const kDesignCaption = "离婚案件、人格权案";
 
 // Makes the store's folder a regular file before anything has been stored.
-bool MakeStoreUnwritable(const ProgramUnderTest& program) {
-  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
+bool MakeStoreUnwritable(const std::string& storePath) {
+  const QString storeFolder = QFileInfo(QString::fromStdString(storePath)).path();
   if (QFileInfo::exists(storeFolder) && !QDir(storeFolder).removeRecursively()) return false;
   QFile blocker(storeFolder);
   if (!blocker.open(QIODevice::WriteOnly)) return false;
   blocker.close();
   return true;
+}
+
+bool MakeStoreUnwritable(const ProgramUnderTest& program) {
+  return MakeStoreUnwritable(program.StorePath());
 }
 
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
@@ -40,15 +52,20 @@ class StartupTest : public QObject {
   void controlsAreFoundByName_data();
   void controlsAreFoundByName();
   void pagesInOrder();
+  void pagesAndTheirBlendingControlsShareTheButtonFace();
   void statusBarPanels();
   void widenedWindowWidensTheLastPanel();
+  void narrowWindowKeepsEveryTabWithinReach();
   void firstStartWritesTheDefaults();
   void laterStartShowsTheStoredSummary();
   void unwritableStoreAtStart();
+  void startUpErrorBoxOutlivesARebuiltWindow();
   void activationHandlerRunsOnce();
   void errorDisplayFullStop_data();
   void errorDisplayFullStop();
   void datePageInitialState();
+  void editMenusInChinese_data();
+  void editMenusInChinese();
 };
 
 void StartupTest::windowFrame() {
@@ -63,7 +80,7 @@ void StartupTest::windowFrame() {
   auto* Button2 = Find<QPushButton>(form, "Button2");
   auto* SpeedButton1 = Find<QToolButton>(form, "SpeedButton1");
   auto* Label26 = Find<QLabel>(form, "Label26");
-  auto* Memo2 = Find<QPlainTextEdit>(form, "Memo2");
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
   QCOMPARE(form.windowTitle(), QStringLiteral("ZorvalinV4.7"));
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zorvalin"));
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
@@ -173,6 +190,34 @@ void StartupTest::pagesInOrder() {
   QVERIFY(edtBd->text().isEmpty());
 }
 
+void StartupTest::pagesAndTheirBlendingControlsShareTheButtonFace() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* Panel2 = Find<QFrame>(form, "Panel2");
+  auto* Panel5 = Find<QFrame>(form, "Panel5");
+  auto* Panel1 = Find<QFrame>(form, "Panel1");
+  auto* Panel4 = Find<QFrame>(form, "Panel4");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Memo1 = Find<QTextEdit>(form, "Memo1");
+  // As the window draws it, the page under the control included.
+  const auto drawnAt = [&form](QWidget* widget, QPoint point) {
+    return QColor(form.grab().toImage().pixel(widget->mapTo(&form, point)));
+  };
+  // A spot on each page's panel that no control covers.
+  const QPoint bare(460, 150);
+  for (QFrame* panel : {Panel2, Panel5, Panel1, Panel4}) {
+    PageControl1->setCurrentWidget(panel->parentWidget());
+    QCOMPARE(drawnAt(panel, bare), ButtonFace());
+  }
+  // The read-only result and the about memo blend into their pages.
+  QVERIFY(Edit5->text().isEmpty());
+  QCOMPARE(drawnAt(Edit5, QPoint(60, 9)), drawnAt(Panel1, bare));
+  QVERIFY(Memo1->document()->findBlockByNumber(4).text().isEmpty());  // line 5
+  QCOMPARE(drawnAt(Memo1, QPoint(240, 56)), drawnAt(Panel4, bare));
+}
+
 void StartupTest::statusBarPanels() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
@@ -211,7 +256,8 @@ void StartupTest::widenedWindowWidensTheLastPanel() {
   // The last panel reaches the bar's right edge: only the layout's spacing
   // and the window's size grip lie to its right.
   const auto* grip = StatusBar1->findChild<QSizeGrip*>();
-  const int edge = grip != nullptr && grip->isVisible() ? grip->geometry().left() : StatusBar1->width();
+  const int edge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
+                                                         : StatusBar1->width();
   const int gap = edge - RightEdgeIn(StatusPanel3, StatusBar1);
   QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));
   if (grip != nullptr && grip->isVisible()) {
@@ -226,11 +272,46 @@ void StartupTest::widenedWindowWidensTheLastPanel() {
   QCOMPARE(StatusPanel2->width(), 150);
   QCOMPARE(StatusPanel3->width(), panel3Width + 300);
   QCOMPARE(PageControl1->width(), pagesWidth + 300);
-  const int widenedEdge =
-      grip != nullptr && grip->isVisible() ? grip->geometry().left() : StatusBar1->width();
+  const int widenedEdge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
+                                                                : StatusBar1->width();
   QCOMPARE(widenedEdge - RightEdgeIn(StatusPanel3, StatusBar1), gap);
   QCOMPARE(Panel3->height(), 81);
   QCOMPARE(StatusBar1->height(), 26);
+}
+
+void StartupTest::narrowWindowKeepsEveryTabWithinReach() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet3 = Find<QWidget>(form, "TabSheet3");
+  QTabBar* tabs = PageControl1->tabBar();
+  const auto arrow = [tabs](Qt::ArrowType direction) -> QToolButton* {
+    for (auto* button : tabs->findChildren<QToolButton*>()) {
+      if (button->arrowType() == direction) return button;
+    }
+    return nullptr;
+  };
+  // At the designed width every tab shows, with no arrows.
+  for (int index = 0; index < tabs->count(); ++index) {
+    QVERIFY(tabs->rect().contains(tabs->tabRect(index)));
+  }
+  QVERIFY(arrow(Qt::RightArrow) == nullptr || !arrow(Qt::RightArrow)->isVisible());
+
+  form.resize(330, form.height());
+  QTRY_COMPARE(form.width(), 330);
+  const int last = tabs->count() - 1;  // 关于
+  QVERIFY(!tabs->rect().contains(tabs->tabRect(last)));
+  // The arrows scroll the tabs until 关于 shows; a click on it opens it.
+  QToolButton* right = arrow(Qt::RightArrow);
+  QVERIFY(right != nullptr && right->isVisible());
+  for (int click = 0; click < 10 && right->isEnabled(); ++click) {
+    QTest::mouseClick(right, Qt::LeftButton);
+  }
+  const QRect about = tabs->tabRect(last);
+  QVERIFY(about.right() <= qMin(right->x(), arrow(Qt::LeftArrow)->x()));
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, about.center());
+  QCOMPARE(PageControl1->currentWidget(), TabSheet3);
 }
 
 void StartupTest::firstStartWritesTheDefaults() {
@@ -296,6 +377,42 @@ void StartupTest::unwritableStoreAtStart() {
   QCOMPARE(GGdate->selectedDate(), DateTimePicker1->date().addDays(1));
   QCOMPARE(program.platform.errors.size(), 2);
   QVERIFY(program.platform.messages.isEmpty());
+}
+
+void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
+  QTemporaryDir folder;
+  const std::string storePath =
+      folder.filePath(QStringLiteral("store/registry.sqlite3")).toStdString();
+  QVERIFY(MakeStoreUnwritable(storePath));
+  QStringList events;
+  QPointer<QWindow> firstWindow;  // the native window first activated
+  ModalPlatform platform;
+  ProgramWindows windows = CreateProgramWindows(platform, storePath, LoadHolidays({}));
+  TForm1& form = *windows.Form1;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &form, [&](QWindow* window) {
+    if (firstWindow && window == firstWindow.data()) events << QStringLiteral("activated");
+  });
+  // While the error box is open, the main window's native window is replaced.
+  platform.whileOpen.push_back([&] {
+    events << QStringLiteral("box");
+    RebuildNativeWindow(form);
+  });
+
+  form.show();
+  firstWindow = form.windowHandle();
+  form.activateWindow();
+  QVERIFY(QTest::qWaitFor([&] { return form.HasActivated(); }, 5000));
+
+  // Qt had finished the activation before the box opened, so nothing of it
+  // refers to the replaced window after the box has closed.
+  QCOMPARE(events, (QStringList{QStringLiteral("activated"), QStringLiteral("box")}));
+  QVERIFY(firstWindow.isNull());
+  QCOMPARE(platform.errors,
+           QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(Find<QToolButton>(form, "SpeedButtonjishu")->text(), Utf8(kDesignCaption));
+  TypeKeys(Find<QLineEdit>(form, "edtBd"), QStringLiteral("1"));
+  QCOMPARE(platform.errors.size(), 2);
 }
 
 void StartupTest::activationHandlerRunsOnce() {
@@ -384,6 +501,32 @@ void StartupTest::datePageInitialState() {
   QCOMPARE(ComboBox1->currentText(), Utf8("全额交纳"));
   QCOMPARE(ComboBox2->currentText(), Utf8("小写金额"));
   QCOMPARE(ComboBox3->currentText(), Utf8("小写金额"));
+}
+
+void StartupTest::editMenusInChinese_data() {
+  QTest::addColumn<QString>("edit");
+  for (const char* name : {"edtBd", "Edit7", "Edit2"}) QTest::newRow(name) << name;
+}
+
+void StartupTest::editMenusInChinese() {
+  QFETCH(QString, edit);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  auto* box = program.Form1().findChild<QLineEdit*>(edit);
+  QVERIFY(box != nullptr);
+  const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  // Undo, Redo, Cut, Copy, Paste, Delete, Select All, in Chinese: past the
+  // mnemonic "(&U)" and the shortcut after the tab, no Latin letter is left.
+  int items = 0;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    ++items;
+    QString text = action->text().section(u'\t', 0, 0);
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    QVERIFY2(!text.isEmpty() && !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+             qPrintable(action->text()));
+  }
+  QVERIFY(items >= 7);
 }
 
 ZORVALIN_UI_TEST_MAIN(StartupTest)

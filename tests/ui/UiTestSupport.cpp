@@ -2,11 +2,59 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QDialog>
+#include <QStyleOptionComboBox>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace zorvalin::test {
 
+void ModalPlatform::ShowMessage(QWidget* parent, const QString& text) {
+  RecordingPlatform::ShowMessage(parent, text);
+  RunBox();
+}
+
+void ModalPlatform::ShowError(QWidget* parent, const QString& text) {
+  RecordingPlatform::ShowError(parent, text);
+  RunBox();
+}
+
+void ModalPlatform::ShowModal(QDialog& dialog) {
+  ++modalDialogsShown;
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  QTimer::singleShot(0, &loop, [this] { RunNextAction(); });
+  // A test that never closes the dialog fails instead of hanging.
+  QTimer::singleShot(10000, &dialog, &QDialog::reject);
+  loop.exec();
+}
+
+void ModalPlatform::RunBox() {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [this, &loop] {
+    RunNextAction();
+    loop.quit();
+  });
+  loop.exec();
+}
+
+void ModalPlatform::RunNextAction() {
+  if (whileOpen.empty()) return;
+  const std::function<void()> action = std::move(whileOpen.front());
+  whileOpen.pop_front();
+  action();
+}
+
 ProgramUnderTest::ProgramUnderTest()
-    : storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
+    : ownPlatform_(std::make_unique<RecordingPlatform>()),
+      platform(*ownPlatform_),
+      storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
+
+ProgramUnderTest::ProgramUnderTest(RecordingPlatform& testPlatform)
+    : platform(testPlatform),
+      storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
 
 ProgramUnderTest::~ProgramUnderTest() {
   // The dialog may still be open when a test ends.
@@ -54,6 +102,35 @@ void ChooseItem(QComboBox* list, int index) {
   QCoreApplication::processEvents();  // the close-up arrives after the pick
 }
 
+int DarkestLevelOfShownItem(QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.editable = false;
+  option.subControls = QStyle::SC_All;
+  const QRect field =
+      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  const QImage drawn = list->grab().toImage();
+  int darkest = 255;
+  for (int y = field.top(); y <= field.bottom(); ++y) {
+    for (int x = field.left(); x <= field.right(); ++x) darkest = qMin(darkest, qGray(drawn.pixel(x, y)));
+  }
+  return darkest;
+}
+
+void ClickThroughWindow(QWidget* target) {
+  QWidget* window = target->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    target->mapTo(window, target->rect().center()));
+}
+
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+void RebuildNativeWindow(QWidget& window) {
+  const Qt::WindowFlags flags = window.windowFlags();
+  QWidget holder;
+  window.setParent(&holder);
+  window.setParent(nullptr, flags);
+  window.show();
+}
 
 }  // namespace zorvalin::test

@@ -19,6 +19,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,9 +33,28 @@
 
 namespace zorvalin::test {
 
+// A platform whose boxes and dialog run modal loops of their own, as the
+// program's do. Each modal window, once open, runs the next action of
+// whileOpen inside its loop; a box then closes, while the dialog stays open
+// until an action closes it.
+class ModalPlatform : public RecordingPlatform {
+ public:
+  void ShowMessage(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+  void ShowModal(QDialog& dialog) override;
+
+  std::deque<std::function<void()>> whileOpen;
+
+ private:
+  void RunBox();
+  void RunNextAction();
+};
+
 class ProgramUnderTest {
  public:
   ProgramUnderTest();
+  // On a platform of the test's own.
+  explicit ProgramUnderTest(RecordingPlatform& testPlatform);
   ~ProgramUnderTest();
 
   // Puts amounts into the store before the program starts.
@@ -52,7 +74,12 @@ class ProgramUnderTest {
   BaseAmountStore Store() const { return BaseAmountStore(storePath_); }
   const std::string& StorePath() const { return storePath_; }
 
-  RecordingPlatform platform;
+
+ private:
+  std::unique_ptr<RecordingPlatform> ownPlatform_;
+
+ public:
+  RecordingPlatform& platform;
 
  private:
   QTemporaryDir folder_;
@@ -85,7 +112,19 @@ void Paste(QLineEdit* edit, const QString& text);
 // Opens the list's drop-down, picks the item and closes it, as a user does.
 void ChooseItem(QComboBox* list, int index);
 
+// The darkest grey level (0 black .. 255 white) in the field that shows the
+// list's chosen item, as drawn.
+int DarkestLevelOfShownItem(QComboBox* list);
+
+// A click that the target's window receives from the platform and routes to
+// whatever widget lies under the target's centre.
+void ClickThroughWindow(QWidget* target);
+
 QString Utf8(const char* text);
+
+// Replaces the window's native window, as Qt does when a child that draws
+// through OpenGL (the banner browser's view) first joins it.
+void RebuildNativeWindow(QWidget& window);
 
 }  // namespace zorvalin::test
 
