@@ -2,8 +2,9 @@
 // read, the computation and the six captions (three results, the amount text,
 // the settings caption, the box itself).
 
-#include <QTest>
 #include <benchmark/benchmark.h>
+#include <QLineEdit>
+#include <QTest>
 
 #include "bench/UiBenchSupport.h"
 
@@ -22,13 +23,13 @@ void BM_AmountBoxKeystroke(benchmark::State& state) {
     state.SkipWithError("the window was never activated");
     return;
   }
-  TForm1& form = *windows.Form1;
-  QTest::keyClicks(form.edtBd, QStringLiteral("15000"));
+  auto* amountBox = windows.Form1->findChild<QLineEdit*>(QStringLiteral("edtBd"));
+  QTest::keyClicks(amountBox, QStringLiteral("15000"));
 
   // Each iteration is one key typed and one key taken back: two full runs.
   for (auto _ : state) {
-    QTest::keyClick(form.edtBd, '7');
-    QTest::keyClick(form.edtBd, Qt::Key_Backspace);
+    QTest::keyClick(amountBox, '7');
+    QTest::keyClick(amountBox, Qt::Key_Backspace);
   }
   state.SetItemsProcessed(state.iterations() * 2);
   if (!platform.errors.isEmpty()) state.SkipWithError("the store failed");

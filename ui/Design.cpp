@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include "ui/Controls.h"
+#include "ui/TextBridge.h"
 
 namespace zorvalin {
 
@@ -75,16 +81,22 @@ void SetLinePitch(QTextEdit* edit, qreal pixels) {
   all.mergeBlockFormat(pitch);
 }
 
-}  // namespace zorvalin
-
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-
-#include "ui/Controls.h"
-#include "ui/TextBridge.h"
-
-namespace zorvalin {
+QFrame* NewPagePanel(QWidget* page, const char* name) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* panel = new QFrame(page);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  // Drawn in the button face itself: the tab control's own page area is
+  // lighter, and the controls that blend into the page take the button face.
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, ButtonFace());
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
+  layout->addWidget(panel);
+  return panel;
+}
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QFont& font,
                  const QColor& colour, int left, int top, int width, int height) {

@@ -63,6 +63,9 @@ void FitCaptionWidth(QLabel* label);
 // own line spacing.
 void SetLinePitch(QTextEdit* edit, qreal pixels);
 
+// A page's background panel: fills the page, lowered bevel, single-line border.
+QFrame* NewPagePanel(QWidget* page, const char* name);
+
 // A label at (left, top); a width of 0 sizes it to its caption.
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const QFont& font,
                  const QColor& colour, int left, int top, int width = 0, int height = 0);

@@ -23,21 +23,17 @@ TEdit* NewBaseEdit(QWidget* parent, const char* name, const char* text, int left
 }
 
 TSpeedButton* NewDialogButton(QWidget* parent, const char* name, const char* caption, int left) {
-  return NewSpeedButton(parent, name, caption, parent->font(), kBlack, /*flat=*/false, left, 168,
-                        105, 22);
+  return NewSpeedButton(parent, name, caption, parent->font(), kBlack, /*flat=*/false, left, 168, 105, 22);
 }
 
 }  // namespace
 
-TForm2::TForm2(Platform& platform, BaseAmountStore store, CaptionSetter setSettingsCaption)
-    : QDialog(nullptr),
-      platform_(platform),
-      store_(std::move(store)),
-      setSettingsCaption_(std::move(setSettingsCaption)) {
+TForm2::TForm2(Platform& platform, BaseAmountStore store)
+    : QDialog(nullptr), platform_(platform), store_(std::move(store)) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(Ui("起算基数设定"));
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
   setFont(DesignFont(Face::Song, 15));
   setSizeGripEnabled(false);
   move(366, 269);
@@ -59,10 +55,15 @@ TForm2::TForm2(Platform& platform, BaseAmountStore store, CaptionSetter setSetti
 
   SpeedButton1 = NewDialogButton(this, "SpeedButton1", "确定修改", 32);
   SpeedButton2 = NewDialogButton(this, "SpeedButton2", "返回", 168);
-  connect(SpeedButton1, &QToolButton::clicked, this,
-          [this] { RunGuarded(platform_, this, [this] { SpeedButton1Click(); }); });
-  connect(SpeedButton2, &QToolButton::clicked, this,
-          [this] { RunGuarded(platform_, this, [this] { SpeedButton2Click(); }); });
+  On(platform_, SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+  On(platform_, SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
+}
+
+void TForm2::OpenWith(const BaseAmounts& bases, SummaryReceiver whenStored) {
+  whenStored_ = std::move(whenStored);
+  Edit1->setText(ToQString(IntegerText(bases.divorceBase)));
+  Edit2->setText(ToQString(IntegerText(bases.personalityBase)));
+  platform_.ShowModal(*this);
 }
 
 void TForm2::SpeedButton1Click() {
@@ -89,7 +90,7 @@ void TForm2::SpeedButton1Click() {
 
   store_.WriteBases(divorceBase, personalityBase);
   // The caption shows the figures as typed, not the parsed numbers.
-  setSettingsCaption_(BaseSummaryText(FromQString(Edit1->text()), FromQString(Edit2->text())));
+  if (whenStored_) whenStored_(BaseSummaryText(FromQString(Edit1->text()), FromQString(Edit2->text())));
   accept();
 }
 

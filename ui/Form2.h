@@ -1,7 +1,7 @@
 #pragma once
-// The base-amount dialog (起算基数设定): shows the stored amounts, checks the
-// user's figures against the ranges the measures allow, stores them and puts
-// the new summary on the main window's settings button.
+// The base-amount dialog (起算基数设定): opened with the stored amounts, it
+// checks the user's figures against the ranges the measures allow, stores
+// them and hands the new summary back for the settings button.
 
 #include <functional>
 
@@ -19,20 +19,13 @@ namespace zorvalin {
 class TForm2 : public QDialog {
   Q_OBJECT
  public:
-  using CaptionSetter = std::function<void(const Text&)>;
+  using SummaryReceiver = std::function<void(const Text& summary)>;
 
-  // setSettingsCaption puts a text on the main window's settings button.
-  TForm2(Platform& platform, BaseAmountStore store, CaptionSetter setSettingsCaption);
+  TForm2(Platform& platform, BaseAmountStore store);
 
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label3 = nullptr;
-  TEdit* Edit1 = nullptr;  // the divorce base
-  QLabel* Label2 = nullptr;
-  QLabel* Label4 = nullptr;
-  TEdit* Edit2 = nullptr;  // the personality-rights base
-  TSpeedButton* SpeedButton1 = nullptr;  // 确定修改
-  TSpeedButton* SpeedButton2 = nullptr;  // 返回
+  // Shows the amounts in the edits and the dialog modally. When the user's
+  // figures have been stored, their summary goes to whenStored.
+  void OpenWith(const BaseAmounts& bases, SummaryReceiver whenStored);
 
   void SpeedButton1Click();
   void SpeedButton2Click();
@@ -44,7 +37,17 @@ class TForm2 : public QDialog {
  private:
   Platform& platform_;
   BaseAmountStore store_;
-  CaptionSetter setSettingsCaption_;
+  SummaryReceiver whenStored_;
+
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
+  TEdit* Edit1 = nullptr;  // the divorce base
+  QLabel* Label2 = nullptr;
+  QLabel* Label4 = nullptr;
+  TEdit* Edit2 = nullptr;                // the personality-rights base
+  TSpeedButton* SpeedButton1 = nullptr;  // 确定修改
+  TSpeedButton* SpeedButton2 = nullptr;  // 返回
 };
 
 }  // namespace zorvalin

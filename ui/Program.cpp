@@ -15,7 +15,6 @@
 #include "ui/HolidayFileNotice.h"
 #include "ui/QtPlatform.h"
 #include "ui/Resources.h"
-#include "ui/TextBridge.h"
 
 namespace zorvalin {
 
@@ -61,9 +60,7 @@ ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& st
   TForm1* form1 = windows.Form1.get();
   TellHolidayFileProblemsAfterFirstActivation(platform, *form1, holidays.problems);
   RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
-  windows.Form2 = std::make_unique<TForm2>(
-      platform, store,
-      [form1](const Text& caption) { form1->SpeedButtonjishu->setText(ToQString(caption)); });
+  windows.Form2 = std::make_unique<TForm2>(platform, store);
   form1->SetDialog(windows.Form2.get());
   return windows;
 }

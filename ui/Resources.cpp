@@ -1,6 +1,7 @@
 #include "ui/Resources.h"
 
 #include <QtCore/qglobal.h>
+#include <QFile>
 
 // Resources compiled into a static library must be registered by hand, from
 // the global namespace.
@@ -14,6 +15,12 @@ namespace zorvalin {
 void LoadResources() {
   static const bool registered = (RegisterZorvalinResources(), true);
   (void)registered;
+}
+
+QString ResourceText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
 }
 
 }  // namespace zorvalin

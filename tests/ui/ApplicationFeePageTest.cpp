@@ -16,21 +16,22 @@ class ApplicationFeePageTest : public QObject {
     QString execution, preservation, paymentOrder, amountText;
   };
   static Captions Shown(TForm1& form) {
-    return {form.SpeedButton4->text(), form.SpeedButton7->text(), form.SpeedButton8->text(),
-            form.Label25->text()};
+    return {Find<QToolButton>(form, "SpeedButton4")->text(), Find<QToolButton>(form, "SpeedButton7")->text(),
+            Find<QToolButton>(form, "SpeedButton8")->text(), Find<QLabel>(form, "Label25")->text()};
   }
   // Starts the program and turns to the page, as a user clicks its tab.
   static bool StartOnPage(ProgramUnderTest& program) {
     if (!program.Start()) return false;
-    program.Form1().PageControl1->setCurrentWidget(program.Form1().TabSheet5);
-    return program.Form1().Edit7->isVisible();
+    Find<QTabWidget>(program.Form1(), "PageControl1")
+        ->setCurrentWidget(Find<QWidget>(program.Form1(), "TabSheet5"));
+    return Find<QLineEdit>(program.Form1(), "Edit7")->isVisible();
   }
   // The display mode chosen through the list, which is enabled only while
   // the box holds a text; the box is left empty.
   static void ChooseDisplay(TForm1& form, int display) {
-    TypeKeys(form.Edit7, QStringLiteral("1"));
-    ChooseItem(form.ComboBox3, display);
-    QTest::keyClick(form.Edit7, Qt::Key_Backspace);
+    TypeKeys(Find<QLineEdit>(form, "Edit7"), QStringLiteral("1"));
+    ChooseItem(Find<QComboBox>(form, "ComboBox3"), display);
+    QTest::keyClick(Find<QLineEdit>(form, "Edit7"), Qt::Key_Backspace);
   }
 
  private Q_SLOTS:
@@ -98,18 +99,20 @@ void ApplicationFeePageTest::typedAmounts() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
 
   ChooseDisplay(form, display);
-  QCOMPARE(form.ComboBox3->currentIndex(), display);
-  TypeKeys(form.Edit7, amount);
+  QCOMPARE(ComboBox3->currentIndex(), display);
+  TypeKeys(Edit7, amount);
 
-  QCOMPARE(form.Edit7->text(), amount);
+  QCOMPARE(Edit7->text(), amount);
   const Captions shown = Shown(form);
   QTEST(shown.execution, "execution");
   QTEST(shown.preservation, "preservation");
   QTEST(shown.paymentOrder, "paymentOrder");
   QTEST(shown.amountText, "amountText");
-  QVERIFY(form.ComboBox3->isEnabled());
+  QVERIFY(ComboBox3->isEnabled());
   QVERIFY(program.platform.errors.isEmpty());
   QVERIFY(program.platform.messages.isEmpty());
 }
@@ -118,6 +121,7 @@ void ApplicationFeePageTest::eachKeystrokeComputes() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
   const struct {
     const char* key;
     const char* execution;
@@ -131,7 +135,7 @@ void ApplicationFeePageTest::eachKeystrokeComputes() {
                {"0", "125.00", "170.00", "58.33", "一万五千元"},
                {"0", "2150.00", "1270.00", "1100.00", "一十五万元"}};
   for (const auto& step : steps) {
-    TypeKeys(form.Edit7, QString::fromLatin1(step.key));
+    TypeKeys(Edit7, QString::fromLatin1(step.key));
     const Captions shown = Shown(form);
     QCOMPARE(shown.execution, QString::fromLatin1(step.execution));
     QCOMPARE(shown.preservation, QString::fromLatin1(step.preservation));
@@ -144,39 +148,51 @@ void ApplicationFeePageTest::closingTheListRecomputes() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  TypeKeys(form.Edit7, QStringLiteral("150000"));
-  ChooseItem(form.ComboBox3, 1);
-  QCOMPARE(form.SpeedButton8->text(), Utf8("一千一百元"));
-  ChooseItem(form.ComboBox3, 0);
-  QCOMPARE(form.SpeedButton8->text(), QStringLiteral("1100.00"));
-  QTRY_COMPARE(form.focusWidget(), form.Edit7);  // back in the box after the list
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  auto* SpeedButton8 = Find<QToolButton>(form, "SpeedButton8");
+  TypeKeys(Edit7, QStringLiteral("150000"));
+  ChooseItem(ComboBox3, 1);
+  QCOMPARE(SpeedButton8->text(), Utf8("一千一百元"));
+  ChooseItem(ComboBox3, 0);
+  QCOMPARE(SpeedButton8->text(), QStringLiteral("1100.00"));
+  QTRY_COMPARE(form.focusWidget(), Edit7);  // back in the box after the list
 }
 
 void ApplicationFeePageTest::pastedAmountBelowOneYuan() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  Paste(form.Edit7, QStringLiteral("0.5"));
-  QCOMPARE(form.Edit7->text(), QStringLiteral("0.5"));
-  QCOMPARE(form.SpeedButton4->text(), QStringLiteral("50.00"));
-  QCOMPARE(form.SpeedButton7->text(), QStringLiteral("30.00"));
-  QCOMPARE(form.SpeedButton8->text(), QStringLiteral("16.67"));
-  QCOMPARE(form.Label25->text(), Utf8("零元五角"));
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
+  auto* SpeedButton7 = Find<QToolButton>(form, "SpeedButton7");
+  auto* SpeedButton8 = Find<QToolButton>(form, "SpeedButton8");
+  auto* Label25 = Find<QLabel>(form, "Label25");
+  Paste(Edit7, QStringLiteral("0.5"));
+  QCOMPARE(Edit7->text(), QStringLiteral("0.5"));
+  QCOMPARE(SpeedButton4->text(), QStringLiteral("50.00"));
+  QCOMPARE(SpeedButton7->text(), QStringLiteral("30.00"));
+  QCOMPARE(SpeedButton8->text(), QStringLiteral("16.67"));
+  QCOMPARE(Label25->text(), Utf8("零元五角"));
 }
 
 void ApplicationFeePageTest::zeroAsFirstCharacterEmptiesTheBox() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  TypeKeys(form.Edit7, QStringLiteral("0"));
-  QCOMPARE(form.Edit7->text(), QString());
-  QVERIFY(!form.ComboBox3->isEnabled());
-  QVERIFY(form.SpeedButton4->text().isEmpty());
-  QVERIFY(form.Label25->text().isEmpty());
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
+  auto* Label25 = Find<QLabel>(form, "Label25");
+  TypeKeys(Edit7, QStringLiteral("0"));
+  QCOMPARE(Edit7->text(), QString());
+  QVERIFY(!ComboBox3->isEnabled());
+  QVERIFY(SpeedButton4->text().isEmpty());
+  QVERIFY(Label25->text().isEmpty());
   // Typed on: "." alone is no number either; "5" then stands alone.
-  TypeKeys(form.Edit7, QStringLiteral(".5"));
-  QCOMPARE(form.Edit7->text(), QStringLiteral("5"));
-  QCOMPARE(form.Label25->text(), Utf8("五元"));
+  TypeKeys(Edit7, QStringLiteral(".5"));
+  QCOMPARE(Edit7->text(), QStringLiteral("5"));
+  QCOMPARE(Label25->text(), Utf8("五元"));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -199,21 +215,23 @@ void ApplicationFeePageTest::rejectedTextsKeepTheResults() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  TypeKeys(form.Edit7, QStringLiteral("150000"));
-  ChooseItem(form.ComboBox3, 1);
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  TypeKeys(Edit7, QStringLiteral("150000"));
+  ChooseItem(ComboBox3, 1);
   const Captions before = Shown(form);
   QCOMPARE(before.execution, Utf8("二千一百五十元"));
 
-  Paste(form.Edit7, pasted);
+  Paste(Edit7, pasted);
 
-  QCOMPARE(form.Edit7->text(), QString());
+  QCOMPARE(Edit7->text(), QString());
   const Captions after = Shown(form);
   QCOMPARE(after.execution, before.execution);
   QCOMPARE(after.preservation, before.preservation);
   QCOMPARE(after.paymentOrder, before.paymentOrder);
   QCOMPARE(after.amountText, before.amountText);
-  QVERIFY(!form.ComboBox3->isEnabled());
-  QCOMPARE(form.ComboBox3->currentIndex(), 1);
+  QVERIFY(!ComboBox3->isEnabled());
+  QCOMPARE(ComboBox3->currentIndex(), 1);
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 }
@@ -222,17 +240,19 @@ void ApplicationFeePageTest::enterEmptiesTheBoxAndDisablesTheList() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  TypeKeys(form.Edit7, QStringLiteral("150000"));
-  QVERIFY(form.ComboBox3->isEnabled());
-  QTest::keyClick(form.Edit7, Qt::Key_Return);
-  QCOMPARE(form.Edit7->text(), QString());
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  TypeKeys(Edit7, QStringLiteral("150000"));
+  QVERIFY(ComboBox3->isEnabled());
+  QTest::keyClick(Edit7, Qt::Key_Return);
+  QCOMPARE(Edit7->text(), QString());
   const Captions shown = Shown(form);
   QCOMPARE(shown.execution, QStringLiteral("2150.00"));
   QCOMPARE(shown.preservation, QStringLiteral("1270.00"));
   QCOMPARE(shown.paymentOrder, QStringLiteral("1100.00"));
   QCOMPARE(shown.amountText, Utf8("一十五万元"));
-  QVERIFY(!form.ComboBox3->isEnabled());
-  QVERIFY(form.Edit7->hasFocus());
+  QVERIFY(!ComboBox3->isEnabled());
+  QVERIFY(Edit7->hasFocus());
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -240,43 +260,53 @@ void ApplicationFeePageTest::twelfthCharacterIsRefused() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  TypeKeys(form.Edit7, QStringLiteral("123456789012"));
-  QCOMPARE(form.Edit7->text(), QStringLiteral("12345678901"));
-  QCOMPARE(form.Label25->text(), Utf8("一百二十三亿四千五百六十七万八千九百零一元"));
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* Label25 = Find<QLabel>(form, "Label25");
+  TypeKeys(Edit7, QStringLiteral("123456789012"));
+  QCOMPARE(Edit7->text(), QStringLiteral("12345678901"));
+  QCOMPARE(Label25->text(), Utf8("一百二十三亿四千五百六十七万八千九百零一元"));
   // A paste that would not fit is refused whole, never cut to another figure.
-  Paste(form.Edit7, QStringLiteral("999999999999"));
-  QCOMPARE(form.Edit7->text(), QStringLiteral("12345678901"));
+  Paste(Edit7, QStringLiteral("999999999999"));
+  QCOMPARE(Edit7->text(), QStringLiteral("12345678901"));
 }
 
 void ApplicationFeePageTest::listStaysEnabledUntilTheFirstChange() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  QVERIFY(form.Edit7->text().isEmpty());
-  QVERIFY(form.ComboBox3->isEnabled());
-  QCOMPARE(form.ComboBox3->currentIndex(), 0);
-  QCOMPARE(form.ComboBox3->currentText(), Utf8("小写金额"));
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
+  auto* Label25 = Find<QLabel>(form, "Label25");
+  QVERIFY(Edit7->text().isEmpty());
+  QVERIFY(ComboBox3->isEnabled());
+  QCOMPARE(ComboBox3->currentIndex(), 0);
+  QCOMPARE(ComboBox3->currentText(), Utf8("小写金额"));
   const Captions shown = Shown(form);
   QVERIFY(shown.execution.isEmpty());
   QVERIFY(shown.preservation.isEmpty());
   QVERIFY(shown.paymentOrder.isEmpty());
   QVERIFY(shown.amountText.isEmpty());
   // Closing the list over the empty box computes nothing.
-  ChooseItem(form.ComboBox3, 1);
-  QVERIFY(form.SpeedButton4->text().isEmpty());
-  QVERIFY(form.Label25->text().isEmpty());
+  ChooseItem(ComboBox3, 1);
+  QVERIFY(SpeedButton4->text().isEmpty());
+  QVERIFY(Label25->text().isEmpty());
 }
 
 void ApplicationFeePageTest::disabledListLooksDisabled() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  form.PageControl1->setCurrentWidget(form.TabSheet5);
-  TypeKeys(form.Edit7, QStringLiteral("1"));
-  QVERIFY(DarkestLevelOfShownItem(form.ComboBox3) < 64);
-  QTest::keyClick(form.Edit7, Qt::Key_Backspace);
-  QVERIFY(!form.ComboBox3->isEnabled());
-  QVERIFY(DarkestLevelOfShownItem(form.ComboBox3) > 128);
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  PageControl1->setCurrentWidget(TabSheet5);
+  TypeKeys(Edit7, QStringLiteral("1"));
+  QVERIFY(DarkestLevelOfShownItem(ComboBox3) < 64);
+  QTest::keyClick(Edit7, Qt::Key_Backspace);
+  QVERIFY(!ComboBox3->isEnabled());
+  QVERIFY(DarkestLevelOfShownItem(ComboBox3) > 128);
 }
 
 void ApplicationFeePageTest::preservationIsCapped_data() {
@@ -301,42 +331,56 @@ void ApplicationFeePageTest::preservationIsCapped() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* SpeedButton7 = Find<QToolButton>(form, "SpeedButton7");
   ChooseDisplay(form, display);
-  TypeKeys(form.Edit7, amount);
-  QCOMPARE(form.Edit7->text(), amount);
-  QTEST(form.SpeedButton7->text(), "preservation");
+  TypeKeys(Edit7, amount);
+  QCOMPARE(Edit7->text(), amount);
+  QTEST(SpeedButton7->text(), "preservation");
 }
 
 void ApplicationFeePageTest::resultButtonsCopyTheirCaptions() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
-  TypeKeys(form.Edit7, QStringLiteral("150000"));
-  QTest::mouseClick(form.SpeedButton8, Qt::LeftButton);
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* SpeedButton8 = Find<QToolButton>(form, "SpeedButton8");
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
+  auto* SpeedButton7 = Find<QToolButton>(form, "SpeedButton7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  auto* Edit1 = Find<QLineEdit>(form, "Edit1");
+  TypeKeys(Edit7, QStringLiteral("150000"));
+  QTest::mouseClick(SpeedButton8, Qt::LeftButton);
   QCOMPARE(program.platform.clipboard, QStringList{QStringLiteral("1100.00")});
-  QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-  QTest::mouseClick(form.SpeedButton7, Qt::LeftButton);
-  ChooseItem(form.ComboBox3, 1);
-  QTest::mouseClick(form.SpeedButton7, Qt::LeftButton);
+  QTest::mouseClick(SpeedButton4, Qt::LeftButton);
+  QTest::mouseClick(SpeedButton7, Qt::LeftButton);
+  ChooseItem(ComboBox3, 1);
+  QTest::mouseClick(SpeedButton7, Qt::LeftButton);
   QCOMPARE(program.platform.clipboard,
            (QStringList{"1100.00", "2150.00", "1270.00", Utf8("一千二百七十元")}));
-  QCOMPARE(form.Edit1->text(), Utf8("一千二百七十元"));
-  QVERIFY(form.Edit1->isHidden());
+  QCOMPARE(Edit1->text(), Utf8("一千二百七十元"));
+  QVERIFY(Edit1->isHidden());
   // Copying changes nothing on the page.
-  QCOMPARE(form.Edit7->text(), QStringLiteral("150000"));
-  QCOMPARE(form.SpeedButton7->text(), Utf8("一千二百七十元"));
+  QCOMPARE(Edit7->text(), QStringLiteral("150000"));
+  QCOMPARE(SpeedButton7->text(), Utf8("一千二百七十元"));
 }
 
 void ApplicationFeePageTest::hoverColoursTheResultNames() {
   ProgramUnderTest program;
   QVERIFY(StartOnPage(program));
   TForm1& form = program.Form1();
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
+  auto* Label18 = Find<QLabel>(form, "Label18");
+  auto* SpeedButton7 = Find<QToolButton>(form, "SpeedButton7");
+  auto* Label20 = Find<QLabel>(form, "Label20");
+  auto* SpeedButton8 = Find<QToolButton>(form, "SpeedButton8");
+  auto* Label21 = Find<QLabel>(form, "Label21");
   const struct {
-    TSpeedButton* button;
+    QToolButton* button;
     QLabel* name;
-  } results[] = {{form.SpeedButton4, form.Label18},
-                 {form.SpeedButton7, form.Label20},
-                 {form.SpeedButton8, form.Label21}};
+  } results[] = {{SpeedButton4, Label18},
+                 {SpeedButton7, Label20},
+                 {SpeedButton8, Label21}};
   for (const auto& result : results) {
     QCOMPARE(TextColour(result.name), QColor(Qt::black));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -356,8 +400,17 @@ void ApplicationFeePageTest::pageNeverTouchesTheStore() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
-  const QString captionBefore = form.SpeedButtonjishu->text();
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* TabSheet1 = Find<QWidget>(form, "TabSheet1");
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
+  auto* SpeedButton8 = Find<QToolButton>(form, "SpeedButton8");
+  auto* Label25 = Find<QLabel>(form, "Label25");
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  const QString captionBefore = SpeedButtonjishu->text();
 
   // The store's folder becomes a regular file: any store access would fail.
   const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
@@ -368,25 +421,25 @@ void ApplicationFeePageTest::pageNeverTouchesTheStore() {
 
   // Turning the pages hides the other page's lists; that closes no list and
   // computes nothing there.
-  form.PageControl1->setCurrentWidget(form.TabSheet5);
-  form.PageControl1->setCurrentWidget(form.TabSheet1);
-  form.PageControl1->setCurrentWidget(form.TabSheet5);
+  PageControl1->setCurrentWidget(TabSheet5);
+  PageControl1->setCurrentWidget(TabSheet1);
+  PageControl1->setCurrentWidget(TabSheet5);
   QCoreApplication::processEvents();
   QCOMPARE(program.platform.errors, QStringList());
 
-  TypeKeys(form.Edit7, QStringLiteral("150000"));
-  ChooseItem(form.ComboBox3, 1);
-  Paste(form.Edit7, QStringLiteral("-5"));
-  TypeKeys(form.Edit7, QStringLiteral("1000"));
-  QTest::keyClick(form.Edit7, Qt::Key_Return);
-  QTest::mouseClick(form.SpeedButton8, Qt::LeftButton);
+  TypeKeys(Edit7, QStringLiteral("150000"));
+  ChooseItem(ComboBox3, 1);
+  Paste(Edit7, QStringLiteral("-5"));
+  TypeKeys(Edit7, QStringLiteral("1000"));
+  QTest::keyClick(Edit7, Qt::Key_Return);
+  QTest::mouseClick(SpeedButton8, Qt::LeftButton);
 
-  QCOMPARE(form.SpeedButton8->text(), Utf8("一十六元六角七分"));
-  QCOMPARE(form.Label25->text(), Utf8("一千元"));
+  QCOMPARE(SpeedButton8->text(), Utf8("一十六元六角七分"));
+  QCOMPARE(Label25->text(), Utf8("一千元"));
   QCOMPARE(program.platform.clipboard, QStringList{Utf8("一十六元六角七分")});
   QCOMPARE(program.platform.errors, QStringList());
   QCOMPARE(program.platform.messages, QStringList());
-  QCOMPARE(form.SpeedButtonjishu->text(), captionBefore);
+  QCOMPARE(SpeedButtonjishu->text(), captionBefore);
 }
 
 void ApplicationFeePageTest::calculatorIconsStartTheCalculator_data() {
@@ -401,17 +454,21 @@ void ApplicationFeePageTest::calculatorIconsStartTheCalculator() {
   program.platform.calculatorAvailable = available;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Image4 = Find<QLabel>(form, "Image4");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* Image5 = Find<QLabel>(form, "Image5");
 
-  QTest::mouseClick(form.Image4, Qt::LeftButton);  // on the case acceptance page
+  QTest::mouseClick(Image4, Qt::LeftButton);  // on the case acceptance page
   QCOMPARE(program.platform.calculatorsStarted, 1);
-  form.PageControl1->setCurrentWidget(form.TabSheet5);
-  QTest::mouseClick(form.Image5, Qt::LeftButton);
+  PageControl1->setCurrentWidget(TabSheet5);
+  QTest::mouseClick(Image5, Qt::LeftButton);
   QCOMPARE(program.platform.calculatorsStarted, 2);
-  QTest::mouseClick(form.Image5, Qt::LeftButton);
+  QTest::mouseClick(Image5, Qt::LeftButton);
   QCOMPARE(program.platform.calculatorsStarted, 3);
   // A press that ends outside the icon is no click.
-  QTest::mousePress(form.Image5, Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseRelease(form.Image5, Qt::LeftButton, {}, QPoint(-20, -20));
+  QTest::mousePress(Image5, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(Image5, Qt::LeftButton, {}, QPoint(-20, -20));
   QCOMPARE(program.platform.calculatorsStarted, 3);
 
   QCOMPARE(program.platform.messages, QStringList());

@@ -70,21 +70,24 @@ void BannerAndStaticPagesTest::bannerPageRequestedOnceShown() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* WebBrowser1 = form.findChild<QWidget*>(QStringLiteral("WebBrowser1"));
+  auto* Panel7 = Find<QFrame>(form, "Panel7");
+  auto* Panel3 = Find<QFrame>(form, "Panel3");
   const QUrl banner = program.platform.bannerAddress;
   QCOMPARE(banner.scheme(), QStringLiteral("http"));
   QCOMPARE(banner.path(), QStringLiteral("/gg.htm"));
   // No website exists yet: the default host lies under the reserved domain.
   QVERIFY2(banner.host().endsWith(QStringLiteral(".invalid")), qPrintable(banner.toString()));
-  QVERIFY(form.WebBrowser1 != nullptr);
-  QCOMPARE(form.WebBrowser1->objectName(), QStringLiteral("WebBrowser1"));
-  QCOMPARE(form.WebBrowser1->parentWidget(), form.Panel7);
-  QVERIFY(form.Panel7->isVisible());
-  QCOMPARE(form.Panel7->geometry(), form.Panel3->rect());
-  QCOMPARE(form.Panel3->height(), 81);
-  QCOMPARE(form.Panel3->width(), form.width());
+  QVERIFY(WebBrowser1 != nullptr);
+  QCOMPARE(WebBrowser1->objectName(), QStringLiteral("WebBrowser1"));
+  QCOMPARE(WebBrowser1->parentWidget(), Panel7);
+  QVERIFY(Panel7->isVisible());
+  QCOMPARE(Panel7->geometry(), Panel3->rect());
+  QCOMPARE(Panel3->height(), 81);
+  QCOMPARE(Panel3->width(), form.width());
   // The browser covers the picture.
-  QWidget* top = form.Panel3->childAt(form.Panel3->rect().center());
-  QVERIFY(top == form.Panel7 || form.Panel7->isAncestorOf(top));
+  QWidget* top = Panel3->childAt(Panel3->rect().center());
+  QVERIFY(top == Panel7 || Panel7->isAncestorOf(top));
   QVERIFY(program.platform.addresses.empty());
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
@@ -94,16 +97,20 @@ void BannerAndStaticPagesTest::failedLoadShowsThePictureForTheRestOfTheRun() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QVERIFY(form.Panel7->isVisible());
+  auto* Panel7 = Find<QFrame>(form, "Panel7");
+  auto* Image3 = Find<QLabel>(form, "Image3");
+  auto* Panel3 = Find<QFrame>(form, "Panel3");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  QVERIFY(Panel7->isVisible());
 
   program.platform.FailBannerNavigation();
-  QVERIFY(form.Panel7->isHidden());
-  QVERIFY(form.Image3->isVisible());
-  QCOMPARE(form.Panel3->childAt(form.Panel3->rect().center()), form.Image3);
+  QVERIFY(Panel7->isHidden());
+  QVERIFY(Image3->isVisible());
+  QCOMPARE(Panel3->childAt(Panel3->rect().center()), Image3);
 
   // A later failure (a frame inside the banner page) keeps it so.
   program.platform.FailBannerNavigation();
-  QVERIFY(form.Panel7->isHidden());
+  QVERIFY(Panel7->isHidden());
 
   // Nothing brings the browser back: not a new showing of the window, nor a
   // page switch.
@@ -111,9 +118,9 @@ void BannerAndStaticPagesTest::failedLoadShowsThePictureForTheRestOfTheRun() {
   form.hide();
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.PageControl1->setCurrentIndex(3);
-  form.PageControl1->setCurrentIndex(0);
-  QVERIFY(form.Panel7->isHidden());
+  PageControl1->setCurrentIndex(3);
+  PageControl1->setCurrentIndex(0);
+  QVERIFY(Panel7->isHidden());
   QVERIFY(program.platform.bannerAddress.isEmpty());
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
@@ -123,16 +130,18 @@ void BannerAndStaticPagesTest::bannerPictureOpensTheWebsiteOnceUncovered() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Image3 = Find<QLabel>(form, "Image3");
+  auto* Panel3 = Find<QFrame>(form, "Panel3");
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QCOMPARE(form.Image3->cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(Image3->cursor().shape(), Qt::PointingHandCursor);
 
   // While the browser shows, a click in the strip is the browser's.
-  ClickWindowAt(form, form.Panel3);
+  ClickWindowAt(form, Panel3);
   QVERIFY(program.platform.addresses.empty());
 
   program.platform.FailBannerNavigation();
-  ClickWindowAt(form, form.Panel3);
-  QTest::mouseClick(form.Image3, Qt::LeftButton);
+  ClickWindowAt(form, Panel3);
+  QTest::mouseClick(Image3, Qt::LeftButton);
   const QUrl website = WebsiteOf(program.platform.bannerAddress);
   QCOMPARE(program.platform.addresses, (std::vector<QUrl>{website, website}));
   QCOMPARE(website.path(), QStringLiteral("/"));
@@ -144,13 +153,16 @@ void BannerAndStaticPagesTest::aboutPictureOpensTheWebsite() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  form.PageControl1->setCurrentWidget(form.TabSheet3);
-  QCOMPARE(form.Image2->cursor().shape(), Qt::PointingHandCursor);
-  QTest::mouseClick(form.Image2, Qt::LeftButton);
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet3 = Find<QWidget>(form, "TabSheet3");
+  auto* Image2 = Find<QLabel>(form, "Image2");
+  PageControl1->setCurrentWidget(TabSheet3);
+  QCOMPARE(Image2->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseClick(Image2, Qt::LeftButton);
   QCOMPARE(program.platform.addresses,
            (std::vector<QUrl>{WebsiteOf(program.platform.bannerAddress)}));
   // Other buttons open nothing.
-  QTest::mouseClick(form.Image2, Qt::RightButton);
+  QTest::mouseClick(Image2, Qt::RightButton);
   QCOMPARE(program.platform.addresses.size(), std::size_t{1});
   QVERIFY(program.platform.messages.isEmpty());
 }
@@ -174,9 +186,9 @@ void BannerAndStaticPagesTest::calculatorIcons() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  form.PageControl1->setCurrentIndex(page);
-  auto* image = form.findChild<TImage*>(icon);
-  QVERIFY(image != nullptr);
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  PageControl1->setCurrentIndex(page);
+  auto* image = Find<QLabel>(form, icon);
   QCOMPARE(image->parentWidget()->objectName(), panel);
   QCOMPARE(image->geometry(), place);
   QCOMPARE(image->toolTip(), Utf8("打开计算器"));
@@ -198,9 +210,13 @@ void BannerAndStaticPagesTest::missingCalculatorShowsNothing() {
   program.platform.calculatorAvailable = false;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QTest::mouseClick(form.Image4, Qt::LeftButton);
-  form.PageControl1->setCurrentWidget(form.TabSheet5);
-  QTest::mouseClick(form.Image5, Qt::LeftButton);
+  auto* Image4 = Find<QLabel>(form, "Image4");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* Image5 = Find<QLabel>(form, "Image5");
+  QTest::mouseClick(Image4, Qt::LeftButton);
+  PageControl1->setCurrentWidget(TabSheet5);
+  QTest::mouseClick(Image5, Qt::LeftButton);
   QCOMPARE(program.platform.calculatorsStarted, 2);
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
@@ -210,12 +226,14 @@ void BannerAndStaticPagesTest::referencePageOpensAtTheTop() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  form.PageControl1->setCurrentWidget(form.TabSheet8);
-  QCOMPARE(form.PageControl1->tabText(form.PageControl1->indexOf(form.TabSheet8)), Utf8("新办法"));
-  QPlainTextEdit* text = form.RichEdit1;
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet8 = Find<QWidget>(form, "TabSheet8");
+  PageControl1->setCurrentWidget(TabSheet8);
+  QCOMPARE(PageControl1->tabText(PageControl1->indexOf(TabSheet8)), Utf8("新办法"));
+  auto* text = Find<QPlainTextEdit>(form, "RichEdit1");
   QVERIFY(text->isVisible());
-  QCOMPARE(text->parentWidget(), form.TabSheet8);
-  QCOMPARE(text->geometry(), form.TabSheet8->rect());
+  QCOMPARE(text->parentWidget(), TabSheet8);
+  QCOMPARE(text->geometry(), TabSheet8->rect());
   QVERIFY(text->isReadOnly());
   QCOMPARE(text->verticalScrollBar()->value(), 0);
   QVERIFY(text->verticalScrollBar()->maximum() > 0);
@@ -238,7 +256,7 @@ void BannerAndStaticPagesTest::referencePageOpensAtTheTop() {
 void BannerAndStaticPagesTest::referencePageHoldsBothDocuments() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  const QStringList lines = BlockTexts(program.Form1().RichEdit1->document());
+  const QStringList lines = BlockTexts(Find<QPlainTextEdit>(program.Form1(), "RichEdit1")->document());
   QVERIFY(lines.size() >= 390);
   QCOMPARE(lines[0], Utf8("１、国务院《诉讼费用交纳办法》"));
   QCOMPARE(lines[1], Utf8("２、最高人民法院关于适用《诉讼费用交纳办法》的通知 "));
@@ -270,7 +288,7 @@ void BannerAndStaticPagesTest::referencePageHoldsBothDocuments() {
 void BannerAndStaticPagesTest::referencePageArticles() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  const QStringList lines = BlockTexts(program.Form1().RichEdit1->document());
+  const QStringList lines = BlockTexts(Find<QPlainTextEdit>(program.Form1(), "RichEdit1")->document());
   const QString indent(2, QChar(0x3000));
   const QString articleMark = indent + Utf8("第");
 
@@ -299,7 +317,7 @@ void BannerAndStaticPagesTest::referencePageArticles() {
 void BannerAndStaticPagesTest::referencePageHeadings() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  const QStringList lines = BlockTexts(program.Form1().RichEdit1->document());
+  const QStringList lines = BlockTexts(Find<QPlainTextEdit>(program.Form1(), "RichEdit1")->document());
 
   // Each chapter heading stands on its own line, right before its first article,
   // and after the last article of the chapter before it.
@@ -348,8 +366,11 @@ void BannerAndStaticPagesTest::referencePageWrapsAtItsWidth() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  form.PageControl1->setCurrentWidget(form.TabSheet8);
-  QPlainTextEdit* text = form.RichEdit1;
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet8 = Find<QWidget>(form, "TabSheet8");
+  auto* Panel3 = Find<QFrame>(form, "Panel3");
+  PageControl1->setCurrentWidget(TabSheet8);
+  auto* text = Find<QPlainTextEdit>(form, "RichEdit1");
   QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   QTRY_COMPARE(text->document()->firstBlock().layout()->lineCount(), 1);  // laid out once shown
 
@@ -374,7 +395,7 @@ void BannerAndStaticPagesTest::referencePageWrapsAtItsWidth() {
   for (int i = 0; i < widest.layout()->lineCount(); ++i) {
     QVERIFY(widest.layout()->lineAt(i).naturalTextWidth() <= text->viewport()->width());
   }
-  QCOMPARE(form.Panel3->height(), 81);
+  QCOMPARE(Panel3->height(), 81);
 
   // Widened again, the line is whole again.
   form.resize(487, form.height());
@@ -385,10 +406,19 @@ void BannerAndStaticPagesTest::aboutPage() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  form.PageControl1->setCurrentWidget(form.TabSheet3);
-  QCOMPARE(form.PageControl1->tabText(form.PageControl1->indexOf(form.TabSheet3)), Utf8("关于"));
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet3 = Find<QWidget>(form, "TabSheet3");
+  auto* Memo1 = Find<QTextEdit>(form, "Memo1");
+  auto* Panel6 = Find<QFrame>(form, "Panel6");
+  auto* Image1 = Find<QLabel>(form, "Image1");
+  auto* Panel4 = Find<QFrame>(form, "Panel4");
+  auto* Shape1 = Find<QFrame>(form, "Shape1");
+  auto* Shape2 = Find<QFrame>(form, "Shape2");
+  auto* Image2 = Find<QLabel>(form, "Image2");
+  PageControl1->setCurrentWidget(TabSheet3);
+  QCOMPARE(PageControl1->tabText(PageControl1->indexOf(TabSheet3)), Utf8("关于"));
 
-  QTextEdit* memo = form.Memo1;
+  QTextEdit* memo = Memo1;
   const QStringList lines = BlockTexts(memo->document());
   QCOMPARE(lines.size(), 12);
   for (int i = 0; i < 12; ++i) {
@@ -400,7 +430,7 @@ void BannerAndStaticPagesTest::aboutPage() {
   QCOMPARE(memo->lineWrapMode(), QTextEdit::NoWrap);
   QCOMPARE(memo->frameShape(), QFrame::NoFrame);
   // All twelve lines show, none under the link picture's frame, no scroll bars.
-  QVERIFY(memo->document()->size().height() <= form.Panel6->y() - memo->y());
+  QVERIFY(memo->document()->size().height() <= Panel6->y() - memo->y());
   QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QCOMPARE(memo->font().family(), Utf8("宋体"));
@@ -412,23 +442,23 @@ void BannerAndStaticPagesTest::aboutPage() {
     QWidget* parent;
     QRect place;
   } places[] = {
-      {form.Image1, form.Panel4, QRect(44, 56, 89, 129)},
-      {form.Shape1, form.Panel4, QRect(155, 24, 1, 217)},
-      {form.Shape2, form.Panel4, QRect(127, 32, 296, 1)},
-      {form.Memo1, form.Panel4, QRect(195, 39, 248, 162)},
-      {form.Panel6, form.Panel4, QRect(195, 191, 220, 74)},
-      {form.Image2, form.Panel6, QRect(0, 8, 217, 65)},
+      {Image1, Panel4, QRect(44, 56, 89, 129)},
+      {Shape1, Panel4, QRect(155, 24, 1, 217)},
+      {Shape2, Panel4, QRect(127, 32, 296, 1)},
+      {Memo1, Panel4, QRect(195, 39, 248, 162)},
+      {Panel6, Panel4, QRect(195, 191, 220, 74)},
+      {Image2, Panel6, QRect(0, 8, 217, 65)},
   };
   for (const auto& place : places) {
     QCOMPARE(place.control->parentWidget(), place.parent);
     QCOMPARE(place.control->geometry(), place.place);
     QVERIFY(place.control->isVisible());
   }
-  QVERIFY(form.Image1->hasScaledContents());
-  QVERIFY(!form.Image2->hasScaledContents());
-  QVERIFY(!form.Image1->pixmap().isNull());
-  QVERIFY(form.Image1->pixmap().height() > form.Image1->pixmap().width());
-  QVERIFY(!form.Image2->pixmap().isNull());
+  QVERIFY(Image1->hasScaledContents());
+  QVERIFY(!Image2->hasScaledContents());
+  QVERIFY(!Image1->pixmap().isNull());
+  QVERIFY(Image1->pixmap().height() > Image1->pixmap().width());
+  QVERIFY(!Image2->pixmap().isNull());
 }
 
 void BannerAndStaticPagesTest::pictureSizes_data() {
@@ -446,8 +476,7 @@ void BannerAndStaticPagesTest::pictureSizes() {
   QFETCH(QSize, size);
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  auto* image = program.Form1().findChild<TImage*>(name);
-  QVERIFY(image != nullptr);
+  auto* image = Find<QLabel>(program.Form1(), name);
   QCOMPARE(image->pixmap().size(), size);
   QCOMPARE(image->pixmap().devicePixelRatio(), 1.0);
 }

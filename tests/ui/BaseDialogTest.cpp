@@ -33,13 +33,13 @@ class BaseDialogTest : public QObject {
 
  private:
   static void OpenDialog(ProgramUnderTest& program) {
-    QTest::mouseClick(program.Form1().SpeedButtonjishu, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(program.Form1(), "SpeedButtonjishu"), Qt::LeftButton);
   }
   static void Confirm(ProgramUnderTest& program) {
-    QTest::mouseClick(program.Form2().SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(program.Form2(), "SpeedButton1"), Qt::LeftButton);
   }
   static void GoBack(ProgramUnderTest& program) {
-    QTest::mouseClick(program.Form2().SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(program.Form2(), "SpeedButton2"), Qt::LeftButton);
   }
 
  private Q_SLOTS:
@@ -126,13 +126,15 @@ void BaseDialogTest::confirmedFigures() {
   QFETCH(bool, stillOpen);
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8(kFirstRunCaption));
   OpenDialog(program);
   TForm2& dialog = program.Form2();
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
   QVERIFY(dialog.isVisible());
 
-  ReplaceText(dialog.Edit1, divorce);
-  ReplaceText(dialog.Edit2, personality);
+  ReplaceText(Edit1, divorce);
+  ReplaceText(Edit2, personality);
   Confirm(program);
 
   QCOMPARE(program.platform.messages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -140,12 +142,12 @@ void BaseDialogTest::confirmedFigures() {
   const BaseAmounts stored = program.Store().ReadBases();
   QCOMPARE(stored.divorceBase, storedDivorce);
   QCOMPARE(stored.personalityBase, storedPersonality);
-  QTEST(program.Form1().SpeedButtonjishu->text(), "caption");
+  QTEST(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), "caption");
   QCOMPARE(dialog.isVisible(), stillOpen);
   if (stillOpen) {
     // A refused figure stays as typed for the user to correct.
-    QCOMPARE(dialog.Edit1->text(), divorce);
-    QCOMPARE(dialog.Edit2->text(), personality);
+    QCOMPARE(Edit1->text(), divorce);
+    QCOMPARE(Edit2->text(), personality);
   }
 }
 
@@ -153,12 +155,12 @@ void BaseDialogTest::leadingZeroIsRewrittenByTheNextComputation() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   OpenDialog(program);
-  ReplaceText(program.Form2().Edit1, QStringLiteral("060"));
+  ReplaceText(Find<QLineEdit>(program.Form2(), "Edit1"), QStringLiteral("060"));
   Confirm(program);
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚060元 人格权100元"));
-  TypeKeys(program.Form1().edtBd, QStringLiteral("1"));
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚60元 人格权100元"));
-  QCOMPARE(program.Form1().SpeedButton5->text(), QStringLiteral("60.00"));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8("离婚060元 人格权100元"));
+  TypeKeys(Find<QLineEdit>(program.Form1(), "edtBd"), QStringLiteral("1"));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8("离婚60元 人格权100元"));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButton5")->text(), QStringLiteral("60.00"));
 }
 
 void BaseDialogTest::openingShowsTheStoredFigures() {
@@ -166,27 +168,29 @@ void BaseDialogTest::openingShowsTheStoredFigures() {
   program.StoreBases(120, 300);
   QVERIFY(program.Start());
   TForm2& dialog = program.Form2();
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
   OpenDialog(program);
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("120"));
-  QCOMPARE(dialog.Edit2->text(), QStringLiteral("300"));
+  QCOMPARE(Edit1->text(), QStringLiteral("120"));
+  QCOMPARE(Edit2->text(), QStringLiteral("300"));
 
   // A refused figure stays in the edit while the dialog is open...
-  ReplaceText(dialog.Edit1, QStringLiteral("7"));
+  ReplaceText(Edit1, QStringLiteral("7"));
   Confirm(program);
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("7"));
+  QCOMPARE(Edit1->text(), QStringLiteral("7"));
   GoBack(program);
   QVERIFY(!dialog.isVisible());
   // ...and the next opening shows the store's figures again.
   OpenDialog(program);
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("120"));
-  QCOMPARE(dialog.Edit2->text(), QStringLiteral("300"));
+  QCOMPARE(Edit1->text(), QStringLiteral("120"));
+  QCOMPARE(Edit2->text(), QStringLiteral("300"));
 
   // Figures stored while the dialog is closed are what the next opening shows.
   GoBack(program);
   program.Store().WriteBases(250, 450);
   OpenDialog(program);
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("250"));
-  QCOMPARE(dialog.Edit2->text(), QStringLiteral("450"));
+  QCOMPARE(Edit1->text(), QStringLiteral("250"));
+  QCOMPARE(Edit2->text(), QStringLiteral("450"));
   QCOMPARE(program.platform.modalDialogsShown, 3);
 }
 
@@ -195,13 +199,17 @@ void BaseDialogTest::backButtonChangesNothing() {
   program.StoreBases(120, 300);
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  const QString caption = form.SpeedButtonjishu->text();
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  const QString caption = SpeedButtonjishu->text();
   QCOMPARE(caption, Utf8("离婚120元 人格权300元"));
   OpenDialog(program);
   TForm2& dialog = program.Form2();
-  ReplaceText(dialog.Edit1, QStringLiteral("200"));
-  ReplaceText(dialog.Edit2, QStringLiteral("400"));
-  QCOMPARE(dialog.SpeedButton2->text(), Utf8("返回"));
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
+  auto* SpeedButton2 = Find<QToolButton>(dialog, "SpeedButton2");
+  ReplaceText(Edit1, QStringLiteral("200"));
+  ReplaceText(Edit2, QStringLiteral("400"));
+  QCOMPARE(SpeedButton2->text(), Utf8("返回"));
   GoBack(program);
 
   QVERIFY(!dialog.isVisible());
@@ -209,13 +217,13 @@ void BaseDialogTest::backButtonChangesNothing() {
   const BaseAmounts stored = program.Store().ReadBases();
   QCOMPARE(stored.divorceBase, 120);
   QCOMPARE(stored.personalityBase, 300);
-  QCOMPARE(form.SpeedButtonjishu->text(), caption);
+  QCOMPARE(SpeedButtonjishu->text(), caption);
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 
   OpenDialog(program);
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("120"));
-  QCOMPARE(dialog.Edit2->text(), QStringLiteral("300"));
+  QCOMPARE(Edit1->text(), QStringLiteral("120"));
+  QCOMPARE(Edit2->text(), QStringLiteral("300"));
 }
 
 void BaseDialogTest::enterAndEscDoNotClose() {
@@ -223,17 +231,19 @@ void BaseDialogTest::enterAndEscDoNotClose() {
   QVERIFY(program.Start());
   OpenDialog(program);
   TForm2& dialog = program.Form2();
-  ReplaceText(dialog.Edit1, QStringLiteral("200"));
-  for (QWidget* target : {static_cast<QWidget*>(dialog.Edit1),
-                          static_cast<QWidget*>(dialog.Edit2), static_cast<QWidget*>(&dialog)}) {
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
+  ReplaceText(Edit1, QStringLiteral("200"));
+  for (QWidget* target :
+       {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(&dialog)}) {
     QTest::keyClick(target, Qt::Key_Return);
     QTest::keyClick(target, Qt::Key_Enter);
     QTest::keyClick(target, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
   }
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("200"));
+  QCOMPARE(Edit1->text(), QStringLiteral("200"));
   QCOMPARE(program.Store().ReadBases().divorceBase, 50);
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8(kFirstRunCaption));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -241,21 +251,25 @@ void BaseDialogTest::captionAndFocus() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm2& dialog = program.Form2();
+  auto* SpeedButton1 = Find<QToolButton>(dialog, "SpeedButton1");
+  auto* SpeedButton2 = Find<QToolButton>(dialog, "SpeedButton2");
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
   QVERIFY(!dialog.isVisible());
   QCOMPARE(dialog.windowTitle(), Utf8("起算基数设定"));
-  QCOMPARE(dialog.SpeedButton1->text(), Utf8("确定修改"));
-  QCOMPARE(dialog.SpeedButton2->text(), Utf8("返回"));
+  QCOMPARE(SpeedButton1->text(), Utf8("确定修改"));
+  QCOMPARE(SpeedButton2->text(), Utf8("返回"));
   // The buttons take no focus, so the tab order runs between the two edits.
-  QCOMPARE(dialog.SpeedButton1->focusPolicy(), Qt::NoFocus);
-  QCOMPARE(dialog.SpeedButton2->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(SpeedButton1->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(SpeedButton2->focusPolicy(), Qt::NoFocus);
 
   OpenDialog(program);
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
-  QTest::keyClick(dialog.Edit2, Qt::Key_Tab);
-  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit1));
-  QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
-  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit2));
+  QTest::keyClick(Edit2, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit1));
+  QTest::keyClick(Edit1, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit2));
 }
 
 void BaseDialogTest::typingReplacesTheShownFigure() {
@@ -265,32 +279,36 @@ void BaseDialogTest::typingReplacesTheShownFigure() {
   QVERIFY(program.Start());
   OpenDialog(program);
   TForm2& dialog = program.Form2();
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
-  TypeKeys(dialog.Edit2, QStringLiteral("200"));
-  QCOMPARE(dialog.Edit2->text(), QStringLiteral("200"));
-  QTest::keyClick(dialog.Edit2, Qt::Key_Tab);
-  TypeKeys(dialog.Edit1, QStringLiteral("80"));
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("80"));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit2));
+  TypeKeys(Edit2, QStringLiteral("200"));
+  QCOMPARE(Edit2->text(), QStringLiteral("200"));
+  QTest::keyClick(Edit2, Qt::Key_Tab);
+  TypeKeys(Edit1, QStringLiteral("80"));
+  QCOMPARE(Edit1->text(), QStringLiteral("80"));
   Confirm(program);
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚80元 人格权200元"));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8("离婚80元 人格权200元"));
 }
 
 void BaseDialogTest::focusReturnsToTheLastEdit() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm2& dialog = program.Form2();
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
   OpenDialog(program);
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit2));
-  QTest::keyClick(dialog.Edit2, Qt::Key_Tab);
-  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit1));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit2));
+  QTest::keyClick(Edit2, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit1));
   GoBack(program);
   QVERIFY(!dialog.isVisible());
 
   OpenDialog(program);
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
-  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Edit1));
+  QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit1));
 }
 
 void BaseDialogTest::storeFailureOnOpening() {
@@ -302,7 +320,7 @@ void BaseDialogTest::storeFailureOnOpening() {
   QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
   QVERIFY(!program.Form2().isVisible());
   QCOMPARE(program.platform.modalDialogsShown, 0);
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8(kFirstRunCaption));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -310,19 +328,21 @@ void BaseDialogTest::storeFailureOnConfirming() {
   ProgramUnderTest program;
   program.StoreBases(120, 300);
   QVERIFY(program.Start());
-  const QString caption = program.Form1().SpeedButtonjishu->text();
+  const QString caption = Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text();
   OpenDialog(program);
   TForm2& dialog = program.Form2();
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
+  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
   QVERIFY(BreakStore(program));
-  ReplaceText(dialog.Edit1, QStringLiteral("200"));
-  ReplaceText(dialog.Edit2, QStringLiteral("400"));
+  ReplaceText(Edit1, QStringLiteral("200"));
+  ReplaceText(Edit2, QStringLiteral("400"));
   Confirm(program);
 
   QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to set data for 'lihun'")});
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(dialog.isVisible());
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), caption);
-  QCOMPARE(dialog.Edit1->text(), QStringLiteral("200"));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), caption);
+  QCOMPARE(Edit1->text(), QStringLiteral("200"));
 }
 
 void BaseDialogTest::closingTheDialogDoesNotReactivate() {
@@ -331,14 +351,15 @@ void BaseDialogTest::closingTheDialogDoesNotReactivate() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  QCOMPARE(SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
   for (int opening = 0; opening < 2; ++opening) {
     OpenDialog(program);
     QVERIFY(QTest::qWaitForWindowActive(&program.Form2()));
     GoBack(program);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
+    QCOMPARE(SpeedButtonjishu->text(), Utf8(kFirstRunCaption));
   }
   QVERIFY(program.platform.errors.isEmpty());
 }

@@ -33,8 +33,8 @@ class CaseFeePageTest : public QObject {
     QString property, divorce, personality, amountText;
   };
   static Captions Shown(TForm1& form) {
-    return {form.SpeedButton3->text(), form.SpeedButton5->text(), form.SpeedButton6->text(),
-            form.Label24->text()};
+    return {Find<QToolButton>(form, "SpeedButton3")->text(), Find<QToolButton>(form, "SpeedButton5")->text(),
+            Find<QToolButton>(form, "SpeedButton6")->text(), Find<QLabel>(form, "Label24")->text()};
   }
 
  private Q_SLOTS:
@@ -108,22 +108,27 @@ void CaseFeePageTest::typedAmounts() {
   program.StoreBases(divorceBase, personalityBase);
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  auto* Label26 = Find<QLabel>(form, "Label26");
+  auto* Panel2 = Find<QFrame>(form, "Panel2");
 
   // The options first, chosen through their lists, while the box still holds
   // a figure so that the lists are enabled; then the amount, key by key.
-  TypeKeys(form.edtBd, QStringLiteral("1"));
-  ChooseItem(form.ComboBox1, payment);
-  ChooseItem(form.ComboBox2, display);
-  QTest::keyClick(form.edtBd, Qt::Key_Backspace);
-  TypeKeys(form.edtBd, amount);
+  TypeKeys(edtBd, QStringLiteral("1"));
+  ChooseItem(ComboBox1, payment);
+  ChooseItem(ComboBox2, display);
+  QTest::keyClick(edtBd, Qt::Key_Backspace);
+  TypeKeys(edtBd, amount);
 
-  QCOMPARE(form.edtBd->text(), amount);
+  QCOMPARE(edtBd->text(), amount);
   const Captions shown = Shown(form);
   QTEST(shown.property, "property");
   QTEST(shown.divorce, "divorce");
   QTEST(shown.personality, "personality");
   QTEST(shown.amountText, "amountText");
-  QCOMPARE(form.Label26->isVisibleTo(form.Panel2), payment == 1);
+  QCOMPARE(Label26->isVisibleTo(Panel2), payment == 1);
   QVERIFY(program.platform.errors.isEmpty());
   QVERIFY(program.platform.messages.isEmpty());
 }
@@ -132,6 +137,10 @@ void CaseFeePageTest::eachKeystrokeComputes() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* SpeedButton5 = Find<QToolButton>(form, "SpeedButton5");
+  auto* SpeedButton6 = Find<QToolButton>(form, "SpeedButton6");
   const struct {
     const char* key;
     const char* property;
@@ -141,10 +150,10 @@ void CaseFeePageTest::eachKeystrokeComputes() {
                {"0", "50.00", "50.00", "100.00"},     {"0", "50.00", "50.00", "100.00"},
                {"0", "175.00", "50.00", "100.00"},    {"0", "3300.00", "50.00", "850.00"}};
   for (const auto& step : steps) {
-    TypeKeys(form.edtBd, QString::fromLatin1(step.key));
-    QCOMPARE(form.SpeedButton3->text(), QString::fromLatin1(step.property));
-    QCOMPARE(form.SpeedButton5->text(), QString::fromLatin1(step.divorce));
-    QCOMPARE(form.SpeedButton6->text(), QString::fromLatin1(step.personality));
+    TypeKeys(edtBd, QString::fromLatin1(step.key));
+    QCOMPARE(SpeedButton3->text(), QString::fromLatin1(step.property));
+    QCOMPARE(SpeedButton5->text(), QString::fromLatin1(step.divorce));
+    QCOMPARE(SpeedButton6->text(), QString::fromLatin1(step.personality));
   }
 }
 
@@ -152,21 +161,28 @@ void CaseFeePageTest::zeroAsFirstCharacterEmptiesTheBox() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("0.5"));
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* Label24 = Find<QLabel>(form, "Label24");
+  TypeKeys(edtBd, QStringLiteral("0.5"));
   // "0" is refused at once; "." alone is no number; "5" then stands alone.
-  QCOMPARE(form.edtBd->text(), QStringLiteral("5"));
-  QCOMPARE(form.Label24->text(), Utf8("五元"));
+  QCOMPARE(edtBd->text(), QStringLiteral("5"));
+  QCOMPARE(Label24->text(), Utf8("五元"));
 }
 
 void CaseFeePageTest::pastedAmountBelowOneYuan() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  Paste(form.edtBd, QStringLiteral("0.5"));
-  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("50.00"));
-  QCOMPARE(form.SpeedButton5->text(), QStringLiteral("50.00"));
-  QCOMPARE(form.SpeedButton6->text(), QStringLiteral("100.00"));
-  QCOMPARE(form.Label24->text(), Utf8("零元五角"));
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* SpeedButton5 = Find<QToolButton>(form, "SpeedButton5");
+  auto* SpeedButton6 = Find<QToolButton>(form, "SpeedButton6");
+  auto* Label24 = Find<QLabel>(form, "Label24");
+  Paste(edtBd, QStringLiteral("0.5"));
+  QCOMPARE(SpeedButton3->text(), QStringLiteral("50.00"));
+  QCOMPARE(SpeedButton5->text(), QStringLiteral("50.00"));
+  QCOMPARE(SpeedButton6->text(), QStringLiteral("100.00"));
+  QCOMPARE(Label24->text(), Utf8("零元五角"));
 }
 
 void CaseFeePageTest::rejectedTextsKeepTheResults_data() {
@@ -187,21 +203,26 @@ void CaseFeePageTest::rejectedTextsKeepTheResults() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
-  ChooseItem(form.ComboBox1, 1);
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* Label26 = Find<QLabel>(form, "Label26");
+  auto* Panel2 = Find<QFrame>(form, "Panel2");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  ChooseItem(ComboBox1, 1);
   const Captions before = Shown(form);
 
-  Paste(form.edtBd, pasted);
+  Paste(edtBd, pasted);
 
-  QCOMPARE(form.edtBd->text(), QString());
+  QCOMPARE(edtBd->text(), QString());
   const Captions after = Shown(form);
   QCOMPARE(after.property, before.property);
   QCOMPARE(after.divorce, before.divorce);
   QCOMPARE(after.personality, before.personality);
   QCOMPARE(after.amountText, before.amountText);
-  QVERIFY(form.Label26->isVisibleTo(form.Panel2));
-  QVERIFY(!form.ComboBox1->isEnabled());
-  QVERIFY(!form.ComboBox2->isEnabled());
+  QVERIFY(Label26->isVisibleTo(Panel2));
+  QVERIFY(!ComboBox1->isEnabled());
+  QVERIFY(!ComboBox2->isEnabled());
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 }
@@ -210,46 +231,57 @@ void CaseFeePageTest::enterEmptiesTheBoxAndDisablesTheLists() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
-  QTest::keyClick(form.edtBd, Qt::Key_Return);
-  QCOMPARE(form.edtBd->text(), QString());
-  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
-  QCOMPARE(form.Label24->text(), Utf8("一十五万元"));
-  QVERIFY(!form.ComboBox1->isEnabled());
-  QVERIFY(!form.ComboBox2->isEnabled());
-  QVERIFY(form.edtBd->hasFocus());
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* Label24 = Find<QLabel>(form, "Label24");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  QTest::keyClick(edtBd, Qt::Key_Return);
+  QCOMPARE(edtBd->text(), QString());
+  QCOMPARE(SpeedButton3->text(), QStringLiteral("3300.00"));
+  QCOMPARE(Label24->text(), Utf8("一十五万元"));
+  QVERIFY(!ComboBox1->isEnabled());
+  QVERIFY(!ComboBox2->isEnabled());
+  QVERIFY(edtBd->hasFocus());
 }
 
 void CaseFeePageTest::twelfthCharacterIsRefused() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("123456789012"));
-  QCOMPARE(form.edtBd->text(), QStringLiteral("12345678901"));
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  TypeKeys(edtBd, QStringLiteral("123456789012"));
+  QCOMPARE(edtBd->text(), QStringLiteral("12345678901"));
   // A paste that would not fit is refused whole, never cut to another figure.
-  Paste(form.edtBd, QStringLiteral("999999999999"));
-  QCOMPARE(form.edtBd->text(), QStringLiteral("12345678901"));
+  Paste(edtBd, QStringLiteral("999999999999"));
+  QCOMPARE(edtBd->text(), QStringLiteral("12345678901"));
 }
 
 void CaseFeePageTest::watermarkFollowsThePaymentOption() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
-  QVERIFY(!form.Label26->isVisibleTo(form.Panel2));
-  ChooseItem(form.ComboBox1, 1);
-  QVERIFY(form.Label26->isVisibleTo(form.Panel2));
-  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("1650.00"));
-  ChooseItem(form.ComboBox1, 0);
-  QVERIFY(!form.Label26->isVisibleTo(form.Panel2));
-  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
-  QTRY_COMPARE(form.focusWidget(), form.edtBd);  // back in the box after the list
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* Label26 = Find<QLabel>(form, "Label26");
+  auto* Panel2 = Find<QFrame>(form, "Panel2");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  QVERIFY(!Label26->isVisibleTo(Panel2));
+  ChooseItem(ComboBox1, 1);
+  QVERIFY(Label26->isVisibleTo(Panel2));
+  QCOMPARE(SpeedButton3->text(), QStringLiteral("1650.00"));
+  ChooseItem(ComboBox1, 0);
+  QVERIFY(!Label26->isVisibleTo(Panel2));
+  QCOMPARE(SpeedButton3->text(), QStringLiteral("3300.00"));
+  QTRY_COMPARE(form.focusWidget(), edtBd);  // back in the box after the list
 }
 
 void CaseFeePageTest::watermarkFitsItsPlace() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  QLabel* watermark = program.Form1().Label26;
+  QLabel* watermark = Find<QLabel>(program.Form1(), "Label26");
   QCOMPARE(watermark->text(), QStringLiteral("50%"));
   QCOMPARE(watermark->geometry(), QRect(174, 115, 201, 133));
   QCOMPARE(watermark->font().pixelSize(), 133);
@@ -266,26 +298,34 @@ void CaseFeePageTest::listsStayEnabledUntilTheFirstChange() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QVERIFY(form.edtBd->text().isEmpty());
-  QVERIFY(form.ComboBox1->isEnabled());
-  QVERIFY(form.ComboBox2->isEnabled());
-  QCOMPARE(form.ComboBox1->currentText(), Utf8("全额交纳"));
-  QCOMPARE(form.ComboBox2->currentText(), Utf8("小写金额"));
-  QVERIFY(form.SpeedButton3->text().isEmpty());
-  QVERIFY(form.Label24->text().isEmpty());
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* Label24 = Find<QLabel>(form, "Label24");
+  QVERIFY(edtBd->text().isEmpty());
+  QVERIFY(ComboBox1->isEnabled());
+  QVERIFY(ComboBox2->isEnabled());
+  QCOMPARE(ComboBox1->currentText(), Utf8("全额交纳"));
+  QCOMPARE(ComboBox2->currentText(), Utf8("小写金额"));
+  QVERIFY(SpeedButton3->text().isEmpty());
+  QVERIFY(Label24->text().isEmpty());
 }
 
 void CaseFeePageTest::disabledListsLookDisabled() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("1"));
-  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  TypeKeys(edtBd, QStringLiteral("1"));
+  for (QComboBox* list : {ComboBox1, ComboBox2}) {
     QVERIFY(list->isEnabled());
     QVERIFY2(DarkestLevelOfShownItem(list) < 64, qPrintable(list->objectName()));
   }
-  QTest::keyClick(form.edtBd, Qt::Key_Backspace);
-  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+  QTest::keyClick(edtBd, Qt::Key_Backspace);
+  for (QComboBox* list : {ComboBox1, ComboBox2}) {
     QVERIFY(!list->isEnabled());
     // Greyed like any disabled control, on its own colour.
     QVERIFY2(DarkestLevelOfShownItem(list) > 128, qPrintable(list->objectName()));
@@ -326,10 +366,12 @@ void CaseFeePageTest::firstRunCaptionThenSummary() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QCOMPARE(form.SpeedButtonjishu->text(), Utf8("离婚50元 人格侵权100元"));
-  QVERIFY(form.edtBd->hasFocus());
-  TypeKeys(form.edtBd, QStringLiteral("7"));
-  QCOMPARE(form.SpeedButtonjishu->text(), Utf8("离婚50元 人格权100元"));
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  QCOMPARE(SpeedButtonjishu->text(), Utf8("离婚50元 人格侵权100元"));
+  QVERIFY(edtBd->hasFocus());
+  TypeKeys(edtBd, QStringLiteral("7"));
+  QCOMPARE(SpeedButtonjishu->text(), Utf8("离婚50元 人格权100元"));
 }
 
 void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
@@ -337,7 +379,10 @@ void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
   program.StoreBases(120, 300);
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  TypeKeys(edtBd, QStringLiteral("150000"));
   const Captions before = Shown(form);
 
   // The store's folder becomes a regular file: nothing can be opened there.
@@ -347,43 +392,57 @@ void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
   QVERIFY(blocker.open(QIODevice::WriteOnly));
   blocker.close();
 
-  TypeKeys(form.edtBd, QStringLiteral("0"));
+  TypeKeys(edtBd, QStringLiteral("0"));
   // A message that ends in "'" gets no full stop.
   QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
-  QCOMPARE(form.edtBd->text(), QStringLiteral("1500000"));
+  QCOMPARE(edtBd->text(), QStringLiteral("1500000"));
   const Captions after = Shown(form);
   QCOMPARE(after.property, before.property);
   QCOMPARE(after.amountText, before.amountText);
-  QCOMPARE(form.SpeedButtonjishu->text(), Utf8("离婚120元 人格权300元"));
-  QVERIFY(form.ComboBox1->isEnabled());
+  QCOMPARE(SpeedButtonjishu->text(), Utf8("离婚120元 人格权300元"));
+  QVERIFY(ComboBox1->isEnabled());
 }
 
 void CaseFeePageTest::resultButtonsCopyTheirCaptions() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
-  QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
-  QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
-  QTest::mouseClick(form.SpeedButton6, Qt::LeftButton);
-  ChooseItem(form.ComboBox2, 1);
-  QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* SpeedButton5 = Find<QToolButton>(form, "SpeedButton5");
+  auto* SpeedButton6 = Find<QToolButton>(form, "SpeedButton6");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  auto* Edit1 = Find<QLineEdit>(form, "Edit1");
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  QTest::mouseClick(SpeedButton3, Qt::LeftButton);
+  QTest::mouseClick(SpeedButton5, Qt::LeftButton);
+  QTest::mouseClick(SpeedButton6, Qt::LeftButton);
+  ChooseItem(ComboBox2, 1);
+  QTest::mouseClick(SpeedButton3, Qt::LeftButton);
   QCOMPARE(program.platform.clipboard,
            (QStringList{"3300.00", "50.00", "850.00", Utf8("三千三百元")}));
-  QCOMPARE(form.Edit1->text(), Utf8("三千三百元"));
-  QVERIFY(form.Edit1->isHidden());
+  QCOMPARE(Edit1->text(), Utf8("三千三百元"));
+  QVERIFY(Edit1->isHidden());
 }
 
 void CaseFeePageTest::hoverColoursTheResultNames() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* label = Find<QLabel>(form, "label");
+  auto* SpeedButton5 = Find<QToolButton>(form, "SpeedButton5");
+  auto* Label6 = Find<QLabel>(form, "Label6");
+  auto* Label7 = Find<QLabel>(form, "Label7");
+  auto* SpeedButton6 = Find<QToolButton>(form, "SpeedButton6");
+  auto* Label4 = Find<QLabel>(form, "Label4");
+  auto* Label33 = Find<QLabel>(form, "Label33");
   const struct {
-    TSpeedButton* button;
+    QToolButton* button;
     std::vector<QLabel*> names;
-  } results[] = {{form.SpeedButton3, {form.label}},
-                 {form.SpeedButton5, {form.Label6, form.Label7}},
-                 {form.SpeedButton6, {form.Label4, form.Label33}}};
+  } results[] = {{SpeedButton3, {label}},
+                 {SpeedButton5, {Label6, Label7}},
+                 {SpeedButton6, {Label4, Label33}}};
   for (const auto& result : results) {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(result.button, &enter);

@@ -32,19 +32,21 @@ char* toString(const Shown& shown) {
 }
 
 Shown ShownResult(TForm1& form) {
-  return {form.Edit5->text(), form.Label13->text(), form.Label14->text(),
-          form.GGdate->selectedDate()};
+  return {Find<QLineEdit>(form, "Edit5")->text(), Find<QLabel>(form, "Label13")->text(),
+          Find<QLabel>(form, "Label14")->text(), Find<QCalendarWidget>(form, "GGdate")->selectedDate()};
 }
 
-void OpenDatePage(TForm1& form) { form.PageControl1->setCurrentWidget(form.TabSheet2); }
+void OpenDatePage(TForm1& form) {
+  Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheet2"));
+}
 
 // The user picks a day in the start-date picker: the picker's change signal fires.
-void PickStart(TForm1& form, QDate day) { form.DateTimePicker1->setDate(day); }
+void PickStart(TForm1& form, QDate day) { Find<QDateEdit>(form, "DateTimePicker1")->setDate(day); }
 
 // Selects the whole day count and deletes it, as a user does.
 void EmptyDays(TForm1& form) {
-  form.Edit2->selectAll();
-  QTest::keyClick(form.Edit2, Qt::Key_Delete);
+  Find<QLineEdit>(form, "Edit2")->selectAll();
+  QTest::keyClick(Find<QLineEdit>(form, "Edit2"), Qt::Key_Delete);
 }
 
 // Types the count into the emptied field. A negative count must reach the
@@ -52,11 +54,11 @@ void EmptyDays(TForm1& form) {
 // is put in front of them afterwards.
 void TypeDays(TForm1& form, const QString& days) {
   if (days.startsWith(u'-') && days.size() > 1) {
-    TypeKeys(form.Edit2, days.mid(1));
-    QTest::keyClick(form.Edit2, Qt::Key_Home);
-    TypeKeys(form.Edit2, QStringLiteral("-"));
+    TypeKeys(Find<QLineEdit>(form, "Edit2"), days.mid(1));
+    QTest::keyClick(Find<QLineEdit>(form, "Edit2"), Qt::Key_Home);
+    TypeKeys(Find<QLineEdit>(form, "Edit2"), QStringLiteral("-"));
   } else {
-    TypeKeys(form.Edit2, days);
+    TypeKeys(Find<QLineEdit>(form, "Edit2"), days);
   }
 }
 
@@ -92,24 +94,37 @@ void DatePageTest::startUpState() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Label13 = Find<QLabel>(form, "Label13");
+  auto* Label14 = Find<QLabel>(form, "Label14");
+  auto* SpeedButton1 = Find<QToolButton>(form, "SpeedButton1");
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet2 = Find<QWidget>(form, "TabSheet2");
+  auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
+  auto* Label3 = Find<QLabel>(form, "Label3");
+  auto* Label5 = Find<QLabel>(form, "Label5");
   const QDate today = QDate::currentDate();
-  QCOMPARE(form.DateTimePicker1->date(), today);
-  QCOMPARE(form.GGdate->selectedDate(), today);
-  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
+  QCOMPARE(DateTimePicker1->date(), today);
+  QCOMPARE(GGdate->selectedDate(), today);
+  QCOMPARE(Edit2->text(), QStringLiteral("0"));
   // Start-up computes nothing: the first results come with the first change.
-  QCOMPARE(form.Edit5->text(), QString());
-  QCOMPARE(form.Label13->text(), QString());
-  QCOMPARE(form.Label14->text(), QString());
-  QVERIFY(!form.GGdate->isEnabled());
-  QVERIFY(form.Edit5->isReadOnly());
-  QVERIFY(!form.Edit5->hasFrame());
-  QVERIFY(form.SpeedButton1->isHidden());
-  QVERIFY(form.Memo2->isHidden());
-  QCOMPARE(form.Memo2->palette().color(QPalette::Base), kCream);
-  QCOMPARE(form.PageControl1->tabText(form.PageControl1->indexOf(form.TabSheet2)), Utf8("日期计算"));
-  QCOMPARE(form.SpeedButton2->text(), Utf8("显示说明"));
-  QCOMPARE(form.Label3->text(), Utf8("起算日"));
-  QCOMPARE(form.Label5->text(), Utf8("天数"));
+  QCOMPARE(Edit5->text(), QString());
+  QCOMPARE(Label13->text(), QString());
+  QCOMPARE(Label14->text(), QString());
+  QVERIFY(!GGdate->isEnabled());
+  QVERIFY(Edit5->isReadOnly());
+  QVERIFY(!Edit5->hasFrame());
+  QVERIFY(SpeedButton1->isHidden());
+  QVERIFY(Memo2->isHidden());
+  QCOMPARE(Memo2->palette().color(QPalette::Base), kCream);
+  QCOMPARE(PageControl1->tabText(PageControl1->indexOf(TabSheet2)), Utf8("日期计算"));
+  QCOMPARE(SpeedButton2->text(), Utf8("显示说明"));
+  QCOMPARE(Label3->text(), Utf8("起算日"));
+  QCOMPARE(Label5->text(), Utf8("天数"));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -161,21 +176,23 @@ void DatePageTest::computedDays() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
   OpenDatePage(form);
 
   PickStart(form, start);
   EmptyDays(form);
   TypeDays(form, days);
 
-  QCOMPARE(form.Edit2->text(), days);
+  QCOMPARE(Edit2->text(), days);
   const Shown shown = ShownResult(form);
   QTEST(shown.dateText, "dateText");
   QTEST(shown.weekday, "weekday");
   QTEST(shown.marks, "marks");
   QTEST(shown.selected, "selected");
   // The calendar turns to the result's month.
-  QCOMPARE(form.GGdate->yearShown(), shown.selected.year());
-  QCOMPARE(form.GGdate->monthShown(), shown.selected.month());
+  QCOMPARE(GGdate->yearShown(), shown.selected.year());
+  QCOMPARE(GGdate->monthShown(), shown.selected.month());
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 }
@@ -184,22 +201,27 @@ void DatePageTest::eachKeystrokeComputes() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Label13 = Find<QLabel>(form, "Label13");
+  auto* Label14 = Find<QLabel>(form, "Label14");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
   OpenDatePage(form);
   PickStart(form, QDate(2007, 10, 1));
   EmptyDays(form);
 
-  TypeKeys(form.Edit2, QStringLiteral("1"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月2日"));
-  QCOMPARE(form.Label13->text(), Utf8("星期二"));
-  QCOMPARE(form.Label14->text(), Utf8("国庆节 "));
-  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 2));
+  TypeKeys(Edit2, QStringLiteral("1"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月2日"));
+  QCOMPARE(Label13->text(), Utf8("星期二"));
+  QCOMPARE(Label14->text(), Utf8("国庆节 "));
+  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 2));
 
-  TypeKeys(form.Edit2, QStringLiteral("5"));
-  QCOMPARE(form.Edit2->text(), QStringLiteral("15"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月16日"));
-  QCOMPARE(form.Label13->text(), Utf8("星期二"));
-  QCOMPARE(form.Label14->text(), QString());
-  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 16));
+  TypeKeys(Edit2, QStringLiteral("5"));
+  QCOMPARE(Edit2->text(), QStringLiteral("15"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月16日"));
+  QCOMPARE(Label13->text(), Utf8("星期二"));
+  QCOMPARE(Label14->text(), QString());
+  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 16));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -207,17 +229,18 @@ void DatePageTest::emptyingKeepsEveryResult() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
   OpenDatePage(form);
   PickStart(form, QDate(2007, 10, 1));
   EmptyDays(form);
-  TypeKeys(form.Edit2, QStringLiteral("15"));
-  QTest::keyClick(form.Edit2, Qt::Key_Backspace);  // "1": 2 October, a holiday mark
+  TypeKeys(Edit2, QStringLiteral("15"));
+  QTest::keyClick(Edit2, Qt::Key_Backspace);  // "1": 2 October, a holiday mark
   const Shown before = ShownResult(form);
   QCOMPARE(before.marks, Utf8("国庆节 "));
 
-  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+  QTest::keyClick(Edit2, Qt::Key_Backspace);
 
-  QCOMPARE(form.Edit2->text(), QString());
+  QCOMPARE(Edit2->text(), QString());
   QCOMPARE(ShownResult(form), before);
   QVERIFY(program.platform.messages.isEmpty());
 }
@@ -226,16 +249,18 @@ void DatePageTest::startDateChangesNothingWhileTheCountIsEmpty() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
   OpenDatePage(form);
   PickStart(form, QDate(2007, 10, 1));
   EmptyDays(form);
-  TypeKeys(form.Edit2, QStringLiteral("5"));
+  TypeKeys(Edit2, QStringLiteral("5"));
   EmptyDays(form);
   const Shown before = ShownResult(form);
 
   PickStart(form, QDate(2016, 9, 14));
 
-  QCOMPARE(form.DateTimePicker1->date(), QDate(2016, 9, 14));
+  QCOMPARE(DateTimePicker1->date(), QDate(2016, 9, 14));
   QCOMPARE(before.dateText, Utf8("2007年10月6日"));
   QCOMPARE(ShownResult(form), before);
   QVERIFY(program.platform.messages.isEmpty());
@@ -245,62 +270,73 @@ void DatePageTest::startDateChangeRecomputes() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Label14 = Find<QLabel>(form, "Label14");
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
   OpenDatePage(form);
   // "0" stands in the count from the start: the first pick shows that day.
   PickStart(form, QDate(2016, 9, 15));
-  QCOMPARE(form.Edit5->text(), Utf8("2016年9月15日"));
-  QCOMPARE(form.Label14->text(), Utf8("中秋节"));
+  QCOMPARE(Edit5->text(), Utf8("2016年9月15日"));
+  QCOMPARE(Label14->text(), Utf8("中秋节"));
 
   EmptyDays(form);
-  TypeKeys(form.Edit2, QStringLiteral("5"));
+  TypeKeys(Edit2, QStringLiteral("5"));
   PickStart(form, QDate(2007, 10, 1));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
-  QCOMPARE(form.Label14->text(), Utf8("假日 国庆节 "));
-  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 6));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月6日"));
+  QCOMPARE(Label14->text(), Utf8("假日 国庆节 "));
+  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 6));
 }
 
 void DatePageTest::enterEmptiesTheCountAndKeepsTheResults() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
   OpenDatePage(form);
   PickStart(form, QDate(2007, 10, 1));
-  form.Edit2->setFocus();
+  Edit2->setFocus();
   EmptyDays(form);
-  TypeKeys(form.Edit2, QStringLiteral("5"));
+  TypeKeys(Edit2, QStringLiteral("5"));
   const Shown before = ShownResult(form);
 
-  QTest::keyClick(form.Edit2, Qt::Key_Return);
+  QTest::keyClick(Edit2, Qt::Key_Return);
 
-  QCOMPARE(form.Edit2->text(), QString());
+  QCOMPARE(Edit2->text(), QString());
   QCOMPARE(before.marks, Utf8("假日 国庆节 "));
   QCOMPARE(ShownResult(form), before);
-  QTRY_VERIFY(form.Edit2->hasFocus());
+  QTRY_VERIFY(Edit2->hasFocus());
   QVERIFY(program.platform.messages.isEmpty());
 
   // The emptied field takes a new count as usual.
-  TypeKeys(form.Edit2, QStringLiteral("1"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月2日"));
+  TypeKeys(Edit2, QStringLiteral("1"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月2日"));
 }
 
 void DatePageTest::signPutInFrontAfterwards() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Label13 = Find<QLabel>(form, "Label13");
+  auto* Label14 = Find<QLabel>(form, "Label14");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
   OpenDatePage(form);
   PickStart(form, QDate(2007, 10, 1));
   EmptyDays(form);
-  TypeKeys(form.Edit2, QStringLiteral("5"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
+  TypeKeys(Edit2, QStringLiteral("5"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月6日"));
 
-  QTest::keyClick(form.Edit2, Qt::Key_Home);
-  TypeKeys(form.Edit2, QStringLiteral("-"));
+  QTest::keyClick(Edit2, Qt::Key_Home);
+  TypeKeys(Edit2, QStringLiteral("-"));
 
-  QCOMPARE(form.Edit2->text(), QStringLiteral("-5"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年9月26日"));
-  QCOMPARE(form.Label13->text(), Utf8("星期三"));
-  QCOMPARE(form.Label14->text(), QString());
-  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 9, 26));
+  QCOMPARE(Edit2->text(), QStringLiteral("-5"));
+  QCOMPARE(Edit5->text(), Utf8("2007年9月26日"));
+  QCOMPARE(Label13->text(), Utf8("星期三"));
+  QCOMPARE(Label14->text(), QString());
+  QCOMPARE(GGdate->selectedDate(), QDate(2007, 9, 26));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -348,20 +384,22 @@ void DatePageTest::badCountsResetToZero() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Label14 = Find<QLabel>(form, "Label14");
   OpenDatePage(form);
   // A result for another day stands on the page before the bad count.
   PickStart(form, QDate(2016, 9, 14));
   EmptyDays(form);
-  TypeKeys(form.Edit2, QStringLiteral("1"));
-  QCOMPARE(form.Label14->text(), Utf8("中秋节"));
+  TypeKeys(Edit2, QStringLiteral("1"));
+  QCOMPARE(Label14->text(), Utf8("中秋节"));
   EmptyDays(form);
   PickStart(form, start);  // nothing is computed while the count is empty
   QVERIFY(program.platform.messages.isEmpty());
 
-  Paste(form.Edit2, pasted);
+  Paste(Edit2, pasted);
 
   QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage)});
-  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
+  QCOMPARE(Edit2->text(), QStringLiteral("0"));
   // The nested run with 0 days shows the start day itself.
   const Shown shown = ShownResult(form);
   QTEST(shown.dateText, "startText");
@@ -375,25 +413,30 @@ void DatePageTest::signTypedIntoTheEmptiedField() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Label13 = Find<QLabel>(form, "Label13");
+  auto* Label14 = Find<QLabel>(form, "Label14");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
   OpenDatePage(form);
   PickStart(form, QDate(2007, 10, 1));
   EmptyDays(form);
-  TypeKeys(form.Edit2, QStringLiteral("5"));
-  QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+  TypeKeys(Edit2, QStringLiteral("5"));
+  QTest::keyClick(Edit2, Qt::Key_Backspace);
 
-  TypeKeys(form.Edit2, QStringLiteral("-"));
+  TypeKeys(Edit2, QStringLiteral("-"));
 
   QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage)});
-  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月1日"));
-  QCOMPARE(form.Label13->text(), Utf8("星期一"));
-  QCOMPARE(form.Label14->text(), Utf8("国庆节 "));
-  QCOMPARE(form.GGdate->selectedDate(), QDate(2007, 10, 1));
+  QCOMPARE(Edit2->text(), QStringLiteral("0"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月1日"));
+  QCOMPARE(Label13->text(), Utf8("星期一"));
+  QCOMPARE(Label14->text(), Utf8("国庆节 "));
+  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 1));
 
   // The next digit follows the "0"; the count is then a plain number again.
-  TypeKeys(form.Edit2, QStringLiteral("5"));
-  QCOMPARE(form.Edit2->text(), QStringLiteral("05"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
+  TypeKeys(Edit2, QStringLiteral("5"));
+  QCOMPARE(Edit2->text(), QStringLiteral("05"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月6日"));
   QCOMPARE(program.platform.messages.size(), 1);
 }
 
@@ -401,14 +444,16 @@ void DatePageTest::calendarShowsTheWholeMonth() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
+  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
   OpenDatePage(form);
   PickStart(form, QDate(2007, 10, 1));
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QCOMPARE(form.GGdate->locale().language(), QLocale::Chinese);
-  QCOMPARE(form.GGdate->locale().territory(), QLocale::China);
-  QCOMPARE(form.DateTimePicker1->calendarWidget()->locale().language(), QLocale::Chinese);
+  QCOMPARE(GGdate->locale().language(), QLocale::Chinese);
+  QCOMPARE(GGdate->locale().territory(), QLocale::China);
+  QCOMPARE(DateTimePicker1->calendarWidget()->locale().language(), QLocale::Chinese);
   // The weekday row and six weeks, each whole inside the calendar.
-  auto* days = form.GGdate->findChild<QTableView*>();
+  auto* days = GGdate->findChild<QTableView*>();
   QVERIFY(days != nullptr);
   QCOMPARE(days->model()->rowCount(), 7);
   for (int row = 0; row < 7; ++row) {
@@ -416,26 +461,30 @@ void DatePageTest::calendarShowsTheWholeMonth() {
     QVERIFY2(days->rowViewportPosition(row) + days->rowHeight(row) <= days->viewport()->height(),
              qPrintable(QString::number(row)));
   }
-  QVERIFY(days->mapTo(form.GGdate, QPoint(0, days->viewport()->height())).y() <=
-          form.GGdate->height());
+  QVERIFY(days->mapTo(GGdate, QPoint(0, days->viewport()->height())).y() <=
+          GGdate->height());
 }
 
 void DatePageTest::hoverShowsTheHelp() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
+  auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
   OpenDatePage(form);
-  QVERIFY(!form.Memo2->isVisible());
+  QVERIFY(!Memo2->isVisible());
   for (int round = 0; round < 2; ++round) {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(form.SpeedButton2, &enter);
-    QVERIFY(form.Memo2->isVisible());
+    QCoreApplication::sendEvent(SpeedButton2, &enter);
+    QVERIFY(Memo2->isVisible());
     // The help covers the results but not the two inputs.
-    QVERIFY(form.Memo2->geometry().contains(form.GGdate->geometry()));
-    QVERIFY(!form.Memo2->geometry().intersects(form.Edit2->geometry()));
+    QVERIFY(Memo2->geometry().contains(GGdate->geometry()));
+    QVERIFY(!Memo2->geometry().intersects(Edit2->geometry()));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(form.SpeedButton2, &leave);
-    QVERIFY(!form.Memo2->isVisible());
+    QCoreApplication::sendEvent(SpeedButton2, &leave);
+    QVERIFY(!Memo2->isVisible());
   }
 }
 
@@ -459,7 +508,7 @@ void DatePageTest::helpTextLines() {
       QString(),
       QString(),
   };
-  const QTextDocument* help = program.Form1().Memo2->document();
+  const QTextDocument* help = Find<QTextEdit>(program.Form1(), "Memo2")->document();
   QCOMPARE(help->blockCount(), 15);
   QStringList lines;
   for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
@@ -473,18 +522,21 @@ void DatePageTest::helpShowsWholeOnThePage() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
+  auto* Panel1 = Find<QFrame>(form, "Panel1");
   OpenDatePage(form);
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-  QCoreApplication::sendEvent(form.SpeedButton2, &enter);
-  QTextEdit* memo = form.Memo2;
+  QCoreApplication::sendEvent(SpeedButton2, &enter);
+  QTextEdit* memo = Memo2;
   QVERIFY(memo->isVisible());
 
   // The part of the memo's text area that lies on the page: the memo reaches
   // below the page's bottom edge.
-  const QPoint textOrigin = memo->viewport()->mapTo(form.Panel1, QPoint(0, 0));
+  const QPoint textOrigin = memo->viewport()->mapTo(Panel1, QPoint(0, 0));
   const QRect onPage =
-      QRect(textOrigin, memo->viewport()->size()).intersected(form.Panel1->contentsRect());
+      QRect(textOrigin, memo->viewport()->size()).intersected(Panel1->contentsRect());
   QVERIFY(onPage.height() < memo->viewport()->height());
   const QFontMetrics metrics(memo->font());
   const QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
@@ -534,9 +586,10 @@ void DatePageTest::controlsKeepTheirPlaces() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  auto* control = form.Panel1->findChild<QWidget*>(name);
+  auto* Panel1 = Find<QFrame>(form, "Panel1");
+  auto* control = Panel1->findChild<QWidget*>(name);
   QVERIFY2(control != nullptr, qPrintable(name));
-  QCOMPARE(control->parentWidget(), form.Panel1);
+  QCOMPARE(control->parentWidget(), Panel1);
   QCOMPARE(control->geometry(), place);
 }
 
@@ -564,7 +617,7 @@ void DatePageTest::fontsAndColours() {
   QFETCH(QColor, colour);
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  auto* control = program.Form1().Panel1->findChild<QWidget*>(name);
+  auto* control = Find<QFrame>(program.Form1(), "Panel1")->findChild<QWidget*>(name);
   QVERIFY2(control != nullptr, qPrintable(name));
   QCOMPARE(control->font().family(), Utf8("宋体"));
   QCOMPARE(control->font().pixelSize(), pixelSize);

@@ -115,10 +115,15 @@ void MessageBoxTest::datePageMessageOutlivesARebuiltWindow() {
   ProgramUnderTest program(platform);
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  form.PageControl1->setCurrentWidget(form.TabSheet2);
-  form.DateTimePicker1->setDate(QDate(2007, 10, 1));
-  form.Edit2->setFocus();
-  form.Edit2->selectAll();
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet2 = Find<QWidget>(form, "TabSheet2");
+  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  PageControl1->setCurrentWidget(TabSheet2);
+  DateTimePicker1->setDate(QDate(2007, 10, 1));
+  Edit2->setFocus();
+  Edit2->selectAll();
   platform.whileOpen.push_back([&] { RebuildNativeWindow(form); });
 
   // A letter typed as the platform delivers it, through the window.
@@ -126,12 +131,12 @@ void MessageBoxTest::datePageMessageOutlivesARebuiltWindow() {
 
   QCOMPARE(platform.messages, QStringList{Utf8("填写有误，系统恢复默认值")});
   QVERIFY(platform.whileOpen.empty());
-  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月1日"));
+  QCOMPARE(Edit2->text(), QStringLiteral("0"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月1日"));
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.Edit2->setFocus();
-  TypeKeys(form.Edit2, QStringLiteral("5"));
-  QCOMPARE(form.Edit5->text(), Utf8("2007年10月6日"));
+  Edit2->setFocus();
+  TypeKeys(Edit2, QStringLiteral("5"));
+  QCOMPARE(Edit5->text(), Utf8("2007年10月6日"));
 }
 
 void MessageBoxTest::dialogAndItsBoxesOutliveARebuiltWindow() {
@@ -139,35 +144,43 @@ void MessageBoxTest::dialogAndItsBoxesOutliveARebuiltWindow() {
   ProgramUnderTest program(platform);
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
   TForm2& dialog = program.Form2();
-  const QString caption = form.SpeedButtonjishu->text();
+  auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
+  auto* SpeedButton1 = Find<QToolButton>(dialog, "SpeedButton1");
+  auto* SpeedButton2 = Find<QToolButton>(dialog, "SpeedButton2");
+  const QString caption = SpeedButtonjishu->text();
   // The dialog opened by a click on the main window; inside it, the parse
   // message, then a store error on confirming; each time the main window's
   // native window is replaced while the dialog or the box is open.
   platform.whileOpen.push_back([&] {
     RebuildNativeWindow(form);
-    ReplaceText(dialog.Edit1, QStringLiteral("abc"));
-    ClickThroughWindow(dialog.SpeedButton1);
+    ReplaceText(Edit1, QStringLiteral("abc"));
+    ClickThroughWindow(SpeedButton1);
     QVERIFY(BreakStore(program));
-    ReplaceText(dialog.Edit1, QStringLiteral("60"));
-    ClickThroughWindow(dialog.SpeedButton1);
-    ClickThroughWindow(dialog.SpeedButton2);
+    ReplaceText(Edit1, QStringLiteral("60"));
+    ClickThroughWindow(SpeedButton1);
+    ClickThroughWindow(SpeedButton2);
   });
   platform.whileOpen.push_back([&] { RebuildNativeWindow(form); });  // the parse message
   platform.whileOpen.push_back([&] { RebuildNativeWindow(form); });  // the store error
 
-  ClickThroughWindow(form.SpeedButtonjishu);
+  ClickThroughWindow(SpeedButtonjishu);
 
   QVERIFY(platform.whileOpen.empty());
   QCOMPARE(platform.modalDialogsShown, 1);
   QCOMPARE(platform.messages, QStringList{Utf8("出错，请确认输入的是小写数字。操作被退回。")});
   QCOMPARE(platform.errors, QStringList{QStringLiteral("Failed to set data for 'lihun'")});
   QVERIFY(!dialog.isVisible());
-  QCOMPARE(form.SpeedButtonjishu->text(), caption);
+  QCOMPARE(SpeedButtonjishu->text(), caption);
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.PageControl1->setCurrentWidget(form.TabSheet5);
-  TypeKeys(form.Edit7, QStringLiteral("1000"));
-  QCOMPARE(form.SpeedButton4->text(), QStringLiteral("50.00"));
+  PageControl1->setCurrentWidget(TabSheet5);
+  TypeKeys(Edit7, QStringLiteral("1000"));
+  QCOMPARE(SpeedButton4->text(), QStringLiteral("50.00"));
 }
 
 ZORVALIN_UI_TEST_MAIN(MessageBoxTest)

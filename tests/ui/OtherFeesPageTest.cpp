@@ -64,7 +64,7 @@ class OtherFeesPageTest : public QObject {
     if (!program.Start()) return false;
     page = FindControls(program.Form1());
     if (!page.Complete()) return false;
-    program.Form1().PageControl1->setCurrentWidget(page.page);
+    Find<QTabWidget>(program.Form1(), "PageControl1")->setCurrentWidget(page.page);
     return page.amount->isVisible();
   }
   // The display mode chosen through the list, which is enabled only while
@@ -100,24 +100,29 @@ void OtherFeesPageTest::tabFollowsTheApplicationFeePage() {
   OtherFeesControls page;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* TabSheet1 = Find<QWidget>(form, "TabSheet1");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
   page = FindControls(form);
   QVERIFY(page.Complete());
-  const int index = form.PageControl1->indexOf(page.page);
-  QCOMPARE(index, form.PageControl1->indexOf(form.TabSheet5) + 1);
-  QCOMPARE(form.PageControl1->tabText(index), Utf8("其他费用"));
+  const int index = PageControl1->indexOf(page.page);
+  QCOMPARE(index, PageControl1->indexOf(TabSheet5) + 1);
+  QCOMPARE(PageControl1->tabText(index), Utf8("其他费用"));
   // The first page stays the one shown at start, and every tab shows whole
   // at the design size.
-  QCOMPARE(form.PageControl1->currentIndex(), 0);
-  const QTabBar* tabs = form.PageControl1->tabBar();
-  QVERIFY(tabs->tabRect(tabs->count() - 1).right() < form.PageControl1->width());
+  QCOMPARE(PageControl1->currentIndex(), 0);
+  const QTabBar* tabs = PageControl1->tabBar();
+  QVERIFY(tabs->tabRect(tabs->count() - 1).right() < PageControl1->width());
   for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
   // Turning to the page and back leaves the case acceptance page as it was.
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
-  form.PageControl1->setCurrentWidget(page.page);
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  PageControl1->setCurrentWidget(page.page);
   QVERIFY(page.amount->isVisible());
-  QVERIFY(!form.edtBd->isVisible());
-  form.PageControl1->setCurrentWidget(form.TabSheet1);
-  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
+  QVERIFY(!edtBd->isVisible());
+  PageControl1->setCurrentWidget(TabSheet1);
+  QCOMPARE(SpeedButton3->text(), QStringLiteral("3300.00"));
   QVERIFY(page.intellectualProperty->text().isEmpty());
 }
 
@@ -327,6 +332,9 @@ void OtherFeesPageTest::resultButtonsCopyTheirCaptions() {
   OtherFeesControls page;
   QVERIFY(StartOnPage(program, page));
   TForm1& form = program.Form1();
+  auto* Edit1 = Find<QLineEdit>(form, "Edit1");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
   TypeKeys(page.amount, QStringLiteral("111640002"));
   QTest::mouseClick(page.intellectualProperty, Qt::LeftButton);
   QTest::mouseClick(page.bankruptcy, Qt::LeftButton);
@@ -335,11 +343,11 @@ void OtherFeesPageTest::resultButtonsCopyTheirCaptions() {
   QCOMPARE(program.platform.clipboard,
            (QStringList{"600000.01", "300000.00", Utf8("六十万元零一分")}));
   // The copy goes through the main window's hidden edit, as on the fee pages.
-  QCOMPARE(form.Edit1->text(), Utf8("六十万元零一分"));
-  QVERIFY(form.Edit1->isHidden());
+  QCOMPARE(Edit1->text(), Utf8("六十万元零一分"));
+  QVERIFY(Edit1->isHidden());
   // The other pages' results are untouched.
-  QVERIFY(form.SpeedButton3->text().isEmpty());
-  QVERIFY(form.SpeedButton4->text().isEmpty());
+  QVERIFY(SpeedButton3->text().isEmpty());
+  QVERIFY(SpeedButton4->text().isEmpty());
 }
 
 void OtherFeesPageTest::hoverColoursTheResultNames() {

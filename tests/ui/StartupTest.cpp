@@ -72,6 +72,15 @@ void StartupTest::windowFrame() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Panel3 = Find<QFrame>(form, "Panel3");
+  auto* StatusBar1 = Find<QStatusBar>(form, "StatusBar1");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* Edit1 = Find<QLineEdit>(form, "Edit1");
+  auto* Button1 = Find<QPushButton>(form, "Button1");
+  auto* Button2 = Find<QPushButton>(form, "Button2");
+  auto* SpeedButton1 = Find<QToolButton>(form, "SpeedButton1");
+  auto* Label26 = Find<QLabel>(form, "Label26");
+  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
   QCOMPARE(form.windowTitle(), QStringLiteral("ZorvalinV4.7"));
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zorvalin"));
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
@@ -84,9 +93,9 @@ void StartupTest::windowFrame() {
   QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
 
   // The three bands: the banner keeps its 81 pixels above the pages.
-  QCOMPARE(form.Panel3->height(), 81);
-  QCOMPARE(form.StatusBar1->height(), 26);
-  QVERIFY(form.Panel3->geometry().bottom() < form.PageControl1->geometry().top());
+  QCOMPARE(Panel3->height(), 81);
+  QCOMPARE(StatusBar1->height(), 26);
+  QVERIFY(Panel3->geometry().bottom() < PageControl1->geometry().top());
 
   // The dialog exists from the start, hidden.
   QCOMPARE(program.Form2().objectName(), QStringLiteral("Form2"));
@@ -94,16 +103,16 @@ void StartupTest::windowFrame() {
   QCOMPARE(program.platform.modalDialogsShown, 0);
 
   // Hidden auxiliary controls.
-  QVERIFY(form.Edit1->isHidden());
-  QCOMPARE(form.Edit1->text(), QStringLiteral("Edit1"));
-  QVERIFY(form.Button1->isHidden());
-  QCOMPARE(form.Button1->text(), Utf8("输入完毕"));
-  QVERIFY(form.Button2->isHidden());
-  QCOMPARE(form.Button2->text(), QStringLiteral("Button2"));
-  QVERIFY(form.SpeedButton1->isHidden());
-  QCOMPARE(form.SpeedButton1->text(), Utf8("计算"));
-  QVERIFY(form.Label26->isHidden());
-  QVERIFY(form.Memo2->isHidden());
+  QVERIFY(Edit1->isHidden());
+  QCOMPARE(Edit1->text(), QStringLiteral("Edit1"));
+  QVERIFY(Button1->isHidden());
+  QCOMPARE(Button1->text(), Utf8("输入完毕"));
+  QVERIFY(Button2->isHidden());
+  QCOMPARE(Button2->text(), QStringLiteral("Button2"));
+  QVERIFY(SpeedButton1->isHidden());
+  QCOMPARE(SpeedButton1->text(), Utf8("计算"));
+  QVERIFY(Label26->isHidden());
+  QVERIFY(Memo2->isHidden());
 
   QVERIFY(program.platform.errors.isEmpty());
   QVERIFY(program.platform.messages.isEmpty());
@@ -141,13 +150,14 @@ void StartupTest::controlsAreFoundByName() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   const QList<QWidget*> found = form.findChildren<QWidget*>(name);
   QCOMPARE(found.size(), 1);
   if (page >= 0) {
-    QVERIFY(form.PageControl1->widget(page)->isAncestorOf(found.front()));
+    QVERIFY(PageControl1->widget(page)->isAncestorOf(found.front()));
   } else {
-    for (int index = 0; index < form.PageControl1->count(); ++index) {
-      QVERIFY(!form.PageControl1->widget(index)->isAncestorOf(found.front()));
+    for (int index = 0; index < PageControl1->count(); ++index) {
+      QVERIFY(!PageControl1->widget(index)->isAncestorOf(found.front()));
     }
   }
 }
@@ -156,6 +166,9 @@ void StartupTest::pagesInOrder() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet1 = Find<QWidget>(form, "TabSheet1");
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
   const struct {
     const char* name;
     const char* caption;
@@ -165,55 +178,66 @@ void StartupTest::pagesInOrder() {
                {"TabSheet2", "日期计算"},
                {"TabSheet8", "新办法"},
                {"TabSheet3", "关于"}};
-  QCOMPARE(form.PageControl1->count(), 6);
+  QCOMPARE(PageControl1->count(), 6);
   for (int index = 0; index < 6; ++index) {
-    QCOMPARE(form.PageControl1->widget(index)->objectName(), QString::fromLatin1(pages[index].name));
-    QCOMPARE(form.PageControl1->tabText(index), Utf8(pages[index].caption));
+    QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(pages[index].name));
+    QCOMPARE(PageControl1->tabText(index), Utf8(pages[index].caption));
   }
-  QCOMPARE(form.PageControl1->currentIndex(), 0);
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet1);
+  QCOMPARE(PageControl1->currentIndex(), 0);
+  QCOMPARE(PageControl1->currentWidget(), TabSheet1);
   // The focus is in the amount box of the first page.
-  QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.edtBd));
-  QVERIFY(form.edtBd->text().isEmpty());
+  QCOMPARE(form.focusWidget(), static_cast<QWidget*>(edtBd));
+  QVERIFY(edtBd->text().isEmpty());
 }
 
 void StartupTest::pagesAndTheirBlendingControlsShareTheButtonFace() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Panel2 = Find<QFrame>(form, "Panel2");
+  auto* Panel5 = Find<QFrame>(form, "Panel5");
+  auto* Panel1 = Find<QFrame>(form, "Panel1");
+  auto* Panel4 = Find<QFrame>(form, "Panel4");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Memo1 = Find<QTextEdit>(form, "Memo1");
   // As the window draws it, the page under the control included.
   const auto drawnAt = [&form](QWidget* widget, QPoint point) {
     return QColor(form.grab().toImage().pixel(widget->mapTo(&form, point)));
   };
   // A spot on each page's panel that no control covers.
   const QPoint bare(460, 150);
-  for (QFrame* panel : {form.Panel2, form.Panel5, form.Panel1, form.Panel4}) {
-    form.PageControl1->setCurrentWidget(panel->parentWidget());
+  for (QFrame* panel : {Panel2, Panel5, Panel1, Panel4}) {
+    PageControl1->setCurrentWidget(panel->parentWidget());
     QCOMPARE(drawnAt(panel, bare), ButtonFace());
   }
   // The read-only result and the about memo blend into their pages.
-  QVERIFY(form.Edit5->text().isEmpty());
-  QCOMPARE(drawnAt(form.Edit5, QPoint(60, 9)), drawnAt(form.Panel1, bare));
-  QVERIFY(form.Memo1->document()->findBlockByNumber(4).text().isEmpty());  // line 5
-  QCOMPARE(drawnAt(form.Memo1, QPoint(240, 56)), drawnAt(form.Panel4, bare));
+  QVERIFY(Edit5->text().isEmpty());
+  QCOMPARE(drawnAt(Edit5, QPoint(60, 9)), drawnAt(Panel1, bare));
+  QVERIFY(Memo1->document()->findBlockByNumber(4).text().isEmpty());  // line 5
+  QCOMPARE(drawnAt(Memo1, QPoint(240, 56)), drawnAt(Panel4, bare));
 }
 
 void StartupTest::statusBarPanels() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QCOMPARE(form.StatusPanel1->text(), Utf8("  科技服务审判"));
-  QCOMPARE(form.StatusPanel2->text(), Utf8("采用07年4月1日新办法"));
-  QVERIFY(!form.StatusPanel3->text().isEmpty());
-  QCOMPARE(form.StatusPanel1->width(), 100);
-  QCOMPARE(form.StatusPanel2->width(), 150);
-  QVERIFY(form.StatusPanel1->isVisible());
-  QVERIFY(form.StatusPanel2->isVisible());
-  QVERIFY(form.StatusPanel3->isVisible());
+  auto* StatusPanel1 = Find<QLabel>(form, "StatusPanel1");
+  auto* StatusPanel2 = Find<QLabel>(form, "StatusPanel2");
+  auto* StatusPanel3 = Find<QLabel>(form, "StatusPanel3");
+  auto* StatusBar1 = Find<QStatusBar>(form, "StatusBar1");
+  QCOMPARE(StatusPanel1->text(), Utf8("  科技服务审判"));
+  QCOMPARE(StatusPanel2->text(), Utf8("采用07年4月1日新办法"));
+  QVERIFY(!StatusPanel3->text().isEmpty());
+  QCOMPARE(StatusPanel1->width(), 100);
+  QCOMPARE(StatusPanel2->width(), 150);
+  QVERIFY(StatusPanel1->isVisible());
+  QVERIFY(StatusPanel2->isVisible());
+  QVERIFY(StatusPanel3->isVisible());
   // Left to right: 1, 2, 3.
-  const int left1 = form.StatusPanel1->mapTo(form.StatusBar1, QPoint(0, 0)).x();
-  const int left2 = form.StatusPanel2->mapTo(form.StatusBar1, QPoint(0, 0)).x();
-  const int left3 = form.StatusPanel3->mapTo(form.StatusBar1, QPoint(0, 0)).x();
+  const int left1 = StatusPanel1->mapTo(StatusBar1, QPoint(0, 0)).x();
+  const int left2 = StatusPanel2->mapTo(StatusBar1, QPoint(0, 0)).x();
+  const int left3 = StatusPanel3->mapTo(StatusBar1, QPoint(0, 0)).x();
   QVERIFY(left1 < left2);
   QVERIFY(left2 < left3);
 }
@@ -222,38 +246,46 @@ void StartupTest::widenedWindowWidensTheLastPanel() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QTRY_COMPARE(form.StatusBar1->width(), form.width());
+  auto* StatusBar1 = Find<QStatusBar>(form, "StatusBar1");
+  auto* StatusPanel3 = Find<QLabel>(form, "StatusPanel3");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* StatusPanel1 = Find<QLabel>(form, "StatusPanel1");
+  auto* StatusPanel2 = Find<QLabel>(form, "StatusPanel2");
+  auto* Panel3 = Find<QFrame>(form, "Panel3");
+  QTRY_COMPARE(StatusBar1->width(), form.width());
   // The last panel reaches the bar's right edge: only the layout's spacing
   // and the window's size grip lie to its right.
-  const auto* grip = form.StatusBar1->findChild<QSizeGrip*>();
+  const auto* grip = StatusBar1->findChild<QSizeGrip*>();
   const int edge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
-                                                         : form.StatusBar1->width();
-  const int gap = edge - RightEdgeIn(form.StatusPanel3, form.StatusBar1);
+                                                         : StatusBar1->width();
+  const int gap = edge - RightEdgeIn(StatusPanel3, StatusBar1);
   QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));
   if (grip != nullptr && grip->isVisible()) {
-    QVERIFY(grip->geometry().right() >= form.StatusBar1->width() - 4);
+    QVERIFY(grip->geometry().right() >= StatusBar1->width() - 4);
   }
-  const int panel3Width = form.StatusPanel3->width();
-  const int pagesWidth = form.PageControl1->width();
+  const int panel3Width = StatusPanel3->width();
+  const int pagesWidth = PageControl1->width();
 
   form.resize(form.width() + 300, form.height());
-  QTRY_COMPARE(form.StatusBar1->width(), form.width());
-  QCOMPARE(form.StatusPanel1->width(), 100);
-  QCOMPARE(form.StatusPanel2->width(), 150);
-  QCOMPARE(form.StatusPanel3->width(), panel3Width + 300);
-  QCOMPARE(form.PageControl1->width(), pagesWidth + 300);
+  QTRY_COMPARE(StatusBar1->width(), form.width());
+  QCOMPARE(StatusPanel1->width(), 100);
+  QCOMPARE(StatusPanel2->width(), 150);
+  QCOMPARE(StatusPanel3->width(), panel3Width + 300);
+  QCOMPARE(PageControl1->width(), pagesWidth + 300);
   const int widenedEdge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
-                                                                : form.StatusBar1->width();
-  QCOMPARE(widenedEdge - RightEdgeIn(form.StatusPanel3, form.StatusBar1), gap);
-  QCOMPARE(form.Panel3->height(), 81);
-  QCOMPARE(form.StatusBar1->height(), 26);
+                                                                : StatusBar1->width();
+  QCOMPARE(widenedEdge - RightEdgeIn(StatusPanel3, StatusBar1), gap);
+  QCOMPARE(Panel3->height(), 81);
+  QCOMPARE(StatusBar1->height(), 26);
 }
 
 void StartupTest::narrowWindowKeepsEveryTabWithinReach() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  QTabBar* tabs = form.PageControl1->tabBar();
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet3 = Find<QWidget>(form, "TabSheet3");
+  QTabBar* tabs = PageControl1->tabBar();
   const auto arrow = [tabs](Qt::ArrowType direction) -> QToolButton* {
     for (auto* button : tabs->findChildren<QToolButton*>()) {
       if (button->arrowType() == direction) return button;
@@ -279,13 +311,13 @@ void StartupTest::narrowWindowKeepsEveryTabWithinReach() {
   const QRect about = tabs->tabRect(last);
   QVERIFY(about.right() <= qMin(right->x(), arrow(Qt::LeftArrow)->x()));
   QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, about.center());
-  QCOMPARE(form.PageControl1->currentWidget(), form.TabSheet3);
+  QCOMPARE(PageControl1->currentWidget(), TabSheet3);
 }
 
 void StartupTest::firstStartWritesTheDefaults() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚50元 人格侵权100元"));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8("离婚50元 人格侵权100元"));
   const BaseAmounts stored = program.Store().ReadBases();
   QCOMPARE(stored.divorceBase, 50);
   QCOMPARE(stored.personalityBase, 100);
@@ -296,7 +328,7 @@ void StartupTest::laterStartShowsTheStoredSummary() {
   ProgramUnderTest program;
   program.StoreBases(200, 300);
   QVERIFY(program.Start());
-  QCOMPARE(program.Form1().SpeedButtonjishu->text(), Utf8("离婚200元 人格权300元"));
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8("离婚200元 人格权300元"));
   const BaseAmounts stored = program.Store().ReadBases();
   QCOMPARE(stored.divorceBase, 200);
   QCOMPARE(stored.personalityBase, 300);
@@ -308,28 +340,41 @@ void StartupTest::unwritableStoreAtStart() {
   QVERIFY(MakeStoreUnwritable(program));
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  auto* TabSheet5 = Find<QWidget>(form, "TabSheet5");
+  auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+  auto* SpeedButton4 = Find<QToolButton>(form, "SpeedButton4");
+  auto* TabSheet2 = Find<QWidget>(form, "TabSheet2");
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Label13 = Find<QLabel>(form, "Label13");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
+  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
   QCOMPARE(program.platform.errors,
            QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
-  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kDesignCaption));
-  QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.edtBd));
+  QCOMPARE(SpeedButtonjishu->text(), Utf8(kDesignCaption));
+  QCOMPARE(form.focusWidget(), static_cast<QWidget*>(edtBd));
 
   // The fee computation reads the store and fails there, leaving the caption.
-  TypeKeys(form.edtBd, QStringLiteral("1"));
+  TypeKeys(edtBd, QStringLiteral("1"));
   QCOMPARE(program.platform.errors.size(), 2);
   QCOMPARE(program.platform.errors.at(1), QStringLiteral("Failed to get data for 'lihun'"));
-  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kDesignCaption));
-  QVERIFY(form.SpeedButton3->text().isEmpty());
+  QCOMPARE(SpeedButtonjishu->text(), Utf8(kDesignCaption));
+  QVERIFY(SpeedButton3->text().isEmpty());
 
   // The pages that need no store work.
-  form.PageControl1->setCurrentWidget(form.TabSheet5);
-  TypeKeys(form.Edit7, QStringLiteral("1000"));
-  QCOMPARE(form.SpeedButton4->text(), QStringLiteral("50.00"));
-  form.PageControl1->setCurrentWidget(form.TabSheet2);
-  TypeKeys(form.Edit2, QStringLiteral("1"));
-  QCOMPARE(form.Edit2->text(), QStringLiteral("01"));
-  QVERIFY(!form.Edit5->text().isEmpty());
-  QVERIFY(!form.Label13->text().isEmpty());
-  QCOMPARE(form.GGdate->selectedDate(), form.DateTimePicker1->date().addDays(1));
+  PageControl1->setCurrentWidget(TabSheet5);
+  TypeKeys(Edit7, QStringLiteral("1000"));
+  QCOMPARE(SpeedButton4->text(), QStringLiteral("50.00"));
+  PageControl1->setCurrentWidget(TabSheet2);
+  TypeKeys(Edit2, QStringLiteral("1"));
+  QCOMPARE(Edit2->text(), QStringLiteral("01"));
+  QVERIFY(!Edit5->text().isEmpty());
+  QVERIFY(!Label13->text().isEmpty());
+  QCOMPARE(GGdate->selectedDate(), DateTimePicker1->date().addDays(1));
   QCOMPARE(program.platform.errors.size(), 2);
   QVERIFY(program.platform.messages.isEmpty());
 }
@@ -365,8 +410,8 @@ void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   QCOMPARE(platform.errors,
            QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QCOMPARE(form.SpeedButtonjishu->text(), Utf8(kDesignCaption));
-  TypeKeys(form.edtBd, QStringLiteral("1"));
+  QCOMPARE(Find<QToolButton>(form, "SpeedButtonjishu")->text(), Utf8(kDesignCaption));
+  TypeKeys(Find<QLineEdit>(form, "edtBd"), QStringLiteral("1"));
   QCOMPARE(platform.errors.size(), 2);
 }
 
@@ -375,14 +420,15 @@ void StartupTest::activationHandlerRunsOnce() {
   program.StoreBases(200, 300);
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
   QVERIFY(form.HasActivated());
   // A caption that no activation would write: it shows whether one ran again.
-  form.SpeedButtonjishu->setText(QStringLiteral("unchanged"));
+  SpeedButtonjishu->setText(QStringLiteral("unchanged"));
   program.Store().WriteBases(120, 130);
 
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&form, &activate);
-  QCOMPARE(form.SpeedButtonjishu->text(), QStringLiteral("unchanged"));
+  QCOMPARE(SpeedButtonjishu->text(), QStringLiteral("unchanged"));
 
   // Away to another window and back.
   QWidget other;
@@ -392,14 +438,14 @@ void StartupTest::activationHandlerRunsOnce() {
   QVERIFY(QTest::qWaitForWindowActive(&other));
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
-  QCOMPARE(form.SpeedButtonjishu->text(), QStringLiteral("unchanged"));
+  QCOMPARE(SpeedButtonjishu->text(), QStringLiteral("unchanged"));
 
   // Hidden and shown again.
   form.hide();
   form.show();
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
-  QCOMPARE(form.SpeedButtonjishu->text(), QStringLiteral("unchanged"));
+  QCOMPARE(SpeedButtonjishu->text(), QStringLiteral("unchanged"));
   QVERIFY(program.platform.errors.isEmpty());
 }
 
@@ -433,19 +479,28 @@ void StartupTest::datePageInitialState() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
+  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
+  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
+  auto* Label13 = Find<QLabel>(form, "Label13");
+  auto* Label14 = Find<QLabel>(form, "Label14");
+  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
+  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  auto* ComboBox3 = Find<QComboBox>(form, "ComboBox3");
   const QDate today = QDate::currentDate();
-  QCOMPARE(form.Edit2->text(), QStringLiteral("0"));
-  QVERIFY(form.Edit5->text().isEmpty());
-  QVERIFY(form.Label13->text().isEmpty());
-  QVERIFY(form.Label14->text().isEmpty());
-  QCOMPARE(form.DateTimePicker1->date(), today);
-  QCOMPARE(form.GGdate->selectedDate(), today);
-  QCOMPARE(form.GGdate->yearShown(), today.year());
-  QCOMPARE(form.GGdate->monthShown(), today.month());
+  QCOMPARE(Edit2->text(), QStringLiteral("0"));
+  QVERIFY(Edit5->text().isEmpty());
+  QVERIFY(Label13->text().isEmpty());
+  QVERIFY(Label14->text().isEmpty());
+  QCOMPARE(DateTimePicker1->date(), today);
+  QCOMPARE(GGdate->selectedDate(), today);
+  QCOMPARE(GGdate->yearShown(), today.year());
+  QCOMPARE(GGdate->monthShown(), today.month());
   // The three lists at item 0.
-  QCOMPARE(form.ComboBox1->currentText(), Utf8("全额交纳"));
-  QCOMPARE(form.ComboBox2->currentText(), Utf8("小写金额"));
-  QCOMPARE(form.ComboBox3->currentText(), Utf8("小写金额"));
+  QCOMPARE(ComboBox1->currentText(), Utf8("全额交纳"));
+  QCOMPARE(ComboBox2->currentText(), Utf8("小写金额"));
+  QCOMPARE(ComboBox3->currentText(), Utf8("小写金额"));
 }
 
 void StartupTest::editMenusInChinese_data() {

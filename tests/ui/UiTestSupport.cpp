@@ -74,7 +74,10 @@ bool ProgramUnderTest::Start() {
   // Started: the first activation has run, and the window, once painted, has
   // made its banner browser.
   return QTest::qWaitFor(
-      [this] { return windows_.Form1->HasActivated() && windows_.Form1->WebBrowser1 != nullptr; },
+      [this] {
+        return windows_.Form1->HasActivated() &&
+               windows_.Form1->findChild<QWidget*>(QStringLiteral("WebBrowser1")) != nullptr;
+      },
       5000);
 }
 

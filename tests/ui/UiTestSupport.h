@@ -1,10 +1,23 @@
 #pragma once
 // The program's windows on the offscreen platform, on a temporary store, with
-// a recording platform; and the ways a user drives them: typing key by key,
-// pasting, opening and closing a drop-down list.
+// a recording platform; the kinds of control the tests find in them by name;
+// and the ways a user drives them: typing key by key, pasting, opening and
+// closing a drop-down list.
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 #include <deque>
 #include <functional>
@@ -73,6 +86,19 @@ class ProgramUnderTest {
   std::string storePath_;
   ProgramWindows windows_;
 };
+
+// The window's control of that objectName, as the user's tools (a screen
+// reader, an automation tool) find it, taken as the kind of control the test
+// drives. A window without it ends the test program, naming the control.
+template <class Control>
+Control* Find(const QWidget& window, const QString& name) {
+  auto* control = window.findChild<Control*>(name);
+  if (control == nullptr) {
+    qFatal("%s has no %s named %s", qPrintable(window.objectName()), Control::staticMetaObject.className(),
+           qPrintable(name));
+  }
+  return control;
+}
 
 // Types the text one key at a time into the widget.
 void TypeKeys(QWidget* widget, const QString& text);

@@ -1,21 +1,12 @@
-// The reference page (新办法) and the about page (关于): fixed texts and
-// pictures, no computation.
+#include "ui/AboutPage.h"
 
-#include <QFile>
-#include <QVBoxLayout>
-
+#include "ui/Addresses.h"
 #include "ui/Design.h"
-#include "ui/Form1.h"
-#include "ui/TextBridge.h"
+#include "ui/EventGuard.h"
+#include "ui/Resources.h"
 
 namespace zorvalin {
 namespace {
-
-QString ResourceText(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
-}
 
 // A shape of the default kind: a black pen of one pixel around a white fill.
 QFrame* NewShape(QWidget* parent, const char* name, int left, int top, int width, int height) {
@@ -36,22 +27,9 @@ constexpr qreal kAboutLinePitch = 12.5;
 
 }  // namespace
 
-void TForm1::BuildReferencePage() {
-  auto* layout = new QVBoxLayout(TabSheet8);
-  layout->setContentsMargins(0, 0, 0, 0);
-  RichEdit1 = new QPlainTextEdit(TabSheet8);
-  RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-  RichEdit1->setReadOnly(true);
-  RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RichEdit1->setFont(DesignFont(Face::Song, 13));
-  SetTextColour(RichEdit1, kBlack);
-  SetBackground(RichEdit1, kCream);
-  RichEdit1->setPlainText(ResourceText(QStringLiteral(":/texts/reference.txt")));
-  layout->addWidget(RichEdit1);
-}
-
-void TForm1::BuildAboutPage() {
+TAboutPage::TAboutPage(QWidget* parent, Platform& platform) : QWidget(parent), platform_(platform) {
+  setObjectName(QStringLiteral("TabSheet3"));
+  Panel4 = NewPagePanel(this, "Panel4");
   QWidget* p = Panel4;
   Image1 = NewPicture(p, "Image1", ":/pictures/portrait.png");
   Image1->setScaledContents(true);  // stretched to the control
@@ -88,7 +66,9 @@ void TForm1::BuildAboutPage() {
   Image2->setCursor(Qt::PointingHandCursor);
   Place(Image2, 0, 8, 217, 65);
 
-  On(Image2, &TImage::clicked, &TForm1::Image2Click);
+  On(platform_, Image2, &TImage::clicked, this, &TAboutPage::Image2Click);
 }
+
+void TAboutPage::Image2Click() { platform_.OpenAddress(WebsiteUrl()); }
 
 }  // namespace zorvalin

@@ -1,8 +1,8 @@
-// The date page (日期计算): a start date plus a number of days gives the
-// deadline day, its weekday, its weekend and holiday marks, and the day the
-// period runs to when the deadline day is a day off.
+#include "ui/DatePage.h"
 
+#include <QDate>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTextFrame>
 
@@ -11,7 +11,7 @@
 #include "text/NumberParse.h"
 #include "ui/CalendarDay.h"
 #include "ui/Design.h"
-#include "ui/Form1.h"
+#include "ui/EventGuard.h"
 #include "ui/HolidayCalendarFormat.h"
 #include "ui/TextBridge.h"
 
@@ -56,7 +56,10 @@ void FitHelpLines(QTextEdit* memo) {
 
 }  // namespace
 
-void TForm1::BuildDatePage() {
+TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const HolidayCalendar> holidays)
+    : QWidget(parent), platform_(platform), holidays_(std::move(holidays)) {
+  setObjectName(QStringLiteral("TabSheet2"));
+  Panel1 = NewPagePanel(this, "Panel1");
   QWidget* p = Panel1;
   // Month and weekday names in Chinese, as everything else on the page; the
   // page's controls take the page's locale.
@@ -112,10 +115,8 @@ void TForm1::BuildDatePage() {
   Image6 = NewPicture(p, "Image6", ":/pictures/result-heading.jpg");
   Place(Image6, 37, 98, 57, 152);
 
-  SpeedButton2 = NewSpeedButton(p, "SpeedButton2", "显示说明", song15, kBlack, /*flat=*/true, 367,
-                                5, 76, 50);
-  SpeedButton1 = NewSpeedButton(p, "SpeedButton1", "计算", song15, kNavy, /*flat=*/true, 440, 33,
-                                52, 22);
+  SpeedButton2 = NewSpeedButton(p, "SpeedButton2", "显示说明", song15, kBlack, /*flat=*/true, 367, 5, 76, 50);
+  SpeedButton1 = NewSpeedButton(p, "SpeedButton1", "计算", song15, kNavy, /*flat=*/true, 440, 33, 52, 22);
   SpeedButton1->hide();
 
   Memo2 = new QTextEdit(p);
@@ -134,15 +135,21 @@ void TForm1::BuildDatePage() {
   LabelDeadline = new TDeadlineLine(p, holidays_);
   LabelDeadline->stackUnder(Memo2);  // the help covers it too
 
-  On(DateTimePicker1, &QDateEdit::dateChanged, &TForm1::SpeedButton1Click);
-  On(Edit2, &QLineEdit::textChanged, &TForm1::SpeedButton1Click);
-  On(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
-  On(Edit2, &TEdit::keyPressed, &TForm1::Edit2KeyPress);
-  On(SpeedButton2, &TSpeedButton::mouseEntered, &TForm1::SpeedButton2MouseEnter);
-  On(SpeedButton2, &TSpeedButton::mouseLeft, &TForm1::SpeedButton2MouseLeave);
+  On(platform_, DateTimePicker1, &QDateEdit::dateChanged, this, &TDatePage::SpeedButton1Click);
+  On(platform_, Edit2, &QLineEdit::textChanged, this, &TDatePage::SpeedButton1Click);
+  On(platform_, SpeedButton1, &QToolButton::clicked, this, &TDatePage::SpeedButton1Click);
+  On(platform_, Edit2, &TEdit::keyPressed, this, &TDatePage::Edit2KeyPress);
+  On(platform_, SpeedButton2, &TSpeedButton::mouseEntered, this, &TDatePage::SpeedButton2MouseEnter);
+  On(platform_, SpeedButton2, &TSpeedButton::mouseLeft, this, &TDatePage::SpeedButton2MouseLeave);
+
+  // Today on both date controls.
+  const QDate today = QDate::currentDate();
+  GGdate->SetDate(today);
+  const QSignalBlocker blocker(DateTimePicker1);
+  DateTimePicker1->setDate(today);
 }
 
-void TForm1::SpeedButton1Click() {
+void TDatePage::SpeedButton1Click() {
   if (Edit2->text().isEmpty()) return;
   Label14->setText(QString());
   LabelDeadline->clear();
@@ -158,14 +165,16 @@ void TForm1::SpeedButton1Click() {
     Label14->adjustSize();
     LabelDeadline->ShowFor(result);
   } catch (const std::exception&) {
-    platform_.ShowMessage(this, Ui("填写有误，系统恢复默认值"));
-    SetEditText(Edit2, "0", &TForm1::SpeedButton1Click);
+    platform_.ShowMessage(window(), Ui("填写有误，系统恢复默认值"));
+    SetEditText(Edit2, "0", [this] { SpeedButton1Click(); });
   }
 }
 
-void TForm1::Edit2KeyPress(QChar key) { EmptyOnEnter(key, Edit2, &TForm1::SpeedButton1Click); }
+void TDatePage::Edit2KeyPress(QChar key) {
+  EmptyOnEnter(key, Edit2, [this] { SpeedButton1Click(); });
+}
 
-void TForm1::SpeedButton2MouseEnter() { Memo2->show(); }
-void TForm1::SpeedButton2MouseLeave() { Memo2->hide(); }
+void TDatePage::SpeedButton2MouseEnter() { Memo2->show(); }
+void TDatePage::SpeedButton2MouseLeave() { Memo2->hide(); }
 
 }  // namespace zorvalin

@@ -1,0 +1,33 @@
+#pragma once
+// The about page (关于, TabSheet3): the maker's details, pictures, and the
+// link picture that opens the project's website.
+
+#include <QFrame>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "ui/Controls.h"
+#include "ui/Platform.h"
+
+namespace zorvalin {
+
+class TAboutPage : public QWidget {
+  Q_OBJECT
+ public:
+  TAboutPage(QWidget* parent, Platform& platform);
+
+  void Image2Click();
+
+ private:
+  Platform& platform_;
+
+  QFrame* Panel4 = nullptr;
+  TImage* Image1 = nullptr;
+  QFrame* Shape1 = nullptr;
+  QFrame* Shape2 = nullptr;
+  QTextEdit* Memo1 = nullptr;  // a fixed line pitch, so the twelve lines fit
+  QFrame* Panel6 = nullptr;
+  TImage* Image2 = nullptr;
+};
+
+}  // namespace zorvalin

@@ -1,0 +1,45 @@
+#pragma once
+// The banner strip (Panel3) at the top of the main window: the project's
+// banner page in an embedded browser, the static picture once a navigation
+// has failed; and the hidden edit through which a result reaches the
+// clipboard.
+
+#include <QFrame>
+#include <QString>
+
+#include "ui/Controls.h"
+#include "ui/Platform.h"
+
+namespace zorvalin {
+
+class TBannerStrip : public QFrame {
+  Q_OBJECT
+ public:
+  TBannerStrip(QWidget* parent, Platform& platform);
+
+  // Asks for the banner page. The browser takes a tenth of a second or more to
+  // start, so it is made only once the window has been painted.
+  void RequestBannerPage();
+  void WindowPainted();
+
+  // Copies the text to the clipboard through the hidden Edit1: sets its text,
+  // selects all of it and copies the selection.
+  void CopyThroughEdit1(const QString& text);
+
+  void WebBrowser1NavigateError();
+  void Image3Click();
+
+ private:
+  void CreateBrowserWhenReady();
+
+  Platform& platform_;
+  bool requested_ = false;
+  bool painted_ = false;
+
+  TEdit* Edit1 = nullptr;  // hidden
+  TImage* Image3 = nullptr;
+  QFrame* Panel7 = nullptr;        // above Image3, holds the browser
+  QWidget* WebBrowser1 = nullptr;  // made once the window has been painted
+};
+
+}  // namespace zorvalin

@@ -1,0 +1,54 @@
+#pragma once
+// The date page (日期计算, TabSheet2): a start date plus a number of days
+// gives the deadline day, its weekday, its weekend and holiday marks, and the
+// day the period runs to when the deadline day is a day off.
+
+#include <memory>
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "dates/HolidayCalendar.h"
+#include "ui/Controls.h"
+#include "ui/DeadlineLine.h"
+#include "ui/Platform.h"
+
+namespace zorvalin {
+
+class TDatePage : public QWidget {
+  Q_OBJECT
+ public:
+  // Both dates start at today. The holidays give the calendar's colours and
+  // the deadline line.
+  TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const HolidayCalendar> holidays);
+
+  void SpeedButton1Click();
+  void Edit2KeyPress(QChar key);
+  void SpeedButton2MouseEnter();
+  void SpeedButton2MouseLeave();
+
+ private:
+  Platform& platform_;
+  std::shared_ptr<const HolidayCalendar> holidays_;
+
+  QFrame* Panel1 = nullptr;
+  QFrame* Bevel3 = nullptr;
+  QLabel* Label3 = nullptr;
+  QDateEdit* DateTimePicker1 = nullptr;
+  QLabel* Label5 = nullptr;
+  TEdit* Edit2 = nullptr;
+  TSpeedButton* SpeedButton2 = nullptr;
+  TSpeedButton* SpeedButton1 = nullptr;
+  QLineEdit* Edit5 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label14 = nullptr;
+  TImage* Image6 = nullptr;
+  TMonthCalendar* GGdate = nullptr;
+  TDeadlineLine* LabelDeadline = nullptr;
+  QTextEdit* Memo2 = nullptr;  // a fixed line pitch, so the fifteen lines fit
+};
+
+}  // namespace zorvalin
