@@ -338,28 +338,34 @@ void CaseFeePageTest::wheelOverAnUnfocusedListGoesToThePage() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
-  TypeKeys(form.edtBd, QStringLiteral("150000"));
-  QVERIFY(form.edtBd->hasFocus());
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* Panel2 = Find<QFrame>(form, "Panel2");
+  auto* ComboBox1 = Find<QComboBox>(form, "ComboBox1");
+  auto* ComboBox2 = Find<QComboBox>(form, "ComboBox2");
+  auto* Label26 = Find<QLabel>(form, "Label26");
+  auto* SpeedButton3 = Find<QToolButton>(form, "SpeedButton3");
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  QVERIFY(edtBd->hasFocus());
   int turnsOnThePage = 0;
   WheelCounter counter(turnsOnThePage);
-  form.Panel2->installEventFilter(&counter);
+  Panel2->installEventFilter(&counter);
 
-  for (TComboBox* list : {form.ComboBox1, form.ComboBox2}) {
+  for (QComboBox* list : {ComboBox1, ComboBox2}) {
     TurnWheelOver(list, 1);
     QCOMPARE(list->currentIndex(), 0);
   }
   QCOMPARE(turnsOnThePage, 2);
-  QVERIFY(form.edtBd->hasFocus());
-  QVERIFY(form.Label26->isHidden());
-  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
+  QVERIFY(edtBd->hasFocus());
+  QVERIFY(Label26->isHidden());
+  QCOMPARE(SpeedButton3->text(), QStringLiteral("3300.00"));
 
   // The focused list takes the wheel, as it takes the arrow keys: its item
   // changes, and the next computation uses it.
-  form.ComboBox2->setFocus();
-  TurnWheelOver(form.ComboBox2, 1);
-  QCOMPARE(form.ComboBox2->currentIndex(), 1);
+  ComboBox2->setFocus();
+  TurnWheelOver(ComboBox2, 1);
+  QCOMPARE(ComboBox2->currentIndex(), 1);
   QCOMPARE(turnsOnThePage, 2);
-  QCOMPARE(form.SpeedButton3->text(), QStringLiteral("3300.00"));
+  QCOMPARE(SpeedButton3->text(), QStringLiteral("3300.00"));
 }
 
 void CaseFeePageTest::firstRunCaptionThenSummary() {
