@@ -49,7 +49,7 @@ class TForm1 : public QMainWindow {
   QFrame* Panel3 = nullptr;
   TImage* Image3 = nullptr;
   QFrame* Panel7 = nullptr;
-  QWidget* WebBrowser1 = nullptr;  // created once the window has been shown
+  QWidget* WebBrowser1 = nullptr;  // created once shown, if the banner page answers
   TEdit* Edit1 = nullptr;
 
   QTabWidget* PageControl1 = nullptr;
@@ -189,6 +189,7 @@ class TForm1 : public QMainWindow {
   void BuildReferencePage();
   void BuildAboutPage();
   void CreateBannerBrowserWhenShown();
+  void ShowBannerPage(bool answered);
 
   // Connects a signal to a handler through the event guard.
   template <class Sender, class Signal, class Handler>
@@ -209,6 +210,7 @@ class TForm1 : public QMainWindow {
   bool activated_ = false;
   bool shown_ = false;  // painted on the screen at least once
   bool bannerRequested_ = false;
+  bool bannerChecked_ = false;  // the banner address has been asked, once per run
 };
 
 }  // namespace zorvalin

@@ -1,6 +1,6 @@
 // The banner strip: the project's banner page in an embedded browser, the
-// static picture once a navigation has failed, and the pictures that open the
-// website and the desktop calculator.
+// static picture while the page has not answered or once a navigation has
+// failed, and the pictures that open the website and the desktop calculator.
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -38,6 +38,8 @@ void TForm1::BuildBanner() {
   Panel7 = new QFrame(Panel3);  // added last, so it lies above the picture
   Panel7->setObjectName(QStringLiteral("Panel7"));
   Panel7->setFrameStyle(QFrame::NoFrame);
+  // Until a browser is in it, the empty panel lets clicks reach the picture.
+  Panel7->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* browserPlace = new QVBoxLayout(Panel7);
   browserPlace->setContentsMargins(0, 0, 0, 0);
   strip->addWidget(Panel7, 0, 0);
@@ -50,19 +52,29 @@ void TForm1::FormCreate() {
   CreateBannerBrowserWhenShown();
 }
 
-// The browser is made once the window is on the screen, so that the window is
-// usable at once; it then starts loading the banner page.
+// Once the window is on the screen, so that it is usable at once, the banner
+// address is asked whether the page is there; only then is a browser started.
 void TForm1::CreateBannerBrowserWhenShown() {
-  if (!bannerRequested_ || !shown_ || WebBrowser1 != nullptr || !Panel7->isVisible()) return;
-  WebBrowser1 = platform_.CreateBannerBrowser(Panel7, BannerUrl(), [this] {
-    RunGuarded(platform_, this, [this] { WebBrowser1NavigateError(); });
+  if (!bannerRequested_ || !shown_ || bannerChecked_ || !Panel7->isVisible()) return;
+  bannerChecked_ = true;
+  platform_.CheckBannerPage(Panel7, BannerUrl(), [this](bool answered) {
+    RunGuarded(platform_, this, [this, answered] { ShowBannerPage(answered); });
   });
+}
+
+void TForm1::ShowBannerPage(bool answered) {
+  if (answered) {
+    WebBrowser1 = platform_.CreateBannerBrowser(Panel7, BannerUrl(), [this] {
+      RunGuarded(platform_, this, [this] { WebBrowser1NavigateError(); });
+    });
+  }
   if (WebBrowser1 == nullptr) {
-    Panel7->hide();  // no browser in this build: the picture shows from the start
+    Panel7->hide();  // no page, or no browser to show it: the picture stays
     return;
   }
   WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
   Panel7->layout()->addWidget(WebBrowser1);
+  Panel7->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 void TForm1::WebBrowser1NavigateError() { Panel7->hide(); }

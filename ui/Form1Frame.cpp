@@ -152,8 +152,8 @@ bool TForm1::event(QEvent* event) {
 void TForm1::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (!shown_) {
-    // The browser takes a tenth of a second or more to start: it is made once
-    // the window is on the screen and painted, so the window is usable at once.
+    // The banner's check and browser wait until the window is on the screen
+    // and painted, so the window is usable at once.
     shown_ = true;
     QMetaObject::invokeMethod(this, &TForm1::CreateBannerBrowserWhenShown, Qt::QueuedConnection);
   }

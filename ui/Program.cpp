@@ -1,7 +1,5 @@
 #include "ui/Program.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 
 #include "settings/BaseAmountStore.h"
@@ -15,10 +13,9 @@ namespace zorvalin {
 
 void PrepareApplication() {
 #ifdef ZORVALIN_WITH_WEBENGINE
+  // The banner's browser module may be loaded later in the run; Qt WebEngine
+  // shares its drawing contexts with the program's windows.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  // Chromium cannot sandbox a process that runs as root; only then is its
-  // sandbox turned off.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
 }
 
