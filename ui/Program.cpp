@@ -11,14 +11,6 @@
 
 namespace zorvalin {
 
-void PrepareApplication() {
-#ifdef ZORVALIN_WITH_WEBENGINE
-  // The banner's browser module may be loaded later in the run; Qt WebEngine
-  // shares its drawing contexts with the program's windows.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
-}
-
 void SetUpApplication() {
   LoadResources();
   QApplication::setApplicationName(kApplicationTitle);
@@ -40,7 +32,6 @@ ProgramWindows CreateProgramWindows(Platform& platform, const std::string& store
 }
 
 int RunProgram(int argc, char** argv) {
-  PrepareApplication();
   QApplication application(argc, argv);
   SetUpApplication();
   QtPlatform platform;
