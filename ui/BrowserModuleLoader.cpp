@@ -15,18 +15,27 @@ QT_END_NAMESPACE
 namespace zorvalin {
 namespace {
 
-// Qt WebEngine draws through OpenGL contexts shared with the program's
-// windows, and fails without them. Qt would make the shared context when the
-// application object is made, if asked to then; but that loads the graphics
+// Qt WebEngine expects the OpenGL context that all the program's contexts
+// share to exist before it loads, and fails without it. Qt makes that context
+// with the application object when asked to then; but that loads the graphics
 // driver (some 60 MB with a software renderer) into every run, whether a
-// browser is ever started or not. So it is made here, before the module
-// loads, exactly as Qt would have made it.
+// browser is ever started or not. So it is made here, just before the module
+// loads, as Qt WebEngine itself would make it.
+QOpenGLContext* sharedContext = nullptr;
+
+void DropSharedContext() {
+  qt_gl_set_global_share_context(nullptr);
+  delete sharedContext;
+  sharedContext = nullptr;
+}
+
 void ShareOpenGLContexts() {
   if (QOpenGLContext::globalShareContext() != nullptr) return;
-  auto* context = new QOpenGLContext(QCoreApplication::instance());
-  context->setFormat(QSurfaceFormat::defaultFormat());
-  context->create();
-  qt_gl_set_global_share_context(context);
+  sharedContext = new QOpenGLContext;
+  sharedContext->setFormat(QSurfaceFormat::defaultFormat());
+  sharedContext->create();
+  qt_gl_set_global_share_context(sharedContext);
+  qAddPostRoutine(DropSharedContext);  // while the application still exists
 }
 
 }  // namespace
