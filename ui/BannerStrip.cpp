@@ -34,6 +34,8 @@ TBannerStrip::TBannerStrip(QWidget* parent, Platform& platform) : QFrame(parent)
   Panel7 = new QFrame(this);  // added last, so it lies above the picture
   Panel7->setObjectName(QStringLiteral("Panel7"));
   Panel7->setFrameStyle(QFrame::NoFrame);
+  // Until a browser is in it, the empty panel lets clicks reach the picture.
+  Panel7->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* browserPlace = new QVBoxLayout(Panel7);
   browserPlace->setContentsMargins(0, 0, 0, 0);
   strip->addWidget(Panel7, 0, 0);
@@ -51,18 +53,30 @@ void TBannerStrip::WindowPainted() {
   CreateBrowserWhenReady();
 }
 
-// The browser starts loading the banner page as soon as it is made.
+// Once the window is on the screen, so that it is usable at once, the banner
+// address is asked whether the page is there; only then is a browser started,
+// and it starts loading the page as soon as it is made.
 void TBannerStrip::CreateBrowserWhenReady() {
-  if (!requested_ || !painted_ || WebBrowser1 != nullptr || !Panel7->isVisible()) return;
-  WebBrowser1 = platform_.CreateBannerBrowser(Panel7, BannerUrl(), [this] {
-    RunGuarded(platform_, window(), [this] { WebBrowser1NavigateError(); });
+  if (!requested_ || !painted_ || checked_ || !Panel7->isVisible()) return;
+  checked_ = true;
+  platform_.CheckBannerPage(Panel7, BannerUrl(), [this](bool answered) {
+    RunGuarded(platform_, window(), [this, answered] { ShowBannerPage(answered); });
   });
+}
+
+void TBannerStrip::ShowBannerPage(bool answered) {
+  if (answered) {
+    WebBrowser1 = platform_.CreateBannerBrowser(Panel7, BannerUrl(), [this] {
+      RunGuarded(platform_, window(), [this] { WebBrowser1NavigateError(); });
+    });
+  }
   if (WebBrowser1 == nullptr) {
-    Panel7->hide();  // no browser in this build: the picture shows from the start
+    Panel7->hide();  // no page, or no browser to show it: the picture stays
     return;
   }
   WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
   Panel7->layout()->addWidget(WebBrowser1);
+  Panel7->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 void TBannerStrip::CopyThroughEdit1(const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // The banner strip (Panel3) at the top of the main window: the project's
-// banner page in an embedded browser, the static picture once a navigation
-// has failed; and the hidden edit through which a result reaches the
+// banner page in an embedded browser, the static picture while the page has
+// not answered or once a navigation has failed; and the hidden edit through which a result reaches the
 // clipboard.
 
 #include <QFrame>
@@ -17,8 +17,8 @@ class TBannerStrip : public QFrame {
  public:
   TBannerStrip(QWidget* parent, Platform& platform);
 
-  // Asks for the banner page. The browser takes a tenth of a second or more to
-  // start, so it is made only once the window has been painted.
+  // Asks for the banner page. Its address is asked, and a browser started for
+  // a page that answered, only once the window has been painted.
   void RequestBannerPage();
   void WindowPainted();
 
@@ -31,15 +31,17 @@ class TBannerStrip : public QFrame {
 
  private:
   void CreateBrowserWhenReady();
+  void ShowBannerPage(bool answered);
 
   Platform& platform_;
   bool requested_ = false;
   bool painted_ = false;
+  bool checked_ = false;  // the banner address has been asked, once per run
 
   TEdit* Edit1 = nullptr;  // hidden
   TImage* Image3 = nullptr;
   QFrame* Panel7 = nullptr;        // above Image3, holds the browser
-  QWidget* WebBrowser1 = nullptr;  // made once the window has been painted
+  QWidget* WebBrowser1 = nullptr;  // made once painted, if the banner page answers
 };
 
 }  // namespace zorvalin

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace zorvalin {
@@ -33,6 +34,12 @@ class Platform {
 
   // Starts a new desktop calculator. Returns false when none could be started.
   virtual bool StartCalculator() = 0;
+
+  // Asks the banner address whether its page is there, without waiting:
+  // onAnswer runs once, later, on this thread, unless the context has gone by
+  // then. A browser is worth starting only for a page that answered.
+  virtual void CheckBannerPage(QObject* context, const QUrl& address,
+                               std::function<void(bool answered)> onAnswer) = 0;
 
   // Creates the banner's browser inside the parent, navigating to the address;
   // onNavigateError runs for every navigation that fails. Returns nullptr when

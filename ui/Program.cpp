@@ -1,7 +1,5 @@
 #include "ui/Program.h"
 
-#include <unistd.h>
-
 #include <utility>
 
 #include <QApplication>
@@ -17,15 +15,6 @@
 #include "ui/Resources.h"
 
 namespace zorvalin {
-
-void PrepareApplication() {
-#ifdef ZORVALIN_WITH_WEBENGINE
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  // Chromium cannot sandbox a process that runs as root; only then is its
-  // sandbox turned off.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
-}
 
 namespace {
 
@@ -66,7 +55,6 @@ ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& st
 }
 
 int RunProgram(int argc, char** argv) {
-  PrepareApplication();
   QApplication application(argc, argv);
   SetUpApplication();
   QtPlatform platform;

@@ -16,9 +16,6 @@ struct ProgramWindows {
   std::unique_ptr<TForm2> Form2;
 };
 
-// Settings that must be in place before the application object exists.
-void PrepareApplication();
-
 // The application-wide settings made once the application object exists:
 // title, font substitutions, icon, Qt's own texts in Chinese.
 void SetUpApplication();

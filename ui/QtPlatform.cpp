@@ -9,9 +9,13 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
+#include <QTimer>
 
-#ifdef ZORVALIN_WITH_WEBENGINE
-#include <QWebEngineView>
+#include "ui/BannerProbe.h"
+#include "ui/BrowserModuleLoader.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
 #endif
 
 namespace zorvalin {
@@ -35,6 +39,20 @@ class MessageBox : public QMessageBox {
  private:
   StayAbove stayAbove_;
 };
+
+// Whether the banner may have a browser at all. Chromium cannot sandbox a
+// process that runs as root, and a page fetched over plain http must never
+// run script unsandboxed in a root process: as root the banner keeps its
+// picture, and not even the probe is sent.
+bool BannerBrowserAllowed() {
+#ifndef ZORVALIN_WITH_WEBENGINE
+  return false;  // no module is built
+#elif defined(Q_OS_UNIX)
+  return geteuid() != 0;
+#else
+  return true;
+#endif
+}
 
 }  // namespace
 
@@ -108,23 +126,27 @@ bool QtPlatform::StartCalculator() {
 #endif
 }
 
+void QtPlatform::CheckBannerPage(QObject* context, const QUrl& address,
+                                 std::function<void(bool answered)> onAnswer) {
+  if (!BannerBrowserAllowed()) {
+    QTimer::singleShot(0, context, [onAnswer = std::move(onAnswer)] { onAnswer(false); });
+    return;
+  }
+  auto* probe = new BannerProbe(address, BannerProbe::kTimeout, context);
+  QObject::connect(probe, &BannerProbe::finished, context,
+                   [probe, onAnswer = std::move(onAnswer)](bool answered) {
+                     probe->deleteLater();  // with it goes its network access
+                     onAnswer(answered);
+                   });
+  probe->Start();
+}
+
 QWidget* QtPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                         std::function<void()> onNavigateError) {
-#ifdef ZORVALIN_WITH_WEBENGINE
-  auto* view = new QWebEngineView(parent);
-  view->setContextMenuPolicy(Qt::NoContextMenu);
-  QObject::connect(view, &QWebEngineView::loadFinished, view,
-                   [onNavigateError = std::move(onNavigateError)](bool ok) {
-                     if (!ok) onNavigateError();
-                   });
-  view->load(address);
-  return view;
-#else
-  Q_UNUSED(parent);
-  Q_UNUSED(address);
-  Q_UNUSED(onNavigateError);
-  return nullptr;
-#endif
+  if (!BannerBrowserAllowed()) return nullptr;
+  BannerBrowserFactory* module = LoadBrowserModule(BrowserModuleFolders(QCoreApplication::applicationDirPath()));
+  if (module == nullptr) return nullptr;
+  return module->CreateBannerBrowser(parent, address, std::move(onNavigateError));
 }
 
 }  // namespace zorvalin

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own Platform: Qt message boxes, the system clipboard, the
-// desktop's web browser and calculator.
+// desktop's web browser and calculator, the banner's probe and browser module.
 
 #include <QMessageBox>
 #include <QPointer>
@@ -18,6 +18,8 @@ class QtPlatform : public Platform {
   void CopyToClipboard(const QString& text) override;
   bool OpenAddress(const QUrl& address) override;
   bool StartCalculator() override;
+  void CheckBannerPage(QObject* context, const QUrl& address,
+                       std::function<void(bool answered)> onAnswer) override;
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                std::function<void()> onNavigateError) override;
 };

@@ -5,11 +5,13 @@ icon_sizes=(16 32 48 64 128 256)
 
 # installed_files PREFIX: every file of an installation under PREFIX, one a line, sorted, without
 # the leading slash (as dpkg-deb lists them). The store's folder is empty, so it is not among them.
+# ZORVALIN_BROWSER_MODULE names the banner's browser module when the build makes one.
 installed_files() {
   local share=${1#/}/share size
   {
     echo "${1#/}/bin/zorvalin"
     echo "${1#/}/bin/zorvalin-cli"
+    if [ -n "${ZORVALIN_BROWSER_MODULE:-}" ]; then echo "${ZORVALIN_BROWSER_MODULE#/}"; fi
     echo "$share/applications/zorvalin.desktop"
     for size in "${icon_sizes[@]}"; do
       echo "$share/icons/hicolor/${size}x${size}/apps/zorvalin.png"

@@ -1,7 +1,9 @@
 #include "tests/ui/RecordingPlatform.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace zorvalin {
 
@@ -27,8 +29,28 @@ bool RecordingPlatform::StartCalculator() {
   return calculatorAvailable;
 }
 
+void RecordingPlatform::CheckBannerPage(QObject* context, const QUrl& address,
+                                        std::function<void(bool answered)> onAnswer) {
+  ++bannerChecks;
+  checkedBannerAddress = address;
+  bannerCheckContext_ = context;
+  onBannerCheckAnswer_ = std::move(onAnswer);
+  if (holdBannerCheck) return;
+  // Like the real check, the answer never comes inside the call.
+  QTimer::singleShot(0, context, [this] { AnswerBannerCheck(bannerPageAnswers); });
+}
+
+void RecordingPlatform::AnswerBannerCheck(bool answered) {
+  if (bannerCheckContext_.isNull() || !onBannerCheckAnswer_) return;
+  const auto onAnswer = std::exchange(onBannerCheckAnswer_, nullptr);
+  onAnswer(answered);
+  bannerCheckAnswered = true;
+}
+
 QWidget* RecordingPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                                std::function<void()> onNavigateError) {
+  ++bannerBrowsersRequested;
+  if (!browserModuleInstalled) return nullptr;
   bannerAddress = address;
   bannerNavigateError = std::move(onNavigateError);
   return new QWidget(parent);

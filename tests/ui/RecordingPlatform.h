@@ -3,6 +3,8 @@
 // benchmarks. A modal dialog is opened without a nested loop, so the test can
 // go on driving it.
 
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <vector>
 
@@ -18,6 +20,8 @@ class RecordingPlatform : public Platform {
   void CopyToClipboard(const QString& text) override;
   bool OpenAddress(const QUrl& address) override;
   bool StartCalculator() override;
+  void CheckBannerPage(QObject* context, const QUrl& address,
+                       std::function<void(bool answered)> onAnswer) override;
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                std::function<void()> onNavigateError) override;
 
@@ -29,11 +33,28 @@ class RecordingPlatform : public Platform {
   int calculatorsStarted = 0;
   bool calculatorAvailable = true;  // what StartCalculator reports
 
-  // The banner: no real browser; a plain widget stands in for it, and a test
-  // reports a failed navigation by calling FailBannerNavigation().
+  // The banner's check: answered on the next pass of the event loop with
+  // bannerPageAnswers, or, with holdBannerCheck, only when a test calls
+  // AnswerBannerCheck().
+  bool bannerPageAnswers = true;
+  bool holdBannerCheck = false;
+  int bannerChecks = 0;
+  bool bannerCheckAnswered = false;  // the window has had its answer
+  QUrl checkedBannerAddress;
+  void AnswerBannerCheck(bool answered);
+
+  // The banner's browser: no real one; a plain widget stands in for it when
+  // the module is installed, and a test reports a failed navigation by calling
+  // FailBannerNavigation().
+  bool browserModuleInstalled = true;
+  int bannerBrowsersRequested = 0;
   QUrl bannerAddress;
   std::function<void()> bannerNavigateError;
   void FailBannerNavigation() { if (bannerNavigateError) bannerNavigateError(); }
+
+ private:
+  QPointer<QObject> bannerCheckContext_;
+  std::function<void(bool answered)> onBannerCheckAnswer_;
 };
 
 }  // namespace zorvalin

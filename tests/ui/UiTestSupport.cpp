@@ -72,11 +72,12 @@ bool ProgramUnderTest::Start() {
   windows_.Form1->show();
   windows_.Form1->activateWindow();
   // Started: the first activation has run, and the window, once painted, has
-  // made its banner browser.
+  // asked whether the banner page is there and, unless the test holds the
+  // answer, has had it (and made its banner browser when it answered).
   return QTest::qWaitFor(
       [this] {
-        return windows_.Form1->HasActivated() &&
-               windows_.Form1->findChild<QWidget*>(QStringLiteral("WebBrowser1")) != nullptr;
+        return windows_.Form1->HasActivated() && platform.bannerChecks > 0 &&
+               (platform.holdBannerCheck || platform.bannerCheckAnswered);
       },
       5000);
 }

@@ -66,7 +66,8 @@ class ProgramUnderTest {
   LoadedHolidays holidays = LoadHolidays({});
 
   // Creates the windows, shows the main window and waits for its first
-  // activation and its banner browser. Returns false when they never came.
+  // activation and the answer to its banner check. Returns false when they
+  // never came.
   bool Start();
 
   TForm1& Form1() { return *windows_.Form1; }
