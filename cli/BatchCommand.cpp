@@ -14,14 +14,19 @@
 namespace zorvalin::cli {
 namespace {
 
+constexpr std::size_t kBatchColumnCount =
+    kFeeKeys.size() + kDeadlineKeys.size() + 1 + kExtendedDeadlineKeys.size();
+
 // The CSV output's columns: an amount line fills the first eight, a date
-// line the next six; a refused line says why in the last.
-constexpr std::array<std::string_view, kFeeKeys.size() + kDeadlineKeys.size() + 1> BatchColumns() {
-  std::array<std::string_view, kFeeKeys.size() + kDeadlineKeys.size() + 1> columns{};
+// line the next six; a refused line says why in the error column; a date
+// line's extended deadline comes last, where it was added.
+constexpr std::array<std::string_view, kBatchColumnCount> BatchColumns() {
+  std::array<std::string_view, kBatchColumnCount> columns{};
   std::size_t i = 0;
   for (const std::string_view key : kFeeKeys) columns[i++] = key;
   for (const std::string_view key : kDeadlineKeys) columns[i++] = key;
-  columns[i] = kErrorKey;
+  columns[i++] = kErrorKey;
+  for (const std::string_view key : kExtendedDeadlineKeys) columns[i++] = key;
   return columns;
 }
 
@@ -86,7 +91,7 @@ class Batch {
   }
 
   void DateLine(const std::string& start, const std::string& days) {
-    if (!deadline_.Compute(start, days, context_.utf8)) ++refused_;
+    if (!deadline_.Compute(start, days, context_.Holidays(), context_.utf8)) ++refused_;
     deadline_.Fill(record_);
   }
 

@@ -23,13 +23,9 @@ constexpr CommandEntry kCommands[] = {
 
 }  // namespace
 
-void CommandContext::Report(std::string_view message) const {
-  err << "zorvalin-cli: " << message << '\n';
-}
-
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-           const StoreLocations& stores) {
-  CommandContext context{in, out, err, stores};
+           const StoreLocations& stores, const std::vector<std::filesystem::path>& holidayFiles) {
+  CommandContext context(in, out, err, stores, holidayFiles);
   std::string_view helpFor;
   try {
     if (args.empty()) throw UsageError(Bilingual("没有给出命令", "no command given"));

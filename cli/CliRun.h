@@ -1,12 +1,14 @@
 #pragma once
-// zorvalin-cli as a function: a command line, the three standard streams and
-// the settings stores in, the exit status out. main() passes the process's
-// own; tests pass their own.
+// zorvalin-cli as a function: a command line, the three standard streams,
+// the settings stores and the holiday files in, the exit status out. main()
+// passes the process's own; tests pass their own.
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "settings/StoreLocations.h"
 
@@ -15,7 +17,9 @@ namespace zorvalin::cli {
 // args are the arguments after the program's name. Output is UTF-8.
 // Returns 0 when everything was computed, 1 when some input was refused or
 // the store failed, 2 for a command line the program cannot take.
+// holidayFiles are read after the built-in holiday arrangements, as the
+// window reads them (main passes HolidayFilePaths()); none by default.
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-           const StoreLocations& stores);
+           const StoreLocations& stores, const std::vector<std::filesystem::path>& holidayFiles = {});
 
 }  // namespace zorvalin::cli

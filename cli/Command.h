@@ -1,22 +1,31 @@
 #pragma once
 // What every command works with, and the four commands.
 
+#include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Arguments.h"
 #include "cli/BaseSource.h"
 #include "cli/FeeFigures.h"
 #include "cli/OutputText.h"
+#include "dates/HolidayCalendar.h"
 
 namespace zorvalin::cli {
 
 enum ExitStatus : int { kExitOk = 0, kExitRefused = 1, kExitUsage = 2 };
 
-struct CommandContext {
+class CommandContext {
+ public:
+  CommandContext(std::istream& input, std::ostream& output, std::ostream& errors,
+                 const StoreLocations& storeLocations, const std::vector<std::filesystem::path>& holidayFiles)
+      : in(input), out(output), err(errors), stores(storeLocations), holidayFiles_(holidayFiles) {}
+
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
@@ -25,6 +34,15 @@ struct CommandContext {
 
   // One message on standard error.
   void Report(std::string_view message) const;
+
+  // The holiday arrangements, read on first use, so that the fee commands
+  // never read them: the built-in ones, then the files. A file not used is
+  // told on standard error, as the window tells it in a box; the run goes on.
+  const HolidayCalendar& Holidays();
+
+ private:
+  const std::vector<std::filesystem::path>& holidayFiles_;
+  std::optional<HolidayCalendar> holidays_;
 };
 
 int RunFee(std::span<const std::string> args, CommandContext& context);

@@ -20,7 +20,7 @@ int RunDate(std::span<const std::string> argv, CommandContext& context) {
   }
 
   DeadlineFigures figures;
-  const bool computed = figures.Compute(args.operands[0], args.operands[1], context.utf8);
+  const bool computed = figures.Compute(args.operands[0], args.operands[1], context.Holidays(), context.utf8);
   if (!computed) context.Report(figures.Error());
   Record record;
   figures.Fill(record);

@@ -60,7 +60,8 @@ bool Supported(Date date) { return date >= kFirstSupportedDate && date <= kLastS
 
 }  // namespace
 
-bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysUtf8, Utf8Writer& utf8) {
+bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysUtf8,
+                              const HolidayCalendar& holidays, Utf8Writer& utf8) {
   start_.clear();
   utf8.Append(start_, TypedText(startUtf8));
   const Text typedDays = TypedText(daysUtf8);
@@ -108,6 +109,15 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
   utf8.Append(weekdayText_, WeekdayText(result));
   marks_.clear();
   utf8.Append(marks_, DayMarks(result));
+  isoDeadline_.clear();
+  deadlineText_.clear();
+  try {
+    const Text line = holidays.DeadlineLineText(result);
+    isoDeadline_ = IsoDate(CivilFromDate(holidays.ExtendedDeadline(result)));
+    utf8.Append(deadlineText_, line);
+  } catch (const DateRangeError&) {
+    // No working day to name: the page leaves its line empty.
+  }
   return true;
 }
 
@@ -123,6 +133,8 @@ void DeadlineFigures::Fill(Record& record) const {
   record.push_back({kDeadlineKeys[3], dateText_});
   record.push_back({kDeadlineKeys[4], weekdayText_});
   record.push_back({kDeadlineKeys[5], marks_});
+  record.push_back({kExtendedDeadlineKeys[0], isoDeadline_});
+  record.push_back({kExtendedDeadlineKeys[1], deadlineText_});
 }
 
 }  // namespace zorvalin::cli

@@ -1,6 +1,8 @@
 #pragma once
 // One deadline as the date page shows it: a start date plus a day count gives
-// the result day's date text, its weekday and its marks, as UTF-8 texts.
+// the result day's date text, its weekday, its marks and the deadline line
+// (whether the day is a day off, and to which day the period then runs), as
+// UTF-8 texts.
 
 #include <array>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "cli/OutputText.h"
 #include "cli/Record.h"
+#include "dates/HolidayCalendar.h"
 
 namespace zorvalin::cli {
 
@@ -16,8 +19,14 @@ namespace zorvalin::cli {
 inline constexpr std::array<std::string_view, 6> kDeadlineKeys = {"start", "days",    "date",
                                                                   "date_text", "weekday", "marks"};
 
+// The extended deadline, after those: the first working day from the result
+// day on (yyyy-mm-dd) and the page's deadline line. The CSV output has them
+// after its error column, so that the columns before keep their places.
+inline constexpr std::array<std::string_view, 2> kExtendedDeadlineKeys = {"deadline", "deadline_text"};
+
 // The figures the plain output prints, one a line, in this order.
-inline constexpr std::array<std::string_view, 3> kDeadlineLineKeys = {"date_text", "weekday", "marks"};
+inline constexpr std::array<std::string_view, 4> kDeadlineLineKeys = {"date_text", "weekday", "marks",
+                                                                      "deadline_text"};
 
 // Reused from one deadline to the next.
 class DeadlineFigures {
@@ -25,7 +34,10 @@ class DeadlineFigures {
   // Start as yyyy-mm-dd or yyyymmdd, 1601-01-01 to 9999-12-31; the day count
   // as the date page reads it. False, with Error() saying why, when either
   // is refused or the result day lies outside the days the page can show.
-  bool Compute(std::string_view startUtf8, std::string_view daysUtf8, Utf8Writer& utf8);
+  // The deadline and its line are empty, as the page's line is, when no
+  // working day follows the result day before 9999-12-31.
+  bool Compute(std::string_view startUtf8, std::string_view daysUtf8, const HolidayCalendar& holidays,
+               Utf8Writer& utf8);
 
   bool Refused() const { return !error_.empty(); }
   const std::string& Error() const { return error_; }
@@ -40,10 +52,8 @@ class DeadlineFigures {
   std::string dateText_;
   std::string weekdayText_;
   std::string marks_;
-  // The extended deadline (the first working day from the result day on) is
-  // to be added here: one more member, filled in Compute from the dates
-  // module and named in kDeadlineKeys, kDeadlineLineKeys and Fill; every
-  // output form follows from those.
+  std::string isoDeadline_;
+  std::string deadlineText_;
   std::string error_;
 };
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "fees/TypedAmount.h"
 #include "ui/Controls.h"
 #include "ui/TextBridge.h"
 
@@ -152,7 +153,7 @@ TImage* NewPicture(QWidget* parent, const char* name, const char* resource) {
 TEdit* NewAmountBox(QWidget* parent, const char* name, int left, int top, int width) {
   auto* box = new TEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->SetMaxBytes(11);
+  box->SetMaxBytes(static_cast<int>(kAmountBoxMaxBytes));
   box->SetAutoSelect(false);
   box->setFont(DesignFont(Face::Song, 17, Weight::Bold));
   Place(box, left, top, width, 25);

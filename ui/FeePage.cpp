@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "fees/AmountText.h"
-#include "text/NumberParse.h"
+#include "fees/TypedAmount.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
 #include "ui/TextBridge.h"
@@ -38,20 +38,25 @@ void TFeePage::AmountBoxKeyPress(QChar key) {
 }
 
 void TFeePage::ShowAmount(const std::function<void(double amount)>& showFees) {
-  const Text typed = FromQString(amountBox_->text());
-  if (typed.empty()) return;
+  // A text that is no positive number is refused silently: the box is
+  // emptied and the previous results stay. A text longer than the box takes
+  // never gets here (its validator refuses it whole) and is refused alike.
+  const TypedAmount typed = ReadTypedAmount(FromQString(amountBox_->text()));
+  if (typed.verdict == AmountVerdict::Empty) return;
+  if (typed.verdict == AmountVerdict::NotANumber || typed.verdict == AmountVerdict::TooLong) {
+    // What the nested change throws reaches the running handler.
+    SetEditText(amountBox_, "", [this] { AmountBoxChange(); });
+    return;
+  }
   try {
-    const double amount = ParseDecimal(typed);
-    if (!(amount > 0)) {
+    if (typed.verdict == AmountVerdict::NotPositive) {
       SetEditText(amountBox_, "", [this] { AmountBoxChange(); });
       return;
     }
-    amountText_->setText(ToQString(AmountToChineseText(amount)));
+    amountText_->setText(ToQString(AmountToChineseText(typed.amount)));
     amountText_->adjustSize();
-    showFees(amount);
+    showFees(typed.amount);
   } catch (const std::exception&) {
-    // A text that is no positive number is refused silently: the box is
-    // emptied and the previous results stay.
     SetEditText(amountBox_, "", [this] { AmountBoxChange(); });
   }
 }

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "text/NumberParse.h"
+#include "settings/BaseInputRules.h"
 #include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
@@ -10,9 +10,6 @@
 
 namespace zorvalin {
 namespace {
-
-constexpr std::int32_t kDivorceMin = 50, kDivorceMax = 300;
-constexpr std::int32_t kPersonalityMin = 100, kPersonalityMax = 500;
 
 TEdit* NewBaseEdit(QWidget* parent, const char* name, const char* text, int left, int top) {
   auto* edit = new TEdit(parent);
@@ -67,30 +64,19 @@ void TForm2::OpenWith(const BaseAmounts& bases, SummaryReceiver whenStored) {
 }
 
 void TForm2::SpeedButton1Click() {
-  if (Trim(FromQString(Edit1->text())).empty()) return;
-  if (Trim(FromQString(Edit2->text())).empty()) return;
-
-  std::int32_t divorceBase = 0;
-  std::int32_t personalityBase = 0;
-  try {
-    divorceBase = ParseInteger(FromQString(Edit1->text()));
-    personalityBase = ParseInteger(FromQString(Edit2->text()));
-  } catch (const ParseError&) {
-    platform_.ShowMessage(this, Ui("出错，请确认输入的是小写数字。操作被退回。"));
-    return;
-  }
-  if (divorceBase < kDivorceMin || divorceBase > kDivorceMax) {
-    platform_.ShowMessage(this, Ui("离婚案件收费基数设定高于或低于法定数，操作被退回。"));
-    return;
-  }
-  if (personalityBase < kPersonalityMin || personalityBase > kPersonalityMax) {
-    platform_.ShowMessage(this, Ui("人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。"));
+  const Text divorceText = FromQString(Edit1->text());
+  const Text personalityText = FromQString(Edit2->text());
+  // A blank figure does nothing; any other refusal is told in a box.
+  const BaseInputCheck check = CheckBaseInput(divorceText, personalityText);
+  if (check.verdict == BaseInputVerdict::Blank) return;
+  if (check.verdict != BaseInputVerdict::Accepted) {
+    platform_.ShowMessage(this, ToQString(BaseInputMessage(check.verdict)));
     return;
   }
 
-  store_.WriteBases(divorceBase, personalityBase);
+  store_.WriteBases(check.bases.divorceBase, check.bases.personalityBase);
   // The caption shows the figures as typed, not the parsed numbers.
-  if (whenStored_) whenStored_(BaseSummaryText(FromQString(Edit1->text()), FromQString(Edit2->text())));
+  if (whenStored_) whenStored_(BaseSummaryText(divorceText, personalityText));
   accept();
 }
 

@@ -59,7 +59,11 @@ const std::string kNotAnInteger =
     "digits; nothing was done\n";
 const std::string kBatchHeader =
     "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,date,"
-    "date_text,weekday,marks,error\n";
+    "date_text,weekday,marks,error,deadline,deadline_text\n";
+
+// The date page's deadline lines of the days below.
+const std::string kNationalDayTo8 = "届满日逢国庆节假期，顺延至2007年10月8日 星期一";
+const std::string kWorkingDay = "届满日为工作日，无需顺延";
 
 const CommandCase kFeeCases[] = {
     {"ReadmeFee", {"fee", "150000"}, "", StoreState::Defaults,
@@ -156,22 +160,47 @@ const CommandCase kFeeCases[] = {
 };
 
 const CommandCase kDateCases[] = {
-    {"ReadmeDate", {"date", "2007-10-01", "5"}, "", StoreState::None, "2007年10月6日\n星期六\n假日 国庆节 \n", "",
-     0},
-    {"CompactStartAndNegativeDays", {"date", "20071006", "-5"}, "", StoreState::None, "2007年10月1日\n星期一\n国庆节 \n",
+    {"ReadmeDate", {"date", "2007-10-01", "5"}, "", StoreState::None,
+     "2007年10月6日\n星期六\n假日 国庆节 \n" + kNationalDayTo8 + "\n", "", 0},
+    {"CompactStartAndNegativeDays", {"date", "20071006", "-5"}, "", StoreState::None,
+     "2007年10月1日\n星期一\n国庆节 \n" + kNationalDayTo8 + "\n", "", 0},
+    {"NoMarksGivesAnEmptyLine", {"date", "2007-10-08", "0"}, "", StoreState::None,
+     "2007年10月8日\n星期一\n\n" + kWorkingDay + "\n", "", 0},
+    {"LeapDay", {"date", "2008-02-28", "1"}, "", StoreState::None, "2008年2月29日\n星期五\n\n" + kWorkingDay + "\n",
      "", 0},
-    {"NoMarksGivesAnEmptyLine", {"date", "2007-10-08", "0"}, "", StoreState::None, "2007年10月8日\n星期一\n\n", "",
-     0},
-    {"LeapDay", {"date", "2008-02-28", "1"}, "", StoreState::None, "2008年2月29日\n星期五\n\n", "", 0},
-    {"FestivalOfTheTable", {"date", "2009-04-01", "3"}, "", StoreState::None, "2009年4月4日\n星期六\n假日 清明节\n",
-     "", 0},
+    {"FestivalOfTheTable", {"date", "2009-04-01", "3"}, "", StoreState::None,
+     "2009年4月4日\n星期六\n假日 清明节\n届满日逢清明节假期，顺延至2009年4月7日 星期二\n", "", 0},
     {"DayCountAsThePageParsesIt", {"date", "2007-10-01", " 0x5"}, "", StoreState::None,
-     "2007年10月6日\n星期六\n假日 国庆节 \n", "", 0},
-    {"LastDayTheCalendarShows", {"date", "9999-12-30", "1"}, "", StoreState::None, "9999年12月31日\n星期五\n\n", "",
-     0},
+     "2007年10月6日\n星期六\n假日 国庆节 \n" + kNationalDayTo8 + "\n", "", 0},
+    // December days count for the next year's arrangements, as on the page.
+    {"LastDayTheCalendarShows", {"date", "9999-12-30", "1"}, "", StoreState::None,
+     "9999年12月31日\n星期五\n\n届满日为工作日，无需顺延（10000年节假日安排未收录，仅按周末计）\n", "", 0},
     {"Json", {"date", "--json", "2010-04-30", "1"}, "", StoreState::None,
      "{\"start\":\"2010-04-30\",\"days\":\"1\",\"date\":\"2010-05-01\",\"date_text\":\"2010年5月1日\","
-     "\"weekday\":\"星期六\",\"marks\":\"假日 劳动节 \"}\n",
+     "\"weekday\":\"星期六\",\"marks\":\"假日 劳动节 \",\"deadline\":\"2010-05-04\","
+     "\"deadline_text\":\"届满日逢劳动节假期，顺延至2010年5月4日 星期二\"}\n",
+     "", 0},
+    {"SpringFestivalDayOffRunsToTheFirstWorkingDay", {"date", "2026-02-10", "5"}, "", StoreState::None,
+     "2026年2月15日\n星期日\n假日 \n届满日逢春节假期，顺延至2026年2月24日 星期二\n", "", 0},
+    {"SpringFestivalJson", {"date", "2026-02-10", "5", "--json"}, "", StoreState::None,
+     "{\"start\":\"2026-02-10\",\"days\":\"5\",\"date\":\"2026-02-15\",\"date_text\":\"2026年2月15日\","
+     "\"weekday\":\"星期日\",\"marks\":\"假日 \",\"deadline\":\"2026-02-24\","
+     "\"deadline_text\":\"届满日逢春节假期，顺延至2026年2月24日 星期二\"}\n",
+     "", 0},
+    {"WeekendRunsToMonday", {"date", "2026-03-01", "6"}, "", StoreState::None,
+     "2026年3月7日\n星期六\n假日 \n届满日逢周末，顺延至2026年3月9日 星期一\n", "", 0},
+    {"WeekendMadeAWorkingDayIsNotExtended", {"date", "2026-02-13", "1", "--json"}, "", StoreState::None,
+     "{\"start\":\"2026-02-13\",\"days\":\"1\",\"date\":\"2026-02-14\",\"date_text\":\"2026年2月14日\","
+     "\"weekday\":\"星期六\",\"marks\":\"假日 \",\"deadline\":\"2026-02-14\","
+     "\"deadline_text\":\"届满日为调休上班日，无需顺延\"}\n",
+     "", 0},
+    {"OrdinaryWeekday", {"date", "2026-03-01", "9", "--json"}, "", StoreState::None,
+     "{\"start\":\"2026-03-01\",\"days\":\"9\",\"date\":\"2026-03-10\",\"date_text\":\"2026年3月10日\","
+     "\"weekday\":\"星期二\",\"marks\":\"\",\"deadline\":\"2026-03-10\",\"deadline_text\":\"" +
+         kWorkingDay + "\"}\n",
+     "", 0},
+    {"YearWithoutArrangementsCountsOnlyWeekends", {"date", "2030-01-01", "4"}, "", StoreState::None,
+     "2030年1月5日\n星期六\n假日 \n届满日逢周末，顺延至2030年1月7日 星期一（2030年节假日安排未收录，仅按周末计）\n",
      "", 0},
     {"StartMonth13", {"date", "2007-13-01", "5"}, "", StoreState::None, "",
      "zorvalin-cli: 起算日“2007-13-01”不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期 / the start date '2007-13-01' "
@@ -231,37 +260,40 @@ const CommandCase kBatchCases[] = {
      "\"99999999999\"\n",
      StoreState::Defaults,
      kBatchHeader +
-         "150000,一十五万元,3300.00,50.00,850.00,2150.00,1270.00,1100.00,,,,,,,\n"
-         "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number\n"
-         ",,,,,,,,2007-10-01,5,2007-10-06,2007年10月6日,星期六,\"假日 国庆节 \",\n"
-         ",,,,,,,,,,,,,,金额为空 / the amount is empty\n"
-         "\"1,000\",,,,,,,,,,,,,,\"金额“1,000”不是数字 / the amount '1,000' is not a number\"\n"
-         "0.5,零元五角,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,\n"
+         "150000,一十五万元,3300.00,50.00,850.00,2150.00,1270.00,1100.00,,,,,,,,,\n"
+         "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,\n"
+         ",,,,,,,,2007-10-01,5,2007-10-06,2007年10月6日,星期六,\"假日 国庆节 \",,2007-10-08," + kNationalDayTo8 +
+         "\n"
+         ",,,,,,,,,,,,,,金额为空 / the amount is empty,,\n"
+         "\"1,000\",,,,,,,,,,,,,,\"金额“1,000”不是数字 / the amount '1,000' is not a number\",,\n"
+         "0.5,零元五角,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n"
          ",,,,,,,,2007-10-01,x,,,,,填写有误：天数“x”不是整数 / the day count 'x' is not a whole number from "
-         "-2147483648 to 2147483647\n"
-         "-5,,,,,,,,,,,,,,金额“-5”不大于 0 / the amount '-5' is not greater than 0\n"
-         ",,,,,,,,,,,,,,\"“1,2,3”不是一个金额，也不是“起算日,天数” / '1,2,3' is neither one amount nor START,DAYS\"\n"
-         ",,,,,,,,,,,,,,\"引号不成对：“\"\"12” / a quote is left open or misplaced: '\"\"12'\"\n"
+         "-2147483648 to 2147483647,,\n"
+         "-5,,,,,,,,,,,,,,金额“-5”不大于 0 / the amount '-5' is not greater than 0,,\n"
+         ",,,,,,,,,,,,,,\"“1,2,3”不是一个金额，也不是“起算日,天数” / '1,2,3' is neither one amount nor START,DAYS\",,\n"
+         ",,,,,,,,,,,,,,\"引号不成对：“\"\"12” / a quote is left open or misplaced: '\"\"12'\",,\n"
          "99999999999,九百九十九亿九千九百九十九万九千九百九十九元,500041800.00,499999050.00,500000100.00,"
-         "100067400.00,5000.00,166680600.00,,,,,,,\n",
+         "100067400.00,5000.00,166680600.00,,,,,,,,,\n",
      "zorvalin-cli: 7 行被拒绝 / 7 lines refused\n", 1},
     {"ReadmeBatch", {"batch", "--half"}, "amount\n12345.67\n12a\n", StoreState::Defaults,
      kBatchHeader +
-         "12345.67,一万二千三百四十五元六角七分,54.32,25.00,50.00,85.19,143.46,36.21,,,,,,,\n"
-         "12a,,,,,,,,,,,,,,金额“12a”不是数字 / the amount '12a' is not a number\n",
+         "12345.67,一万二千三百四十五元六角七分,54.32,25.00,50.00,85.19,143.46,36.21,,,,,,,,,\n"
+         "12a,,,,,,,,,,,,,,金额“12a”不是数字 / the amount '12a' is not a number,,\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n", 1},
     {"JsonLines", {"batch", "--json", "--half"}, "150000\n2007-10-08,0\nabc\n", StoreState::Defaults,
      "{\"amount\":\"150000\",\"amount_text\":\"一十五万元\",\"property\":\"1650.00\",\"divorce\":\"25.00\","
      "\"personality\":\"425.00\",\"execution\":\"2150.00\",\"preservation\":\"1270.00\",\"payment_order\":"
      "\"1100.00\"}\n"
      "{\"start\":\"2007-10-08\",\"days\":\"0\",\"date\":\"2007-10-08\",\"date_text\":\"2007年10月8日\","
-     "\"weekday\":\"星期一\",\"marks\":\"\"}\n"
+     "\"weekday\":\"星期一\",\"marks\":\"\",\"deadline\":\"2007-10-08\",\"deadline_text\":\"" + kWorkingDay +
+         "\"}\n"
      "{\"amount\":\"abc\",\"error\":\"金额“abc”不是数字 / the amount 'abc' is not a number\"}\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n", 1},
     {"AllGoodWithByteOrderMark", {"batch", "--chinese"}, "\xEF\xBB\xBF" "1000\n", StoreState::Court,
-     kBatchHeader + "1000,一千元,五十元,一百二十元,三百元,五十元,三十元,一十六元六角七分,,,,,,,\n", "", 0},
+     kBatchHeader + "1000,一千元,五十元,一百二十元,三百元,五十元,三十元,一十六元六角七分,,,,,,,,,\n", "", 0},
     {"FirstLineWithDigitIsData", {"batch"}, "2007-10-01,0\n", StoreState::None,
-     kBatchHeader + ",,,,,,,,2007-10-01,0,2007-10-01,2007年10月1日,星期一,\"国庆节 \",\n", "", 0},
+     kBatchHeader + ",,,,,,,,2007-10-01,0,2007-10-01,2007年10月1日,星期一,\"国庆节 \",,2007-10-08," +
+                        kNationalDayTo8 + "\n", "", 0},
     {"HeaderOnly", {"batch"}, "start,days\n", StoreState::None, kBatchHeader, "", 0},
     {"JsonSkipsTheHeader", {"batch", "--json"}, "金额\n1\n", StoreState::Defaults,
      "{\"amount\":\"1\",\"amount_text\":\"一元\",\"property\":\"50.00\",\"divorce\":\"50.00\","
@@ -269,14 +301,15 @@ const CommandCase kBatchCases[] = {
      "\"16.67\"}\n",
      "", 0},
     {"OnlyTheFirstLineCanBeAHeader", {"batch"}, "1\nabc\n", StoreState::Defaults,
-     kBatchHeader + "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,\n"
-                    "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number\n",
+     kBatchHeader + "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n"
+                    "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n", 1},
     {"NoInput", {"batch", "--json"}, "", StoreState::None, "", "", 0},
     {"MissingStoreRefusesOnlyAmountLines", {"batch"}, "1\n2007-10-08,0\n2\n", StoreState::None,
      kBatchHeader + "1,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) +
-         "\"\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,\n2,,,,,,,,,,,,,,\"" +
-         kNoStore.substr(14, kNoStore.size() - 15) + "\"\n",
+         "\",,\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
+         "\n2,,,,,,,,,,,,,,\"" +
+         kNoStore.substr(14, kNoStore.size() - 15) + "\",,\n",
      kNoStore + "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n", 1},
     {"BaseOutOfRangeComputesNothing", {"batch", "--divorce-base", "301"}, "1\n", StoreState::Defaults, "",
      kDivorceRange, 1},

@@ -10,12 +10,13 @@
 namespace zorvalin::test {
 
 CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
-                          const StoreLocations& stores) {
+                          const StoreLocations& stores,
+                          const std::vector<std::filesystem::path>& holidayFiles) {
   std::istringstream input(in);
   std::ostringstream out;
   std::ostringstream err;
   CliResult result;
-  result.status = cli::RunCli(args, input, out, err, stores);
+  result.status = cli::RunCli(args, input, out, err, stores, holidayFiles);
   result.out = out.str();
   result.err = err.str();
   return result;

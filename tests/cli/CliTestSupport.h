@@ -2,6 +2,7 @@
 // Running zorvalin-cli in-process against a store of the test's own, and the
 // store states the tests start from.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@ struct CliResult {
   int status = -1;
 };
 
-// The command line (without the program's name), standard input, and the
-// store's path (or an installation's two stores).
+// The command line (without the program's name), standard input, the
+// store's path (or an installation's two stores), and the holiday files read
+// after the built-in arrangements (none: the machine's own are never read).
 CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
-                          const StoreLocations& stores);
+                          const StoreLocations& stores,
+                          const std::vector<std::filesystem::path>& holidayFiles = {});
 
 enum class StoreState {
   None,            // no file, no folder

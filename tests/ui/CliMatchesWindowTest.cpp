@@ -1,0 +1,308 @@
+// zorvalin-cli and the window on one table of inputs: for every amount the
+// six fees and the amount's Chinese text that `zorvalin-cli fee` prints are
+// the captions the two fee pages show once the amount is in their boxes, in
+// all four options (full or halved, figures or Chinese numerals); an amount
+// the pages refuse, the command refuses. For every start day and day count
+// the date text, weekday, marks and deadline line that `zorvalin-cli date`
+// prints are what the date page shows. Both sides use the same store and the
+// same holiday files; the window's UTF-16 captions are compared as UTF-8.
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliRun.h"
+#include "tests/ui/UiTestSupport.h"
+
+using namespace zorvalin;
+using namespace zorvalin::test;
+
+namespace {
+
+// The court's bases, other than the first run's, so that the command must
+// read them from the window's store.
+constexpr std::int32_t kDivorceBase = 120;
+constexpr std::int32_t kPersonalityBase = 300;
+
+// A year the program does not know, given to both through a file.
+const char* const kUserHolidays = "date,name,kind\n2030-01-01,元旦,休\n";
+
+struct CliRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+CliRun RunCommand(const std::vector<std::string>& args, const std::string& store,
+                  const std::vector<std::filesystem::path>& holidayFiles) {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  CliRun run;
+  run.status = cli::RunCli(args, in, out, err, store, holidayFiles);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// What follows the prefix, or a note that the line does not start with it.
+std::string After(const std::string& line, const std::string& prefix) {
+  if (line.rfind(prefix, 0) != 0) return "<no \"" + prefix + "\" in \"" + line + "\">";
+  return line.substr(prefix.size());
+}
+
+std::string Utf8Of(const QString& text) { return text.toUtf8().toStdString(); }
+
+// UTF-8 texts one a line, for comparing with a readable report.
+QString Joined(const std::vector<std::string>& texts) {
+  QString joined;
+  for (const std::string& text : texts) joined += QString::fromStdString(text) + u'\n';
+  return joined;
+}
+
+// The seven texts of one amount, in the command's order: the amount's
+// Chinese text; property, divorce, personality rights; execution,
+// preservation, payment order.
+using FeeTexts = std::vector<std::string>;
+
+FeeTexts CommandFees(const CliRun& run, const std::string& amount) {
+  const std::vector<std::string> lines = Lines(run.out);
+  if (lines.size() != 7) return {"<" + std::to_string(lines.size()) + " lines: " + run.out + ">"};
+  static const char* const kLabels[] = {"财产案件 ", "离婚案件(涉及财产) ", "人格权侵权损害赔偿 ",
+                                        "执行案件 ", "财产保全 ",           "支付令 "};
+  FeeTexts texts{After(lines[0], "标的金额 " + amount + " ")};
+  for (int i = 0; i < 6; ++i) texts.push_back(After(lines[i + 1], kLabels[i]));
+  return texts;
+}
+
+enum class Entry { Typed, Pasted };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class CliMatchesWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The fee pages' seven texts, as shown: the case page's amount text and
+  // fees, then the application page's fees.
+  FeeTexts WindowFees() const {
+    TForm1& form = program_->Form1();
+    return {Utf8Of(Find<QLabel>(form, "Label24")->text()),
+            Utf8Of(Find<QToolButton>(form, "SpeedButton3")->text()),
+            Utf8Of(Find<QToolButton>(form, "SpeedButton5")->text()),
+            Utf8Of(Find<QToolButton>(form, "SpeedButton6")->text()),
+            Utf8Of(Find<QToolButton>(form, "SpeedButton4")->text()),
+            Utf8Of(Find<QToolButton>(form, "SpeedButton7")->text()),
+            Utf8Of(Find<QToolButton>(form, "SpeedButton8")->text())};
+  }
+
+  // The page's options chosen through its lists (enabled while the box holds
+  // a text), then the amount put into its box as the row says; the box is
+  // left holding whatever the page made of it.
+  void EnterAmount(const char* page, QLineEdit* box,
+                   std::initializer_list<std::pair<QComboBox*, int>> options, const QString& amount,
+                   Entry entry) {
+    TForm1& form = program_->Form1();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, page));
+    Paste(box, QStringLiteral("1"));
+    for (const auto& [list, index] : options) ChooseItem(list, index);
+    if (entry == Entry::Typed) {
+      ReplaceText(box, amount);
+    } else {
+      Paste(box, amount);
+    }
+  }
+
+  // The two pages' texts for the amount with these options, and whether
+  // both boxes took it.
+  FeeTexts WindowFeesFor(const QString& amount, Entry entry, int payment, int display, bool& taken) {
+    TForm1& form = program_->Form1();
+    auto* edtBd = Find<QLineEdit>(form, "edtBd");
+    auto* Edit7 = Find<QLineEdit>(form, "Edit7");
+    EnterAmount(
+        "TabSheet1", edtBd,
+        {{Find<QComboBox>(form, "ComboBox1"), payment}, {Find<QComboBox>(form, "ComboBox2"), display}},
+        amount, entry);
+    EnterAmount("TabSheet5", Edit7, {{Find<QComboBox>(form, "ComboBox3"), display}}, amount, entry);
+    taken = edtBd->text() == amount && Edit7->text() == amount;
+    return WindowFees();
+  }
+
+  QTemporaryDir folder_;
+  std::filesystem::path holidayFile_;
+  std::unique_ptr<ProgramUnderTest> program_;
+
+ private Q_SLOTS:
+  void initTestCase();
+  void cleanupTestCase();
+  void fees_data();
+  void fees();
+  void dates_data();
+  void dates();
+};
+
+void CliMatchesWindowTest::initTestCase() {
+  QVERIFY(folder_.isValid());
+  holidayFile_ = std::filesystem::path(folder_.filePath(QStringLiteral("holidays-cn.csv")).toStdString());
+  QFile file(QString::fromStdString(holidayFile_.string()));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(kUserHolidays);
+  file.close();
+
+  program_ = std::make_unique<ProgramUnderTest>();
+  program_->StoreBases(kDivorceBase, kPersonalityBase);
+  program_->holidays = LoadHolidays({holidayFile_});
+  QVERIFY(program_->holidays.problems.empty());
+  QVERIFY(program_->Start());
+}
+
+void CliMatchesWindowTest::cleanupTestCase() { program_.reset(); }
+
+void CliMatchesWindowTest::fees_data() {
+  QTest::addColumn<QString>("amount");
+  QTest::addColumn<Entry>("entry");
+
+  // Typed key by key where every step on the way is an amount the boxes
+  // keep; pasted whole where a step would be refused ("0", "-", "1e").
+  QTest::newRow("plain") << "150000" << Entry::Typed;
+  QTest::newRow("one yuan") << "1" << Entry::Typed;
+  QTest::newRow("with fen") << "12345.67" << Entry::Typed;
+  QTest::newRow("with jiao") << "10000.5" << Entry::Typed;
+  QTest::newRow("beyond fen") << "123456.789" << Entry::Typed;
+  QTest::newRow("huge") << "99999999999" << Entry::Typed;
+  QTest::newRow("below one yuan") << "0.5" << Entry::Pasted;
+  QTest::newRow("spaces around") << " 0.5 " << Entry::Pasted;
+  QTest::newRow("plus sign") << "+2500" << Entry::Pasted;
+  QTest::newRow("exponent") << "1.5e6" << Entry::Pasted;
+  QTest::newRow("beyond the preservation cap") << "50000000" << Entry::Typed;
+
+  QTest::newRow("zero") << "0" << Entry::Pasted;
+  QTest::newRow("zero with decimals") << "0.00" << Entry::Pasted;
+  QTest::newRow("negative") << "-5" << Entry::Pasted;
+  QTest::newRow("letters") << "abc" << Entry::Pasted;
+  QTest::newRow("letter after digits") << "12a" << Entry::Pasted;
+  QTest::newRow("two points") << "1.2.3" << Entry::Pasted;
+  QTest::newRow("infinity word") << "inf" << Entry::Pasted;
+  QTest::newRow("beyond a double") << "1e400" << Entry::Pasted;
+  QTest::newRow("chinese digits") << Utf8("一百") << Entry::Pasted;
+  QTest::newRow("twelve places") << "999999999999" << Entry::Pasted;
+  QTest::newRow("chinese beyond eleven bytes") << Utf8("一二三四五六") << Entry::Pasted;
+}
+
+void CliMatchesWindowTest::fees() {
+  QFETCH(QString, amount);
+  QFETCH(Entry, entry);
+  const std::string amountUtf8 = Utf8Of(amount);
+
+  for (const int payment : {0, 1}) {
+    for (const int display : {0, 1}) {
+      const QString mode = QString::fromLatin1(payment == 1 ? "halved" : "full") + QStringLiteral(", ") +
+                           QString::fromLatin1(display == 1 ? "Chinese numerals" : "figures");
+      std::vector<std::string> args{"fee", amountUtf8};
+      if (payment == 1) args.push_back("--half");
+      if (display == 1) args.push_back("--chinese");
+      const CliRun run = RunCommand(args, program_->StorePath(), {});
+
+      // What the pages showed before the amount: the figures of 1 yuan.
+      const FeeTexts before = [&] {
+        bool ignored = false;
+        return WindowFeesFor(QStringLiteral("1"), Entry::Pasted, payment, display, ignored);
+      }();
+      bool taken = false;
+      const FeeTexts shown = WindowFeesFor(amount, entry, payment, display, taken);
+      QVERIFY2(program_->platform.messages.isEmpty(), qPrintable(mode));
+      QVERIFY2(program_->platform.errors.isEmpty(), qPrintable(mode));
+
+      if (run.status == 0) {
+        QVERIFY2(taken, qPrintable(mode));
+        // The options head both sides, so that a report names them.
+        QCOMPARE(mode + '\n' + Joined(CommandFees(run, amountUtf8)), mode + '\n' + Joined(shown));
+        QCOMPARE(QString::fromStdString(run.err), QString());
+      } else {
+        // Refused on both sides: the boxes do not hold it, and the pages
+        // still show what they showed.
+        QCOMPARE(run.status, 1);
+        QCOMPARE(QString::fromStdString(run.out), QString());
+        QVERIFY2(!run.err.empty(), qPrintable(mode));
+        QVERIFY2(!taken, qPrintable(mode));
+        QCOMPARE(mode + '\n' + Joined(shown), mode + '\n' + Joined(before));
+      }
+    }
+  }
+}
+
+void CliMatchesWindowTest::dates_data() {
+  QTest::addColumn<QDate>("start");
+  QTest::addColumn<QString>("days");
+
+  QTest::newRow("National Day break") << QDate(2007, 10, 1) << "5";
+  QTest::newRow("back from the break") << QDate(2007, 10, 6) << "-5";
+  QTest::newRow("Spring Festival day off") << QDate(2026, 2, 10) << "5";
+  QTest::newRow("weekend made a working day") << QDate(2026, 2, 13) << "1";
+  QTest::newRow("weekend") << QDate(2026, 3, 1) << "6";
+  QTest::newRow("weekday") << QDate(2026, 3, 1) << "9";
+  QTest::newRow("Labour Day") << QDate(2010, 4, 30) << "1";
+  QTest::newRow("Qingming") << QDate(2009, 4, 1) << "3";
+  QTest::newRow("leap day") << QDate(2008, 2, 28) << "1";
+  QTest::newRow("year from the user's file") << QDate(2029, 12, 31) << "1";
+  QTest::newRow("year not recorded") << QDate(2031, 1, 1) << "3";
+  QTest::newRow("hexadecimal count") << QDate(2007, 10, 1) << " 0x5";
+  QTest::newRow("far back") << QDate(1601, 1, 2) << "-1";
+  QTest::newRow("last day of the calendar") << QDate(9999, 12, 30) << "1";
+
+  QTest::newRow("letters") << QDate(2007, 10, 1) << "x";
+  QTest::newRow("sign alone") << QDate(2007, 10, 1) << "-";
+  QTest::newRow("beyond 32 bits") << QDate(2007, 10, 1) << "2147483648";
+  QTest::newRow("beyond the calendar") << QDate(9999, 12, 31) << "1";
+  QTest::newRow("before the calendar") << QDate(1601, 1, 1) << "-1";
+}
+
+void CliMatchesWindowTest::dates() {
+  QFETCH(QDate, start);
+  QFETCH(QString, days);
+  TForm1& form = program_->Form1();
+  Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheet2"));
+  auto* picker = Find<QDateEdit>(form, "DateTimePicker1");
+  auto* count = Find<QLineEdit>(form, "Edit2");
+
+  const CliRun run =
+      RunCommand({"date", start.toString(QStringLiteral("yyyy-MM-dd")).toStdString(), Utf8Of(days)},
+                 program_->StorePath(), {holidayFile_});
+
+  // The count as a whole, pasted: typed, a sign or "0x" alone would be
+  // refused on the way.
+  Paste(count, QStringLiteral("0"));
+  picker->setDate(start);
+  const qsizetype messagesBefore = program_->platform.messages.size();
+  Paste(count, days);
+
+  if (run.status == 0) {
+    QCOMPARE(program_->platform.messages.size(), messagesBefore);
+    const std::vector<std::string> shown{
+        Utf8Of(Find<QLineEdit>(form, "Edit5")->text()), Utf8Of(Find<QLabel>(form, "Label13")->text()),
+        Utf8Of(Find<QLabel>(form, "Label14")->text()), Utf8Of(Find<QLabel>(form, "LabelDeadline")->text())};
+    QCOMPARE(Joined(Lines(run.out)), Joined(shown));
+    QCOMPARE(QString::fromStdString(run.err), QString());
+  } else {
+    // The page tells the user and puts the count back to 0.
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromStdString(run.out), QString());
+    QCOMPARE(program_->platform.messages.size(), messagesBefore + 1);
+    QCOMPARE(program_->platform.messages.last(), Utf8("填写有误，系统恢复默认值"));
+    QCOMPARE(count->text(), QStringLiteral("0"));
+  }
+}
+
+ZORVALIN_UI_TEST_MAIN(CliMatchesWindowTest)
+#include "CliMatchesWindowTest.moc"
