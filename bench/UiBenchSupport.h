@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "ui/Program.h"
 #include "tests/ui/RecordingPlatform.h"
+#include "ui/Program.h"
 
 namespace zorvalin::bench {
 

@@ -17,12 +17,12 @@ constexpr int kLines = 1000000;
 // Amounts of every band, whole and with fen, as a court's list would hold them.
 std::string MillionAmounts() {
   static const char* const kAmounts[] = {
-      "0.01",     "5",          "999.99",    "1000.01",   "9999.5",     "10000",    "10001.40",
-      "10009.80", "12345.67",   "49999.99",  "50000.01",  "60000",      "99999.99", "100000.01",
-      "150000",   "199999.5",   "200001",    "250000",    "333333.33",  "499999.99", "500000.01",
-      "777777.77", "895999.99", "896000.01", "1000000",   "1234567.89", "2000000.01", "3456789.12",
-      "5000000.01", "7654321.98", "10000000.01", "15000000", "20000000.01", "100000000", "987654321.0",
-      "99999999999"};
+      "0.01",        "5",          "999.99",      "1000.01",    "9999.5",      "10000",
+      "10001.40",    "10009.80",   "12345.67",    "49999.99",   "50000.01",    "60000",
+      "99999.99",    "100000.01",  "150000",      "199999.5",   "200001",      "250000",
+      "333333.33",   "499999.99",  "500000.01",   "777777.77",  "895999.99",   "896000.01",
+      "1000000",     "1234567.89", "2000000.01",  "3456789.12", "5000000.01",  "7654321.98",
+      "10000000.01", "15000000",   "20000000.01", "100000000",  "987654321.0", "99999999999"};
   std::string input = "amount\n";
   for (int i = 0; i < kLines; ++i) {
     input += kAmounts[i % std::size(kAmounts)];
@@ -56,7 +56,8 @@ void RunBatch(benchmark::State& state, const std::vector<std::string>& args) {
     std::ostream out(&sink);
     std::ostringstream err;
     state.ResumeTiming();
-    const int status = zorvalin::cli::RunCli(args, in, out, err, std::string("/nonexistent/registry.sqlite3"));
+    const int status =
+        zorvalin::cli::RunCli(args, in, out, err, std::string("/nonexistent/registry.sqlite3"));
     if (status != 0) state.SkipWithError("the batch refused a line");
     written = sink.bytes;
   }

@@ -30,9 +30,8 @@ BENCHMARK(BM_ParseBuiltIn)->Unit(benchmark::kMicrosecond);
 
 // The whole start-up load with the real paths of a machine without files.
 void BM_LoadAtStart(benchmark::State& state) {
-  const auto paths = zorvalin::HolidayFilePaths([](const char*) -> std::optional<std::string> {
-    return "/nonexistent-zorvalin-home";
-  });
+  const auto paths = zorvalin::HolidayFilePaths(
+      [](const char*) -> std::optional<std::string> { return "/nonexistent-zorvalin-home"; });
   for (auto _ : state) {
     benchmark::DoNotOptimize(zorvalin::LoadHolidays(paths));
   }

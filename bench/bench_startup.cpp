@@ -2,8 +2,8 @@
 // holidays read, both windows built, the main window shown, the base amounts
 // read from the store.
 
-#include <QTest>
 #include <benchmark/benchmark.h>
+#include <QTest>
 
 #include "bench/UiBenchSupport.h"
 

@@ -51,15 +51,15 @@ Arguments ParseArguments(std::span<const std::string> args, std::span<const Opti
     std::vector<std::string> values;
     if (equals != std::string::npos) {
       if (spec->values != 1) {
-        throw UsageError(Bilingual("选项" + QuotedZh(name) + "不带“=”",
-                                   "option " + QuotedEn(name) + " takes no '='"));
+        throw UsageError(
+            Bilingual("选项" + QuotedZh(name) + "不带“=”", "option " + QuotedEn(name) + " takes no '='"));
       }
       values.push_back(arg.substr(equals + 1));
     } else {
       if (args.size() - 1 - i < static_cast<std::size_t>(spec->values)) {
-        throw UsageError(Bilingual("选项" + QuotedZh(name) + "缺少数值",
-                                   "option " + QuotedEn(name) + " needs " +
-                                       (spec->values == 1 ? "a value" : "two values")));
+        throw UsageError(Bilingual(
+            "选项" + QuotedZh(name) + "缺少数值",
+            "option " + QuotedEn(name) + " needs " + (spec->values == 1 ? "a value" : "two values")));
       }
       for (int k = 0; k < spec->values; ++k) values.push_back(args[++i]);
     }

@@ -33,8 +33,7 @@ std::string ReadFailureMessage(const std::string& storePath, std::string_view fa
 
 }  // namespace
 
-BaseSource::BaseSource(GivenBases given, StoreLocations stores)
-    : given_(given), stores_(std::move(stores)) {}
+BaseSource::BaseSource(GivenBases given, StoreLocations stores) : given_(given), stores_(std::move(stores)) {}
 
 const BaseAmounts* BaseSource::Bases() {
   if (!asked_) {
@@ -100,10 +99,10 @@ bool WriteStoredBases(const StoreLocations& stores, const BaseAmounts& bases, st
     return false;
   }
   if (!stores.userStore.empty() && store.StoreInUse() == stores.userStore) {
-    note = Bilingual("基数写入了本用户自己的设置库 " + stores.userStore + "，其他用户仍用 " +
-                         stores.machineStore,
-                     "the bases went to this user's own settings store " + stores.userStore +
-                         "; other users still use " + stores.machineStore);
+    note = Bilingual(
+        "基数写入了本用户自己的设置库 " + stores.userStore + "，其他用户仍用 " + stores.machineStore,
+        "the bases went to this user's own settings store " + stores.userStore + "; other users still use " +
+            stores.machineStore);
   }
   return true;
 }

@@ -54,9 +54,9 @@ class Batch {
     }
     Flush();
     if (refused_ > 0) {
-      context_.Report(Bilingual(std::to_string(refused_) + " 行被拒绝",
-                                std::to_string(refused_) + (refused_ == 1 ? " line" : " lines") +
-                                    " refused"));
+      context_.Report(
+          Bilingual(std::to_string(refused_) + " 行被拒绝",
+                    std::to_string(refused_) + (refused_ == 1 ? " line" : " lines") + " refused"));
     }
     return refused_ > 0 ? kExitRefused : kExitOk;
   }

@@ -71,9 +71,9 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
 
   const std::optional<std::chrono::year_month_day> startDay = ParseStartDay(start_);
   if (!startDay) {
-    error_ = Bilingual("起算日" + QuotedZh(start_) + "不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期",
-                       "the start date " + QuotedEn(start_) +
-                           " is not a valid date written yyyy-mm-dd or yyyymmdd");
+    error_ = Bilingual(
+        "起算日" + QuotedZh(start_) + "不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期",
+        "the start date " + QuotedEn(start_) + " is not a valid date written yyyy-mm-dd or yyyymmdd");
     return false;
   }
   const Date start = DateFromCivil(*startDay);
@@ -90,9 +90,9 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
   try {
     days = ParseInteger(typedDays);
   } catch (const ParseError&) {
-    error_ = Bilingual("填写有误：天数" + QuotedZh(days_) + "不是整数",
-                       "the day count " + QuotedEn(days_) +
-                           " is not a whole number from -2147483648 to 2147483647");
+    error_ = Bilingual(
+        "填写有误：天数" + QuotedZh(days_) + "不是整数",
+        "the day count " + QuotedEn(days_) + " is not a whole number from -2147483648 to 2147483647");
     return false;
   }
   const Date result = AddDays(start, days);

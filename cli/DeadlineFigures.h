@@ -16,7 +16,7 @@ namespace zorvalin::cli {
 
 // The keys of a deadline's record: the start date and day count as given,
 // then the result day (yyyy-mm-dd), its date text, weekday text and marks.
-inline constexpr std::array<std::string_view, 6> kDeadlineKeys = {"start", "days",    "date",
+inline constexpr std::array<std::string_view, 6> kDeadlineKeys = {"start",     "days",    "date",
                                                                   "date_text", "weekday", "marks"};
 
 // The extended deadline, after those: the first working day from the result

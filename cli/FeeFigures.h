@@ -22,9 +22,9 @@ struct FeeSettings {
 // The keys of an amount's record: the amount as given, its Chinese text, and
 // the six fees in the pages' order (property, divorce, personality rights;
 // execution, preservation, payment order).
-inline constexpr std::array<std::string_view, 8> kFeeKeys = {
-    "amount",      "amount_text",  "property",     "divorce",
-    "personality", "execution",    "preservation", "payment_order"};
+inline constexpr std::array<std::string_view, 8> kFeeKeys = {"amount",       "amount_text",  "property",
+                                                             "divorce",      "personality",  "execution",
+                                                             "preservation", "payment_order"};
 
 // The pages' names of the six results, in the same order.
 inline constexpr std::array<std::string_view, 6> kFeeLabels = {

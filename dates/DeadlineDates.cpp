@@ -16,10 +16,10 @@ struct DateWords {
   Text year = Cp936FromUtf8("年");
   Text month = Cp936FromUtf8("月");
   Text day = Cp936FromUtf8("日");
-  std::array<Text, 7> weekdays{  // indexed by days since Sunday
-      Cp936FromUtf8("星期日"), Cp936FromUtf8("星期一"), Cp936FromUtf8("星期二"),
-      Cp936FromUtf8("星期三"), Cp936FromUtf8("星期四"), Cp936FromUtf8("星期五"),
-      Cp936FromUtf8("星期六")};
+  std::array<Text, 7> weekdays{// indexed by days since Sunday
+                               Cp936FromUtf8("星期日"), Cp936FromUtf8("星期一"), Cp936FromUtf8("星期二"),
+                               Cp936FromUtf8("星期三"), Cp936FromUtf8("星期四"), Cp936FromUtf8("星期五"),
+                               Cp936FromUtf8("星期六")};
   Text weekendMark = Cp936FromUtf8("假日 ");
   Text nationalDayMark = Cp936FromUtf8("国庆节 ");
   Text labourDayMark = Cp936FromUtf8("劳动节 ");
@@ -41,15 +41,11 @@ void AppendNumber(Text& out, unsigned value, int width = 0) {
   out.append(digits, result.ptr);
 }
 
-unsigned YearNumber(const year_month_day& day) {
-  return static_cast<unsigned>(static_cast<int>(day.year()));
-}
+unsigned YearNumber(const year_month_day& day) { return static_cast<unsigned>(static_cast<int>(day.year())); }
 
 }  // namespace
 
-Date AddDays(Date start, std::int32_t days) {
-  return start + static_cast<double>(days);
-}
+Date AddDays(Date start, std::int32_t days) { return start + static_cast<double>(days); }
 
 Text DateText(Date date) {
   const year_month_day day = CivilFromDate(date);
@@ -88,9 +84,7 @@ Text DateKey(Date date) {
   return key;
 }
 
-Text DayMarks(Date date) {
-  return WeekendMark(WeekdayText(date)) + FestivalMark(date);
-}
+Text DayMarks(Date date) { return WeekendMark(WeekdayText(date)) + FestivalMark(date); }
 
 Text WeekendMark(std::string_view weekdayText) {
   const DateWords& words = Words();

@@ -60,9 +60,8 @@ void HolidayCalendar::ReplaceYears(std::vector<ArrangedDay> rows) {
   // In day order, each year's rows are one run.
   for (auto run = rows.begin(); run != rows.end();) {
     const int year = ArrangementYear(run->day);
-    const auto end = std::find_if(run, rows.end(), [year](const ArrangedDay& row) {
-      return ArrangementYear(row.day) != year;
-    });
+    const auto end = std::find_if(
+        run, rows.end(), [year](const ArrangedDay& row) { return ArrangementYear(row.day) != year; });
     years_[year].assign(std::make_move_iterator(run), std::make_move_iterator(end));
     run = end;
   }

@@ -97,9 +97,8 @@ std::optional<sys_days> ParseDay(std::string_view text) {
   int y = 0;
   int m = 0;
   int d = 0;
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
-      !ParseNumber(text.substr(0, 4), y) || !ParseNumber(text.substr(5, 2), m) ||
-      !ParseNumber(text.substr(8, 2), d) || y < 1601) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseNumber(text.substr(0, 4), y) ||
+      !ParseNumber(text.substr(5, 2), m) || !ParseNumber(text.substr(8, 2), d) || y < 1601) {
     return std::nullopt;
   }
   const year_month_day day{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
@@ -178,8 +177,8 @@ class Parser {
       return words.badName;
     }
     if (const auto earlier = Seen(*day, lineNumber)) {
-      return words.repeatBefore + std::string(fields[0]) + words.repeatMiddle +
-             std::to_string(*earlier) + words.repeatAfter;
+      return words.repeatBefore + std::string(fields[0]) + words.repeatMiddle + std::to_string(*earlier) +
+             words.repeatAfter;
     }
     result_.days.push_back(ArrangedDay{*day, kind, *name});
     return std::nullopt;

@@ -117,9 +117,9 @@ Text PathText(const fs::path& path) { return Cp936FromUtf8Lossy(path.native()); 
 
 HolidayFileProblem BadRow(const fs::path& file, Text name, const HolidayCsvError& error) {
   const SourceWords& words = Words();
-  return HolidayFileProblem{file, error.line,
-                            name + words.lineBefore + std::to_string(error.line) +
-                                words.lineAfter + error.reason + words.ignored};
+  return HolidayFileProblem{
+      file, error.line,
+      name + words.lineBefore + std::to_string(error.line) + words.lineAfter + error.reason + words.ignored};
 }
 
 // Applies one file to the calendar, or reports why it is not used.

@@ -22,7 +22,7 @@ inline constexpr const char* kSystemHolidayFile = "/etc/zorvalin/holidays-cn.csv
 // file and, for a bad row, its line.
 struct HolidayFileProblem {
   std::filesystem::path file;
-  int line;      // 0 when the file could not be read at all
+  int line;  // 0 when the file could not be read at all
   Text message;  // "节假日安排文件 /etc/zorvalin/holidays-cn.csv 第12行有误：…。整个文件未采用。"
 };
 

@@ -34,9 +34,8 @@ constexpr std::size_t kMaxDigits = 24;
 
 const std::array<Text, 10>& NumeralDigitTable() {
   static const std::array<Text, 10> table = {
-      Cp936FromUtf8("零"), Cp936FromUtf8("一"), Cp936FromUtf8("二"), Cp936FromUtf8("三"),
-      Cp936FromUtf8("四"), Cp936FromUtf8("五"), Cp936FromUtf8("六"), Cp936FromUtf8("七"),
-      Cp936FromUtf8("八"), Cp936FromUtf8("九"),
+      Cp936FromUtf8("零"), Cp936FromUtf8("一"), Cp936FromUtf8("二"), Cp936FromUtf8("三"), Cp936FromUtf8("四"),
+      Cp936FromUtf8("五"), Cp936FromUtf8("六"), Cp936FromUtf8("七"), Cp936FromUtf8("八"), Cp936FromUtf8("九"),
   };
   return table;
 }
@@ -52,8 +51,12 @@ const std::array<Text, 24>& NumeralUnitTable() {
     std::array<Text, 24> units;
     for (std::size_t place = 0; place < units.size(); ++place) {
       switch (place % 8) {
-        case 0: units[place] = place == 0 ? Text() : yi; break;
-        case 4: units[place] = wan; break;
+        case 0:
+          units[place] = place == 0 ? Text() : yi;
+          break;
+        case 4:
+          units[place] = wan;
+          break;
         default:
           units[place] = (place % 4 == 1) ? ten : (place % 4 == 2) ? hundred : thousand;
       }
@@ -71,7 +74,7 @@ Text IntegerToChineseText(std::string_view digits) {
   const auto& units = NumeralUnitTable();
   Text reading;
   reading.reserve(4 * digits.size());
-  bool zeroPending = false;  // a zero inside a section waits for the next digit
+  bool zeroPending = false;      // a zero inside a section waits for the next digit
   bool sectionHasDigit = false;  // the current 万 section holds a nonzero digit
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const char c = digits[i];

@@ -24,7 +24,8 @@ OtherFeeKind Fixed(std::string_view citation, std::string_view rule, std::int32_
           Text()};
 }
 
-OtherFeeKind Range(std::string_view citation, std::string_view rule, std::int32_t lowest, std::int32_t highest) {
+OtherFeeKind Range(std::string_view citation, std::string_view rule, std::int32_t lowest,
+                   std::int32_t highest) {
   const Text yuan = Cp936FromUtf8("元");
   return {Cp936FromUtf8(citation),
           Cp936FromUtf8(rule),
@@ -38,13 +39,7 @@ OtherFeeKind Range(std::string_view citation, std::string_view rule, std::int32_
 
 OtherFeeKind Computed(std::string_view citation, std::string_view rule, std::string_view how,
                       double (*fee)(double), std::string_view amountName) {
-  return {Cp936FromUtf8(citation),
-          Cp936FromUtf8(rule),
-          FeeFigure::Computed,
-          0,
-          0,
-          Cp936FromUtf8(how),
-          fee,
+  return {Cp936FromUtf8(citation),  Cp936FromUtf8(rule), FeeFigure::Computed, 0, 0, Cp936FromUtf8(how), fee,
           Cp936FromUtf8(amountName)};
 }
 

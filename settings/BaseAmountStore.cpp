@@ -71,8 +71,8 @@ std::string BaseAmountStore::StoreInUse() const {
 Text BaseSummaryText(std::string_view divorceText, std::string_view personalityText) {
   const SummaryWords& words = Words();
   Text text;
-  text.reserve(words.divorce.size() + divorceText.size() + words.personality.size() +
-               personalityText.size() + words.yuan.size());
+  text.reserve(words.divorce.size() + divorceText.size() + words.personality.size() + personalityText.size() +
+               words.yuan.size());
   text += words.divorce;
   text += divorceText;
   text += words.personality;

@@ -26,9 +26,8 @@ BaseInputVerdict RangeVerdict(BaseKind kind, std::int32_t base) {
     return base < kDivorceBaseMin || base > kDivorceBaseMax ? BaseInputVerdict::DivorceOutOfRange
                                                             : BaseInputVerdict::Accepted;
   }
-  return base < kPersonalityBaseMin || base > kPersonalityBaseMax
-             ? BaseInputVerdict::PersonalityOutOfRange
-             : BaseInputVerdict::Accepted;
+  return base < kPersonalityBaseMin || base > kPersonalityBaseMax ? BaseInputVerdict::PersonalityOutOfRange
+                                                                  : BaseInputVerdict::Accepted;
 }
 
 }  // namespace
@@ -37,8 +36,8 @@ BaseInputCheck CheckBaseInput(std::string_view divorceText, std::string_view per
   BaseInputCheck check{BaseInputVerdict::Blank, {}};
   if (IsBlank(divorceText) || IsBlank(personalityText)) return check;
   const std::optional<std::int32_t> divorceBase = ParseFigure(divorceText);
-  const std::optional<std::int32_t> personalityBase = divorceBase ? ParseFigure(personalityText)
-                                                                  : std::nullopt;
+  const std::optional<std::int32_t> personalityBase =
+      divorceBase ? ParseFigure(personalityText) : std::nullopt;
   if (!divorceBase || !personalityBase) {
     check.verdict = BaseInputVerdict::NotAnInteger;
     return check;
@@ -64,8 +63,7 @@ const Text& BaseInputMessage(BaseInputVerdict verdict) {
   static const Text notAnInteger = Cp936FromUtf8("出错，请确认输入的是小写数字。操作被退回。");
   static const Text divorce = Cp936FromUtf8("离婚案件收费基数设定高于或低于法定数，操作被退回。");
   // The dialog's own words, stray 停 included.
-  static const Text personality =
-      Cp936FromUtf8("人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。");
+  static const Text personality = Cp936FromUtf8("人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。");
   switch (verdict) {
     case BaseInputVerdict::NotAnInteger:
       return notAnInteger;

@@ -20,9 +20,9 @@ enum class BaseKind { Divorce, Personality };
 
 enum class BaseInputVerdict {
   Accepted,
-  Blank,                  // empty or only spaces and control bytes: the dialog says nothing
-  NotAnInteger,           // "出错，请确认输入的是小写数字。操作被退回。"
-  DivorceOutOfRange,      // "离婚案件收费基数设定高于或低于法定数，操作被退回。"
+  Blank,              // empty or only spaces and control bytes: the dialog says nothing
+  NotAnInteger,       // "出错，请确认输入的是小写数字。操作被退回。"
+  DivorceOutOfRange,  // "离婚案件收费基数设定高于或低于法定数，操作被退回。"
   PersonalityOutOfRange,  // "人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。"
 };
 

@@ -79,8 +79,7 @@ Text EnsureBases(const StoreLocations& stores, std::chrono::milliseconds busyTim
 
   // The first run, where this user may make the key: in the machine-wide
   // store, else in their own.
-  RegistryAccessor machineWriter(stores.machineStore,
-                                 MachineStore(busyTimeout, StoreAccess::ReadWrite));
+  RegistryAccessor machineWriter(stores.machineStore, MachineStore(busyTimeout, StoreAccess::ReadWrite));
   try {
     return bases::EnsureBasesIn(machineWriter);
   } catch (const RegistryError&) {
@@ -89,8 +88,8 @@ Text EnsureBases(const StoreLocations& stores, std::chrono::milliseconds busyTim
   return bases::EnsureBasesIn(user);
 }
 
-void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout,
-                std::int32_t divorceBase, std::int32_t personalityBase) {
+void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout, std::int32_t divorceBase,
+                std::int32_t personalityBase) {
   RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::ReadWrite));
   const KeyState own = bases::KeyStateIn(user);
   if (own == KeyState::Found) {

@@ -16,8 +16,8 @@ BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds bu
 std::optional<BaseAmounts> ReadBasesIfStored(const StoreLocations& stores,
                                              std::chrono::milliseconds busyTimeout);
 Text EnsureBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout);
-void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout,
-                std::int32_t divorceBase, std::int32_t personalityBase);
+void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout, std::int32_t divorceBase,
+                std::int32_t personalityBase);
 
 // The store that this user's reads come from now.
 std::string StoreInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout);

@@ -177,9 +177,7 @@ bool SqliteRefusedRights(sqlite3* db) {
   return (code & 0xff) == SQLITE_CANTOPEN && store::IsRightsRefusal(sqlite3_system_errno(db));
 }
 
-const char* JournalMode(StoreJournal journal) {
-  return journal == StoreJournal::Rollback ? "delete" : "wal";
-}
+const char* JournalMode(StoreJournal journal) { return journal == StoreJournal::Rollback ? "delete" : "wal"; }
 
 }  // namespace
 
@@ -341,8 +339,7 @@ struct RegistryAccessor::Impl {
   // the store (Yes), missing or empty (Missing), or neither (Failed).
   Found Connect(bool mayCreate) {
     if (!session) {
-      store::TakenSession taken = store::TakeSession(storePath, mayCreate, !MayWrite(),
-                                                     options.busyTimeout);
+      store::TakenSession taken = store::TakeSession(storePath, mayCreate, !MayWrite(), options.busyTimeout);
       session = std::move(taken.session);
       if (!session) {
         if (taken.missing && !mayCreate) return Found::Missing;
@@ -378,8 +375,7 @@ struct RegistryAccessor::Impl {
       return;
     }
     session->journalAsked = mode;
-    sqlite3_exec(Db(), (std::string("PRAGMA journal_mode = ") + mode).c_str(), nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(Db(), (std::string("PRAGMA journal_mode = ") + mode).c_str(), nullptr, nullptr, nullptr);
   }
 
   // For the primitives that may create: makes an empty file the store, with

@@ -114,8 +114,7 @@ OpenedFile OpenStoreFile(const std::string& path, bool mayCreate, bool readOnlyW
   // file is a valid empty database to SQLite. SQLite opens a file that this
   // user may not write for reading only.
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   Connection db(raw);
   if (rc != SQLITE_OK) {
     opened.rightsRefused = AccessRefused(path, R_OK);

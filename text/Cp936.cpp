@@ -55,8 +55,7 @@ std::string ConvertStrict(std::string_view input, const char* to, const char* fr
   std::size_t inLeft = input.size();
   if (handle.ConvertInto(in, inLeft, out) != 0) {
     throw TextConversionError(std::string("text is not valid ") + from + " or has no " + to +
-                              " form at byte " +
-                              std::to_string(static_cast<std::size_t>(in - input.data())));
+                              " form at byte " + std::to_string(static_cast<std::size_t>(in - input.data())));
   }
   return out;
 }

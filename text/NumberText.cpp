@@ -20,8 +20,8 @@ struct DecimalDigits {
 
 DecimalDigits ToDecimalDigits(double value, int significantDigits) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific, significantDigits - 1);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                    significantDigits - 1);
   const char* p = buffer;
   DecimalDigits out;
   if (*p == '-') {
@@ -119,8 +119,9 @@ Text TwoDecimalText(double value) {
   for (int i = 0; i < kept; ++i) {
     hundredths.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0');
   }
-  const char roundingDigit =
-      (kept >= 0 && kept < static_cast<int>(d.digits.size())) ? d.digits[static_cast<std::size_t>(kept)] : '0';
+  const char roundingDigit = (kept >= 0 && kept < static_cast<int>(d.digits.size()))
+                                 ? d.digits[static_cast<std::size_t>(kept)]
+                                 : '0';
   if (roundingDigit >= '5') {
     std::size_t i = hundredths.size();
     while (i > 0 && hundredths[i - 1] == '9') hundredths[--i] = '0';

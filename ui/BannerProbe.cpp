@@ -32,19 +32,16 @@ void BannerProbe::Start() {
   QNetworkRequest request(address_);
   // The browser may follow the page elsewhere on the web, but never from
   // http to https or anything else, and the probe sees no further either.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::UserVerifiedRedirectPolicy);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(5);
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                       QNetworkRequest::AlwaysNetwork);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   // A GET, as the browser will send it; the answer is settled by the status
   // line, so the page itself is not waited for.
   reply_ = network_->get(request);
   connect(reply_, &QNetworkReply::metaDataChanged, this, &BannerProbe::HeadersArrived);
   connect(reply_, &QNetworkReply::redirected, this, &BannerProbe::Redirected);
-  connect(reply_, &QNetworkReply::finished, this, [this] {
-    Finish(reply_->error() == QNetworkReply::NoError && FinalStatus(*reply_) / 100 == 2);
-  });
+  connect(reply_, &QNetworkReply::finished, this,
+          [this] { Finish(reply_->error() == QNetworkReply::NoError && FinalStatus(*reply_) / 100 == 2); });
   timer_.start();
 }
 

@@ -63,8 +63,8 @@ namespace {
 // pixels); the platform's lists spend little on margins, and so does this.
 class NarrowListStyle : public QProxyStyle {
  public:
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                       SubControl part, const QWidget* widget) const override {
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
     QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
     if (control == CC_ComboBox && part == SC_ComboBoxEditField) rect.adjust(-3, 0, 4, 0);
     return rect;
@@ -125,9 +125,7 @@ void TSpeedButton::leaveEvent(QEvent* event) {
   Q_EMIT mouseLeft();
 }
 
-TImage::TImage(QWidget* parent) : QLabel(parent) {
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+TImage::TImage(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);

@@ -122,9 +122,8 @@ QFrame* NewBevel(QWidget* parent, const char* name, int left, int top, int width
   return bevel;
 }
 
-TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* caption,
-                             const QFont& font, const QColor& colour, bool flat, int left, int top,
-                             int width, int height) {
+TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* caption, const QFont& font,
+                             const QColor& colour, bool flat, int left, int top, int width, int height) {
   auto* button = new TSpeedButton(parent, flat);
   button->setObjectName(QString::fromLatin1(name));
   button->setText(Ui(caption));
@@ -134,8 +133,8 @@ TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* capt
   return button;
 }
 
-TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left,
-                              int top, int width, int height) {
+TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
+                              int width, int height) {
   TSpeedButton* button =
       NewSpeedButton(parent, name, "", font, kBlack, /*flat=*/true, left, top, width, height);
   button->setCursor(Qt::PointingHandCursor);
@@ -160,8 +159,8 @@ TEdit* NewAmountBox(QWidget* parent, const char* name, int left, int top, int wi
   return box;
 }
 
-QPushButton* NewTriggerButton(QWidget* parent, const char* name, const char* caption, int left,
-                              int top, int width, int height) {
+QPushButton* NewTriggerButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                              int width, int height) {
   auto* button = new QPushButton(Ui(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   Place(button, left, top, width, height);

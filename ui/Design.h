@@ -74,13 +74,12 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, const Q
 QFrame* NewBevel(QWidget* parent, const char* name, int left, int top, int width, int height);
 
 // A speed button with its caption, font and caption colour.
-TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* caption,
-                             const QFont& font, const QColor& colour, bool flat, int left, int top,
-                             int width, int height);
+TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* caption, const QFont& font,
+                             const QColor& colour, bool flat, int left, int top, int width, int height);
 
 // A flat result button: hand cursor, the copy hint, no caption yet.
-TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left,
-                              int top, int width, int height);
+TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
+                              int width, int height);
 
 // A picture from the program's resources, drawn unscaled from its top-left corner.
 TImage* NewPicture(QWidget* parent, const char* name, const char* resource);
@@ -90,8 +89,8 @@ TImage* NewPicture(QWidget* parent, const char* name, const char* resource);
 TEdit* NewAmountBox(QWidget* parent, const char* name, int left, int top, int width);
 
 // A hidden push button that exists to carry a computation handler.
-QPushButton* NewTriggerButton(QWidget* parent, const char* name, const char* caption, int left,
-                              int top, int width, int height);
+QPushButton* NewTriggerButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                              int width, int height);
 
 // The calculator icon of the fee pages: hand cursor, hint "打开计算器".
 TImage* NewCalculatorIcon(QWidget* parent, const char* name, int left, int top);

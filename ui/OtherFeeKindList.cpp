@@ -67,23 +67,22 @@ OtherFeeKindList::OtherFeeKindList(QWidget* parent, const char* name, int left, 
   int kindNumber = 0;
   for (const OtherFeeGroup& group : groups) {
     ++groupNumber;
-    ListLabel(rows, QStringLiteral("LabelGroup%1").arg(groupNumber), ToQString(group.heading),
-              headingFont, kNavy, kMargin, y, Qt::AlignLeft);
+    ListLabel(rows, QStringLiteral("LabelGroup%1").arg(groupNumber), ToQString(group.heading), headingFont,
+              kNavy, kMargin, y, Qt::AlignLeft);
     y += kHeadingPitch;
     for (const OtherFeeKind& kind : group.kinds) {
       ++kindNumber;
       const QString number = QString::number(kindNumber);
-      ListLabel(rows, QStringLiteral("LabelCitation") + number, ToQString(kind.citation), rowFont,
-                kNavy, kMargin, y, Qt::AlignLeft);
-      const QLabel* rule = ListLabel(rows, QStringLiteral("LabelRule") + number,
-                                     ToQString(kind.rule), rowFont, kBlack, ruleLeft, y,
-                                     Qt::AlignLeft);
+      ListLabel(rows, QStringLiteral("LabelCitation") + number, ToQString(kind.citation), rowFont, kNavy,
+                kMargin, y, Qt::AlignLeft);
+      const QLabel* rule = ListLabel(rows, QStringLiteral("LabelRule") + number, ToQString(kind.rule),
+                                     rowFont, kBlack, ruleLeft, y, Qt::AlignLeft);
       const QString figure = ToQString(kind.figureText);
       const int figureLeft = rowsWidth - kMargin - TextWidth(rowFont, figure);
       // A figure that would run into its rule goes on a line of its own.
       if (rule->geometry().right() + kColumnGap > figureLeft) y += kLinePitch;
-      ListLabel(rows, QStringLiteral("LabelFigure") + number, figure, rowFont, kBlack, figureLeft,
-                y, Qt::AlignRight);
+      ListLabel(rows, QStringLiteral("LabelFigure") + number, figure, rowFont, kBlack, figureLeft, y,
+                Qt::AlignRight);
       y += kLinePitch;
     }
     y += kGroupGap;

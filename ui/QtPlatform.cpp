@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/BannerProbe.h"
 #include "ui/BrowserModuleLoader.h"
@@ -66,8 +66,7 @@ StayAbove::StayAbove(QWidget& window, QWidget* owner)
 bool StayAbove::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::Show) {
     NameTransientParent();  // before the window is mapped
-  } else if (watched == owner_ &&
-             (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)) {
+  } else if (watched == owner_ && (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)) {
     // Once the owner's new native window has been mapped.
     QMetaObject::invokeMethod(this, &StayAbove::Restack, Qt::QueuedConnection);
   }
@@ -85,8 +84,7 @@ void StayAbove::Restack() {
   window_.raise();
 }
 
-std::unique_ptr<QMessageBox> NewMessageBox(QWidget* parent, QMessageBox::Icon icon,
-                                           const QString& text) {
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   return std::make_unique<MessageBox>(parent, icon, text);
 }
 
@@ -100,14 +98,12 @@ void QtPlatform::ShowError(QWidget* parent, const QString& text) {
 
 void QtPlatform::ShowModal(QDialog& dialog) {
   // A dialog without a parent widget belongs to the window it is opened from.
-  StayAbove stayAbove(dialog, dialog.parentWidget() != nullptr ? dialog.parentWidget()
-                                                               : QApplication::activeWindow());
+  StayAbove stayAbove(
+      dialog, dialog.parentWidget() != nullptr ? dialog.parentWidget() : QApplication::activeWindow());
   dialog.exec();
 }
 
-void QtPlatform::CopyToClipboard(const QString& text) {
-  QGuiApplication::clipboard()->setText(text);
-}
+void QtPlatform::CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 bool QtPlatform::OpenAddress(const QUrl& address) { return QDesktopServices::openUrl(address); }
 
@@ -142,9 +138,10 @@ void QtPlatform::CheckBannerPage(QObject* context, const QUrl& address,
 }
 
 QWidget* QtPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& address,
-                                        std::function<void()> onNavigateError) {
+                                         std::function<void()> onNavigateError) {
   if (!BannerBrowserAllowed()) return nullptr;
-  BannerBrowserFactory* module = LoadBrowserModule(BrowserModuleFolders(QCoreApplication::applicationDirPath()));
+  BannerBrowserFactory* module =
+      LoadBrowserModule(BrowserModuleFolders(QCoreApplication::applicationDirPath()));
   if (module == nullptr) return nullptr;
   return module->CreateBannerBrowser(parent, address, std::move(onNavigateError));
 }

@@ -48,7 +48,6 @@ class StayAbove : public QObject {
 
 // The message box that ShowMessage and ShowError show, not yet shown:
 // captioned "Zorvalin", one OK button, centred on the screen, above its parent.
-std::unique_ptr<QMessageBox> NewMessageBox(QWidget* parent, QMessageBox::Icon icon,
-                                           const QString& text);
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text);
 
 }  // namespace zorvalin

@@ -72,9 +72,10 @@ TEST(CliInstalledStores, AUserWhoMayOnlyReadTheMachineStoreGetsAStoreOfTheirOwn)
   EXPECT_EQ(test::AsOrdinaryUser([&] { return RunCommands(installation.Locations(), kCommands); }),
             "$ bases\n离婚120元 人格权300元\nstatus 0\n"
             "$ bases --set\n离婚100元 人格权250元\n"
-            "zorvalin-cli: 基数写入了本用户自己的设置库 " + installation.userStore + "，其他用户仍用 " +
-                installation.machineStore + " / the bases went to this user's own settings store " +
-                installation.userStore + "; other users still use " + installation.machineStore +
+            "zorvalin-cli: 基数写入了本用户自己的设置库 " +
+                installation.userStore + "，其他用户仍用 " + installation.machineStore +
+                " / the bases went to this user's own settings store " + installation.userStore +
+                "; other users still use " + installation.machineStore +
                 "\nstatus 0\n"
                 "$ bases\n离婚100元 人格权250元\nstatus 0\n");
   EXPECT_EQ(StoredPair(installation.machineStore), "120/300");
@@ -102,9 +103,10 @@ TEST(CliInstalledStores, FeesOfAUserWithoutAnyStoreNameTheMachineStore) {
 }
 
 TEST(CliInstalledStores, HelpNamesBothStores) {
-  const test::CliResult result =
-      test::RunCliInProcess({"bases", "--help"}, "", StoreLocations("/var/lib/z/r.sqlite3", "/home/li/r.sqlite3"));
-  EXPECT_NE(result.out.find("全机设置库 Machine-wide settings store: /var/lib/z/r.sqlite3\n"), std::string::npos);
+  const test::CliResult result = test::RunCliInProcess(
+      {"bases", "--help"}, "", StoreLocations("/var/lib/z/r.sqlite3", "/home/li/r.sqlite3"));
+  EXPECT_NE(result.out.find("全机设置库 Machine-wide settings store: /var/lib/z/r.sqlite3\n"),
+            std::string::npos);
   EXPECT_NE(result.out.find("本用户的设置库 This user's own store: /home/li/r.sqlite3\n"), std::string::npos);
   EXPECT_NE(result.out.find("gets a store of their own from --set"), std::string::npos);
 }

@@ -25,11 +25,11 @@ CliResult RunCliInProcess(const std::vector<std::string>& args, const std::strin
                           const std::vector<std::filesystem::path>& holidayFiles = {});
 
 enum class StoreState {
-  None,            // no file, no folder
-  Defaults,        // 50 and 100
-  Court,           // 120 and 300
-  WithoutTheKey,   // a store file holding another key only
-  LihunAsText,     // lihun stored as a text value
+  None,           // no file, no folder
+  Defaults,       // 50 and 100
+  Court,          // 120 and 300
+  WithoutTheKey,  // a store file holding another key only
+  LihunAsText,    // lihun stored as a text value
 };
 
 // Makes the store at path (inside an existing folder) in that state.

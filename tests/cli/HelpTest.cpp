@@ -20,17 +20,26 @@ struct HelpCase : test::NamedRow {
   bool namesTheStore;
 };
 
-
 const HelpCase kHelps[] = {
     {"Program", {"--help"}, "用法 Usage: zorvalin-cli COMMAND [OPTIONS]", true},
     {"ProgramShort", {"-h"}, "用法 Usage: zorvalin-cli COMMAND [OPTIONS]", true},
     {"ProgramWord", {"help"}, "用法 Usage: zorvalin-cli COMMAND [OPTIONS]", true},
-    {"Fee", {"fee", "--help"}, "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]", true},
-    {"FeeAmongBadOptions", {"fee", "abc", "--frob", "-h"},
-     "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]", true},
+    {"Fee",
+     {"fee", "--help"},
+     "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]",
+     true},
+    {"FeeAmongBadOptions",
+     {"fee", "abc", "--frob", "-h"},
+     "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]",
+     true},
     {"Date", {"date", "--help"}, "用法 Usage: zorvalin-cli date START DAYS [--json]", false},
-    {"Batch", {"batch", "-h"}, "用法 Usage: zorvalin-cli batch [--half] [--chinese] [--divorce-base N]", true},
-    {"Bases", {"bases", "--set", "1", "2", "--help"}, "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY] [--json]",
+    {"Batch",
+     {"batch", "-h"},
+     "用法 Usage: zorvalin-cli batch [--half] [--chinese] [--divorce-base N]",
+     true},
+    {"Bases",
+     {"bases", "--set", "1", "2", "--help"},
+     "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY] [--json]",
      true},
 };
 
@@ -48,8 +57,7 @@ TEST_P(HelpTest, IsShownWithStatusZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, HelpTest, ::testing::ValuesIn(kHelps),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Commands, HelpTest, ::testing::ValuesIn(kHelps), test::RowName());
 
 }  // namespace
 }  // namespace zorvalin

@@ -51,8 +51,10 @@ TEST(Utf8Writer, ConvertsSingleBytesAndMixedText) {
 TEST(TypedText, IsTheTextTheWindowWouldHold) {
   EXPECT_EQ(cli::TypedText("150000 "), "150000 ");
   EXPECT_EQ(cli::TypedText("五"), "\xCE\xE5");
-  EXPECT_EQ(cli::TypedText("1\xFF" "2"), "1?2");           // not UTF-8
-  EXPECT_EQ(cli::TypedText("1\xF0\x9F\x98\x80"), "1?");    // not in code page 936
+  EXPECT_EQ(cli::TypedText("1\xFF"
+                           "2"),
+            "1?2");                                      // not UTF-8
+  EXPECT_EQ(cli::TypedText("1\xF0\x9F\x98\x80"), "1?");  // not in code page 936
 }
 
 struct CsvFieldCase : test::NamedRow {
@@ -60,18 +62,12 @@ struct CsvFieldCase : test::NamedRow {
   std::string written;
 };
 
-
 const CsvFieldCase kCsvFields[] = {
-    {"Plain", "3300.00", "3300.00"},
-    {"Empty", "", ""},
-    {"Chinese", "一十五万元", "一十五万元"},
-    {"Comma", "1,000", "\"1,000\""},
-    {"Quote", "a\"b", "\"a\"\"b\""},
-    {"TrailingSpaceOfTheMarks", "假日 国庆节 ", "\"假日 国庆节 \""},
-    {"LeadingSpace", " 5", "\" 5\""},
-    {"InnerSpace", "a b", "a b"},
-    {"LineBreak", "a\nb", "\"a\nb\""},
-    {"CarriageReturn", "a\rb", "\"a\rb\""},
+    {"Plain", "3300.00", "3300.00"},         {"Empty", "", ""},
+    {"Chinese", "一十五万元", "一十五万元"}, {"Comma", "1,000", "\"1,000\""},
+    {"Quote", "a\"b", "\"a\"\"b\""},         {"TrailingSpaceOfTheMarks", "假日 国庆节 ", "\"假日 国庆节 \""},
+    {"LeadingSpace", " 5", "\" 5\""},        {"InnerSpace", "a b", "a b"},
+    {"LineBreak", "a\nb", "\"a\nb\""},       {"CarriageReturn", "a\rb", "\"a\rb\""},
 };
 
 class CsvFieldTest : public ::testing::TestWithParam<CsvFieldCase> {};
@@ -87,14 +83,12 @@ TEST_P(CsvFieldTest, IsWrittenSoThatItReadsBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, CsvFieldTest, ::testing::ValuesIn(kCsvFields),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Values, CsvFieldTest, ::testing::ValuesIn(kCsvFields), test::RowName());
 
 struct CsvLineCase : test::NamedRow {
   std::string line;
   std::vector<std::string> fields;  // none: refused
 };
-
 
 const CsvLineCase kCsvLines[] = {
     {"Empty", "", {""}},
@@ -122,8 +116,7 @@ TEST_P(CsvLineTest, SplitsIntoFields) {
   for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(fields[i], GetParam().fields[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, CsvLineTest, ::testing::ValuesIn(kCsvLines),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Lines, CsvLineTest, ::testing::ValuesIn(kCsvLines), test::RowName());
 
 TEST(CsvInput, TellsAHeaderByItsMissingDigits) {
   EXPECT_TRUE(cli::IsHeaderLine("amount"));
@@ -136,8 +129,15 @@ TEST(CsvInput, TellsAHeaderByItsMissingDigits) {
 TEST(CsvInput, BareLineDropsCarriageReturnAndFirstLineByteOrderMark) {
   EXPECT_EQ(cli::BareLine("1\r", false), "1");
   EXPECT_EQ(cli::BareLine("1\r\r", false), "1\r");
-  EXPECT_EQ(cli::BareLine("\xEF\xBB\xBF" "1\r", true), "1");
-  EXPECT_EQ(cli::BareLine("\xEF\xBB\xBF" "1", false), "\xEF\xBB\xBF" "1");
+  EXPECT_EQ(cli::BareLine("\xEF\xBB\xBF"
+                          "1\r",
+                          true),
+            "1");
+  EXPECT_EQ(cli::BareLine("\xEF\xBB\xBF"
+                          "1",
+                          false),
+            "\xEF\xBB\xBF"
+            "1");
 }
 
 TEST(JsonString, EscapesWhatJsonRequires) {

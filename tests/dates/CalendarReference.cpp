@@ -29,14 +29,12 @@ long long ReferenceSerial(int year, int month, int day) {
 
 std::string ReferenceDateTextUtf8(const std::tm& day) {
   char text[64];
-  std::snprintf(text, sizeof text, "%04d年%d月%d日", day.tm_year + 1900, day.tm_mon + 1,
-                day.tm_mday);
+  std::snprintf(text, sizeof text, "%04d年%d月%d日", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
   return text;
 }
 
 std::string ReferenceWeekdayUtf8(const std::tm& day) {
-  static const char* const kNames[] = {"星期日", "星期一", "星期二", "星期三",
-                                       "星期四", "星期五", "星期六"};
+  static const char* const kNames[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
   return kNames[day.tm_wday];
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "dates/Date.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
-#include "dates/Date.h"
 
 namespace zorvalin {
 namespace {
@@ -24,7 +24,6 @@ struct CivilCase : test::NamedRow {
   year_month_day day;
   Date value;
 };
-
 
 class KnownDateValues : public ::testing::TestWithParam<CivilCase> {};
 
@@ -69,19 +68,17 @@ struct TruncationCase : test::NamedRow {
 
 class WholePartIsTheDay : public ::testing::TestWithParam<TruncationCase> {};
 
-TEST_P(WholePartIsTheDay, TimeOfDayIsIgnored) {
-  EXPECT_EQ(CivilFromDate(GetParam().value), GetParam().day);
-}
+TEST_P(WholePartIsTheDay, TimeOfDayIsIgnored) { EXPECT_EQ(CivilFromDate(GetParam().value), GetParam().day); }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, WholePartIsTheDay,
-    ::testing::Values(
-        TruncationCase{"MorningOfDayZero", 0.25, 1899y / December / 30},
-        TruncationCase{"NegativeHalfIsDayZero", -0.5, 1899y / December / 30},
-        TruncationCase{"NegativeTimeOfDay", -1.25, 1899y / December / 29},
-        TruncationCase{"LateEvening", 39361.999, 2007y / October / 6},
-        TruncationCase{"TimeOnFirstSupported", kFirstSupportedDate - 0.5, 1601y / January / 1},
-        TruncationCase{"TimeOnLastSupported", kLastSupportedDate + 0.999, 9999y / December / 31}),
+    ::testing::Values(TruncationCase{"MorningOfDayZero", 0.25, 1899y / December / 30},
+                      TruncationCase{"NegativeHalfIsDayZero", -0.5, 1899y / December / 30},
+                      TruncationCase{"NegativeTimeOfDay", -1.25, 1899y / December / 29},
+                      TruncationCase{"LateEvening", 39361.999, 2007y / October / 6},
+                      TruncationCase{"TimeOnFirstSupported", kFirstSupportedDate - 0.5, 1601y / January / 1},
+                      TruncationCase{"TimeOnLastSupported", kLastSupportedDate + 0.999,
+                                     9999y / December / 31}),
     test::RowName());
 
 struct OutOfRangeCase : test::NamedRow {
@@ -90,23 +87,19 @@ struct OutOfRangeCase : test::NamedRow {
 
 class OutsideSupportedRange : public ::testing::TestWithParam<OutOfRangeCase> {};
 
-TEST_P(OutsideSupportedRange, Throws) {
-  EXPECT_THROW(CivilFromDate(GetParam().value), DateRangeError);
-}
+TEST_P(OutsideSupportedRange, Throws) { EXPECT_THROW(CivilFromDate(GetParam().value), DateRangeError); }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, OutsideSupportedRange,
-    ::testing::Values(
-        OutOfRangeCase{"DayBeforeFirst", kFirstSupportedDate - 1},
-        OutOfRangeCase{"DayBeforeFirstWithTime", kFirstSupportedDate - 1.5},
-        OutOfRangeCase{"DayAfterLast", kLastSupportedDate + 1},
-        OutOfRangeCase{"DayAfterLastWithTime", kLastSupportedDate + 1.25},
-        OutOfRangeCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
-        OutOfRangeCase{"PlusInfinity", std::numeric_limits<double>::infinity()},
-        OutOfRangeCase{"MinusInfinity", -std::numeric_limits<double>::infinity()},
-        OutOfRangeCase{"Huge", 1e300},
-        OutOfRangeCase{"HugeNegative", -1e300},
-        OutOfRangeCase{"BeyondInt32", 4294967296.0}),
+    ::testing::Values(OutOfRangeCase{"DayBeforeFirst", kFirstSupportedDate - 1},
+                      OutOfRangeCase{"DayBeforeFirstWithTime", kFirstSupportedDate - 1.5},
+                      OutOfRangeCase{"DayAfterLast", kLastSupportedDate + 1},
+                      OutOfRangeCase{"DayAfterLastWithTime", kLastSupportedDate + 1.25},
+                      OutOfRangeCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
+                      OutOfRangeCase{"PlusInfinity", std::numeric_limits<double>::infinity()},
+                      OutOfRangeCase{"MinusInfinity", -std::numeric_limits<double>::infinity()},
+                      OutOfRangeCase{"Huge", 1e300}, OutOfRangeCase{"HugeNegative", -1e300},
+                      OutOfRangeCase{"BeyondInt32", 4294967296.0}),
     test::RowName());
 
 TEST(DateRangeError, IsAnOutOfRangeError) {
@@ -128,18 +121,16 @@ TEST(EverySupportedDay, AgreesWithTheCLibraryAndRoundTrips) {
     const auto value = static_cast<Date>(serial);
     const year_month_day civil = CivilFromDate(value);
     const std::tm reference = ReferenceDay(serial);
-    const bool sameDay = static_cast<int>(civil.year()) == reference.tm_year + 1900 &&
-                         static_cast<unsigned>(civil.month()) ==
-                             static_cast<unsigned>(reference.tm_mon + 1) &&
-                         static_cast<unsigned>(civil.day()) ==
-                             static_cast<unsigned>(reference.tm_mday);
+    const bool sameDay =
+        static_cast<int>(civil.year()) == reference.tm_year + 1900 &&
+        static_cast<unsigned>(civil.month()) == static_cast<unsigned>(reference.tm_mon + 1) &&
+        static_cast<unsigned>(civil.day()) == static_cast<unsigned>(reference.tm_mday);
     const bool roundTrips = DateFromCivil(civil) == value;
     if (!sameDay || !roundTrips) {
       ++mismatches;
       ADD_FAILURE() << "serial " << serial << ": " << static_cast<int>(civil.year()) << "-"
-                    << static_cast<unsigned>(civil.month()) << "-"
-                    << static_cast<unsigned>(civil.day()) << ", C library "
-                    << reference.tm_year + 1900 << "-" << reference.tm_mon + 1 << "-"
+                    << static_cast<unsigned>(civil.month()) << "-" << static_cast<unsigned>(civil.day())
+                    << ", C library " << reference.tm_year + 1900 << "-" << reference.tm_mon + 1 << "-"
                     << reference.tm_mday << (roundTrips ? "" : ", no round trip");
     }
   }

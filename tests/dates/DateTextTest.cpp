@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "dates/DeadlineDates.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
-#include "dates/DeadlineDates.h"
 
 namespace zorvalin {
 namespace {
@@ -27,7 +27,10 @@ using test::ReferenceSerial;
 // The texts are code page 936 bytes, not UTF-8.
 TEST(DateTexts, AreCodePage936Bytes) {
   const Date qingming2009 = DateFromCivil(2009y / April / 4);
-  EXPECT_EQ(DateText(qingming2009), "2009\xC4\xEA" "4\xD4\xC2" "4\xC8\xD5");
+  EXPECT_EQ(DateText(qingming2009),
+            "2009\xC4\xEA"
+            "4\xD4\xC2"
+            "4\xC8\xD5");
   EXPECT_EQ(WeekdayText(qingming2009), "\xD0\xC7\xC6\xDA\xC1\xF9");
   EXPECT_EQ(DayMarks(qingming2009), "\xBC\xD9\xC8\xD5 \xC7\xE5\xC3\xF7\xBD\xDA");
 }
@@ -49,16 +52,13 @@ TEST_P(AddDaysSums, AddsTheCountToTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Dates, AddDaysSums,
     ::testing::Values(
-        AddDaysCase{"FiveDays", DateFromCivil(2007y / October / 1), 5,
-                    DateFromCivil(2007y / October / 6)},
-        AddDaysCase{"ZeroDays", DateFromCivil(2009y / April / 4), 0,
-                    DateFromCivil(2009y / April / 4)},
+        AddDaysCase{"FiveDays", DateFromCivil(2007y / October / 1), 5, DateFromCivil(2007y / October / 6)},
+        AddDaysCase{"ZeroDays", DateFromCivil(2009y / April / 4), 0, DateFromCivil(2009y / April / 4)},
         AddDaysCase{"NegativeDays", DateFromCivil(2007y / October / 6), -5,
                     DateFromCivil(2007y / October / 1)},
         AddDaysCase{"OntoLeapDay", DateFromCivil(2008y / February / 28), 1,
                     DateFromCivil(2008y / February / 29)},
-        AddDaysCase{"OverLeapDay", DateFromCivil(2008y / February / 28), 2,
-                    DateFromCivil(2008y / March / 1)},
+        AddDaysCase{"OverLeapDay", DateFromCivil(2008y / February / 28), 2, DateFromCivil(2008y / March / 1)},
         AddDaysCase{"NoLeapDayIn1900", DateFromCivil(1900y / February / 28), 1,
                     DateFromCivil(1900y / March / 1)},
         AddDaysCase{"IntoNextYear", DateFromCivil(2007y / December / 31), 1,
@@ -129,15 +129,14 @@ TEST_P(WholeYear, TextsAgreeWithTheCLibrary) {
     const Text expectedDate = Cp(test::ReferenceDateTextUtf8(day));
     const Text expectedWeekday = Cp(test::ReferenceWeekdayUtf8(day));
     const bool same = DateText(value) == expectedDate && DateText(withTime) == expectedDate &&
-                      WeekdayText(value) == expectedWeekday &&
-                      WeekdayText(withTime) == expectedWeekday &&
+                      WeekdayText(value) == expectedWeekday && WeekdayText(withTime) == expectedWeekday &&
                       MonthDayKey(value) == monthDay && DateKey(value) == dateKey;
     if (!same) {
       ++mismatches;
       ADD_FAILURE() << "serial " << serial << ": " << Readable(DateText(value)) << " "
-                    << Readable(WeekdayText(value)) << " " << MonthDayKey(value) << " "
-                    << DateKey(value) << "; expected " << Readable(expectedDate) << " "
-                    << Readable(expectedWeekday) << " " << monthDay << " " << dateKey;
+                    << Readable(WeekdayText(value)) << " " << MonthDayKey(value) << " " << DateKey(value)
+                    << "; expected " << Readable(expectedDate) << " " << Readable(expectedWeekday) << " "
+                    << monthDay << " " << dateKey;
     }
   }
   EXPECT_EQ(mismatches, 0);
@@ -151,12 +150,8 @@ struct TextFunction : test::NamedRow {
 };
 
 std::vector<TextFunction> TextFunctions() {
-  return {{"DateText", DateText},
-          {"WeekdayText", WeekdayText},
-          {"MonthDayKey", MonthDayKey},
-          {"DateKey", DateKey},
-          {"DayMarks", DayMarks},
-          {"FestivalMark", FestivalMark}};
+  return {{"DateText", DateText}, {"WeekdayText", WeekdayText}, {"MonthDayKey", MonthDayKey},
+          {"DateKey", DateKey},   {"DayMarks", DayMarks},       {"FestivalMark", FestivalMark}};
 }
 
 TEST(SupportedRange, LimitsHaveTexts) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "dates/DeadlineDates.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
-#include "dates/DeadlineDates.h"
 
 namespace zorvalin {
 namespace {
@@ -44,52 +44,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DeadlineCase{"NationalDayPlusFive", 2007y / October / 1, 5, "2007年10月6日", "星期六",
                      "假日 国庆节 "},
-        DeadlineCase{"ZeroDaysIsTheStartDay", 2007y / October / 8, 0, "2007年10月8日",
-                     "星期一", ""},
-        DeadlineCase{"BackToNationalDay", 2007y / October / 6, -5, "2007年10月1日", "星期一",
-                     "国庆节 "},
-        DeadlineCase{"LastOfNationalDayWeek", 2007y / October / 7, 0, "2007年10月7日",
-                     "星期日", "假日 国庆节 "},
-        DeadlineCase{"DayAfterNationalDayWeek", 2007y / October / 7, 1, "2007年10月8日",
-                     "星期一", ""},
-        DeadlineCase{"SundayBeforeNationalDay", 2007y / October / 1, -1, "2007年9月30日",
-                     "星期日", "假日 "},
-        DeadlineCase{"LabourDayFriday", 2009y / May / 1, 0, "2009年5月1日", "星期五",
-                     "劳动节 "},
-        DeadlineCase{"LabourDaySaturday", 2010y / May / 1, 0, "2010年5月1日", "星期六",
-                     "假日 劳动节 "},
-        DeadlineCase{"QingmingSaturday", 2009y / April / 4, 0, "2009年4月4日", "星期六",
-                     "假日 清明节"},
-        DeadlineCase{"QingmingThursday", 2013y / April / 4, 0, "2013年4月4日", "星期四",
-                     "清明节"},
-        DeadlineCase{"MidAutumnSunday", 2012y / September / 30, 0, "2012年9月30日", "星期日",
-                     "假日 中秋节"},
-        DeadlineCase{"MidAutumn2016", 2016y / September / 15, 0, "2016年9月15日", "星期四",
-                     "中秋节"},
-        DeadlineCase{"NotMidAutumn2016", 2016y / August / 15, 0, "2016年8月15日", "星期一",
-                     ""},
-        DeadlineCase{"MidAutumn2009InNationalDayWeek", 2009y / October / 3, 0, "2009年10月3日",
-                     "星期六", "假日 国庆节 "},
-        DeadlineCase{"NotMidAutumn2009", 2009y / October / 30, 0, "2009年10月30日", "星期五",
-                     ""},
-        DeadlineCase{"TableDayInAnotherYear", 2017y / April / 4, 0, "2017年4月4日", "星期二",
-                     ""},
+        DeadlineCase{"ZeroDaysIsTheStartDay", 2007y / October / 8, 0, "2007年10月8日", "星期一", ""},
+        DeadlineCase{"BackToNationalDay", 2007y / October / 6, -5, "2007年10月1日", "星期一", "国庆节 "},
+        DeadlineCase{"LastOfNationalDayWeek", 2007y / October / 7, 0, "2007年10月7日", "星期日",
+                     "假日 国庆节 "},
+        DeadlineCase{"DayAfterNationalDayWeek", 2007y / October / 7, 1, "2007年10月8日", "星期一", ""},
+        DeadlineCase{"SundayBeforeNationalDay", 2007y / October / 1, -1, "2007年9月30日", "星期日", "假日 "},
+        DeadlineCase{"LabourDayFriday", 2009y / May / 1, 0, "2009年5月1日", "星期五", "劳动节 "},
+        DeadlineCase{"LabourDaySaturday", 2010y / May / 1, 0, "2010年5月1日", "星期六", "假日 劳动节 "},
+        DeadlineCase{"QingmingSaturday", 2009y / April / 4, 0, "2009年4月4日", "星期六", "假日 清明节"},
+        DeadlineCase{"QingmingThursday", 2013y / April / 4, 0, "2013年4月4日", "星期四", "清明节"},
+        DeadlineCase{"MidAutumnSunday", 2012y / September / 30, 0, "2012年9月30日", "星期日", "假日 中秋节"},
+        DeadlineCase{"MidAutumn2016", 2016y / September / 15, 0, "2016年9月15日", "星期四", "中秋节"},
+        DeadlineCase{"NotMidAutumn2016", 2016y / August / 15, 0, "2016年8月15日", "星期一", ""},
+        DeadlineCase{"MidAutumn2009InNationalDayWeek", 2009y / October / 3, 0, "2009年10月3日", "星期六",
+                     "假日 国庆节 "},
+        DeadlineCase{"NotMidAutumn2009", 2009y / October / 30, 0, "2009年10月30日", "星期五", ""},
+        DeadlineCase{"TableDayInAnotherYear", 2017y / April / 4, 0, "2017年4月4日", "星期二", ""},
         DeadlineCase{"NoLeadingZeros", 2007y / December / 31, 1, "2008年1月1日", "星期二", ""},
         DeadlineCase{"LeapDay", 2008y / February / 28, 1, "2008年2月29日", "星期五", ""},
-        DeadlineCase{"BackOverYearChange", 2008y / January / 1, -1, "2007年12月31日", "星期一",
-                     ""},
-        DeadlineCase{"AppealPeriod", 2024y / December / 31, 15, "2025年1月15日", "星期三",
-                     ""}),
+        DeadlineCase{"BackOverYearChange", 2008y / January / 1, -1, "2007年12月31日", "星期一", ""},
+        DeadlineCase{"AppealPeriod", 2024y / December / 31, 15, "2025年1月15日", "星期三", ""}),
     test::RowName());
 
 TEST(HolidayTable, HoldsTheSixteenRowsInOrder) {
   const std::vector<std::pair<const char*, const char*>> expected = {
-      {"20090404", "清明节"}, {"20100405", "清明节"}, {"20110405", "清明节"},
-      {"20120404", "清明节"}, {"20130404", "清明节"}, {"20140405", "清明节"},
-      {"20150405", "清明节"}, {"20160404", "清明节"}, {"20091003", "中秋节"},
-      {"20100922", "中秋节"}, {"20110912", "中秋节"}, {"20120930", "中秋节"},
-      {"20130919", "中秋节"}, {"20140908", "中秋节"}, {"20150927", "中秋节"},
-      {"20160915", "中秋节"}};
+      {"20090404", "清明节"}, {"20100405", "清明节"}, {"20110405", "清明节"}, {"20120404", "清明节"},
+      {"20130404", "清明节"}, {"20140405", "清明节"}, {"20150405", "清明节"}, {"20160404", "清明节"},
+      {"20091003", "中秋节"}, {"20100922", "中秋节"}, {"20110912", "中秋节"}, {"20120930", "中秋节"},
+      {"20130919", "中秋节"}, {"20140908", "中秋节"}, {"20150927", "中秋节"}, {"20160915", "中秋节"}};
   const auto& table = HolidayTable();
   ASSERT_EQ(table.size(), expected.size());
   for (std::size_t row = 0; row < table.size(); ++row) {
@@ -126,15 +109,12 @@ TEST_P(WeekendMarkOf, OnlySaturdayAndSunday) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, WeekendMarkOf,
-    ::testing::Values(WeekendCase{"Sunday", Cp("星期日"), true},
-                      WeekendCase{"Monday", Cp("星期一"), false},
+    ::testing::Values(WeekendCase{"Sunday", Cp("星期日"), true}, WeekendCase{"Monday", Cp("星期一"), false},
                       WeekendCase{"Tuesday", Cp("星期二"), false},
                       WeekendCase{"Wednesday", Cp("星期三"), false},
                       WeekendCase{"Thursday", Cp("星期四"), false},
-                      WeekendCase{"Friday", Cp("星期五"), false},
-                      WeekendCase{"Saturday", Cp("星期六"), true},
-                      WeekendCase{"Empty", "", false},
-                      WeekendCase{"TrailingSpace", Cp("星期六 "), false},
+                      WeekendCase{"Friday", Cp("星期五"), false}, WeekendCase{"Saturday", Cp("星期六"), true},
+                      WeekendCase{"Empty", "", false}, WeekendCase{"TrailingSpace", Cp("星期六 "), false},
                       WeekendCase{"Utf8NotCodePage936", "星期六", false},
                       WeekendCase{"DayAlone", Cp("日"), false}),
     test::RowName());
@@ -143,11 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
 // with the rules applied to the C library's broken-down day.
 TEST(DayMarks, EveryDayOfTheTableYears) {
   const std::map<std::tuple<int, int, int>, const char*> festivals = {
-      {{2009, 4, 4}, "清明节"},  {{2010, 4, 5}, "清明节"},   {{2011, 4, 5}, "清明节"},
-      {{2012, 4, 4}, "清明节"},  {{2013, 4, 4}, "清明节"},   {{2014, 4, 5}, "清明节"},
-      {{2015, 4, 5}, "清明节"},  {{2016, 4, 4}, "清明节"},   {{2009, 10, 3}, "中秋节"},
-      {{2010, 9, 22}, "中秋节"}, {{2011, 9, 12}, "中秋节"},  {{2012, 9, 30}, "中秋节"},
-      {{2013, 9, 19}, "中秋节"}, {{2014, 9, 8}, "中秋节"},   {{2015, 9, 27}, "中秋节"},
+      {{2009, 4, 4}, "清明节"},  {{2010, 4, 5}, "清明节"},  {{2011, 4, 5}, "清明节"},
+      {{2012, 4, 4}, "清明节"},  {{2013, 4, 4}, "清明节"},  {{2014, 4, 5}, "清明节"},
+      {{2015, 4, 5}, "清明节"},  {{2016, 4, 4}, "清明节"},  {{2009, 10, 3}, "中秋节"},
+      {{2010, 9, 22}, "中秋节"}, {{2011, 9, 12}, "中秋节"}, {{2012, 9, 30}, "中秋节"},
+      {{2013, 9, 19}, "中秋节"}, {{2014, 9, 8}, "中秋节"},  {{2015, 9, 27}, "中秋节"},
       {{2016, 9, 15}, "中秋节"}};
   const long long first = test::ReferenceSerial(2009, 1, 1);
   const long long end = test::ReferenceSerial(2018, 1, 1);
@@ -168,8 +148,8 @@ TEST(DayMarks, EveryDayOfTheTableYears) {
     const Text marks = DayMarks(static_cast<Date>(serial));
     if (marks != Cp(expected)) {
       ++mismatches;
-      ADD_FAILURE() << y << "-" << m << "-" << d << ": " << Readable(marks) << ", expected \""
-                    << expected << "\"";
+      ADD_FAILURE() << y << "-" << m << "-" << d << ": " << Readable(marks) << ", expected \"" << expected
+                    << "\"";
     }
   }
   EXPECT_EQ(mismatches, 0);

@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "tests/dates/CalendarReference.h"
-#include "tests/support/TableRows.h"
 #include "dates/BuiltInHolidays.h"
 #include "dates/DeadlineDates.h"
 #include "dates/HolidayCalendar.h"
 #include "dates/HolidaySources.h"
+#include "tests/dates/CalendarReference.h"
+#include "tests/support/TableRows.h"
 
 namespace zorvalin {
 namespace {
@@ -54,50 +54,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"NationalDay2026", 2026y / October / 1, 2026y / October / 8, DayKind::Off,
                  "届满日逢国庆节假期，顺延至2026年10月8日 星期四"},
-        LineCase{"SpringFestivalSunday", 2026y / February / 15, 2026y / February / 24,
-                 DayKind::Off, "届满日逢春节假期，顺延至2026年2月24日 星期二"},
-        LineCase{"SpringFestivalWorkingSaturday", 2026y / February / 14,
-                 2026y / February / 14, DayKind::Work, "届满日为调休上班日，无需顺延"},
+        LineCase{"SpringFestivalSunday", 2026y / February / 15, 2026y / February / 24, DayKind::Off,
+                 "届满日逢春节假期，顺延至2026年2月24日 星期二"},
+        LineCase{"SpringFestivalWorkingSaturday", 2026y / February / 14, 2026y / February / 14, DayKind::Work,
+                 "届满日为调休上班日，无需顺延"},
         LineCase{"DragonBoatSaturday", 2026y / June / 20, 2026y / June / 22, DayKind::Off,
                  "届满日逢端午节假期，顺延至2026年6月22日 星期一"},
-        LineCase{"SpringFestivalEndsOnAWorkingSunday", 2027y / February / 5,
-                 2027y / February / 14, DayKind::Off,
-                 "届满日逢春节假期，顺延至2027年2月14日 星期日"},
+        LineCase{"SpringFestivalEndsOnAWorkingSunday", 2027y / February / 5, 2027y / February / 14,
+                 DayKind::Off, "届满日逢春节假期，顺延至2027年2月14日 星期日"},
         LineCase{"LabourDayWeek2007", 2007y / May / 7, 2007y / May / 8, DayKind::Off,
                  "届满日逢劳动节假期，顺延至2007年5月8日 星期二"},
-        LineCase{"OrdinarySaturday", 2026y / December / 19, 2026y / December / 21,
-                 DayKind::Ordinary, "届满日逢周末，顺延至2026年12月21日 星期一"},
+        LineCase{"OrdinarySaturday", 2026y / December / 19, 2026y / December / 21, DayKind::Ordinary,
+                 "届满日逢周末，顺延至2026年12月21日 星期一"},
         LineCase{"YearNotKnown", 2028y / January / 1, 2028y / January / 3, DayKind::Ordinary,
                  "届满日逢周末，顺延至2028年1月3日 星期一（2028年节假日安排未收录，仅按周末计）"},
-        LineCase{"OrdinaryThursday", 2026y / December / 17, 2026y / December / 17,
-                 DayKind::Ordinary, "届满日为工作日，无需顺延"},
-        LineCase{"WorkingSaturdayNotNationalDay", 2023y / October / 7, 2023y / October / 7,
-                 DayKind::Work, "届满日为调休上班日，无需顺延"},
-        LineCase{"BreakStartsOnAFridayAndEndsOnAWorkingSaturday", 2023y / September / 29,
-                 2023y / October / 7, DayKind::Off,
-                 "届满日逢中秋节、国庆节假期，顺延至2023年10月7日 星期六"},
+        LineCase{"OrdinaryThursday", 2026y / December / 17, 2026y / December / 17, DayKind::Ordinary,
+                 "届满日为工作日，无需顺延"},
+        LineCase{"WorkingSaturdayNotNationalDay", 2023y / October / 7, 2023y / October / 7, DayKind::Work,
+                 "届满日为调休上班日，无需顺延"},
+        LineCase{"BreakStartsOnAFridayAndEndsOnAWorkingSaturday", 2023y / September / 29, 2023y / October / 7,
+                 DayKind::Off, "届满日逢中秋节、国庆节假期，顺延至2023年10月7日 星期六"},
         LineCase{"ThursdayOff", 2020y / October / 8, 2020y / October / 9, DayKind::Off,
                  "届满日逢国庆节、中秋节假期，顺延至2020年10月9日 星期五"},
-        LineCase{"ExtendedSpringFestival2020", 2020y / January / 24, 2020y / February / 3,
-                 DayKind::Off, "届满日逢春节假期，顺延至2020年2月3日 星期一"},
+        LineCase{"ExtendedSpringFestival2020", 2020y / January / 24, 2020y / February / 3, DayKind::Off,
+                 "届满日逢春节假期，顺延至2020年2月3日 星期一"},
         LineCase{"VictoryDay2015", 2015y / September / 3, 2015y / September / 6, DayKind::Off,
                  "届满日逢抗日战争暨世界反法西斯战争胜利70周年纪念日假期，顺延至2015年9月6日 "
                  "星期日"},
-        LineCase{"NewYearBreakAcrossTheYear", 2007y / December / 30, 2008y / January / 2,
-                 DayKind::Off, "届满日逢元旦假期，顺延至2008年1月2日 星期三"},
-        LineCase{"DecemberDayOfTheFirstNotice", 2006y / December / 30, 2006y / December / 30,
-                 DayKind::Work, "届满日为调休上班日，无需顺延"},
-        LineCase{"YearBeforeTheData", 2006y / October / 2, 2006y / October / 2,
-                 DayKind::Ordinary,
+        LineCase{"NewYearBreakAcrossTheYear", 2007y / December / 30, 2008y / January / 2, DayKind::Off,
+                 "届满日逢元旦假期，顺延至2008年1月2日 星期三"},
+        LineCase{"DecemberDayOfTheFirstNotice", 2006y / December / 30, 2006y / December / 30, DayKind::Work,
+                 "届满日为调休上班日，无需顺延"},
+        LineCase{"YearBeforeTheData", 2006y / October / 2, 2006y / October / 2, DayKind::Ordinary,
                  "届满日为工作日，无需顺延（2006年节假日安排未收录，仅按周末计）"},
-        LineCase{"DayAfterTheLastBreak", 2027y / October / 7, 2027y / October / 8,
-                 DayKind::Off, "届满日逢国庆节假期，顺延至2027年10月8日 星期五"},
+        LineCase{"DayAfterTheLastBreak", 2027y / October / 7, 2027y / October / 8, DayKind::Off,
+                 "届满日逢国庆节假期，顺延至2027年10月8日 星期五"},
         // A December day belongs to the next year's notice, which is not known.
         LineCase{"DecemberOfTheLastKnownYear", 2027y / December / 31, 2027y / December / 31,
+                 DayKind::Ordinary, "届满日为工作日，无需顺延（2028年节假日安排未收录，仅按周末计）"},
+        LineCase{"DecemberWeekendOfTheLastKnownYear", 2027y / December / 25, 2027y / December / 27,
                  DayKind::Ordinary,
-                 "届满日为工作日，无需顺延（2028年节假日安排未收录，仅按周末计）"},
-        LineCase{"DecemberWeekendOfTheLastKnownYear", 2027y / December / 25,
-                 2027y / December / 27, DayKind::Ordinary,
                  "届满日逢周末，顺延至2027年12月27日 星期一（2028年节假日安排未收录，仅按周末计）"}),
     test::RowName());
 
@@ -105,13 +101,11 @@ TEST(DeadlineLine, NamesEveryUnknownYearTheExtensionCrosses) {
   const HolidayCalendar nothingKnown;
   EXPECT_EQ(nothingKnown.DeadlineLineText(D(2030y / November / 30)),
             Cp("届满日逢周末，顺延至2030年12月2日 星期一（2030年、2031年节假日安排未收录，仅按周末计）"));
-  EXPECT_EQ(nothingKnown.UnrecordedYears(D(2030y / November / 30)),
-            (std::vector<int>{2030, 2031}));
+  EXPECT_EQ(nothingKnown.UnrecordedYears(D(2030y / November / 30)), (std::vector<int>{2030, 2031}));
 }
 
 TEST(DeadlineLine, TimeOfDayPlaysNoPart) {
-  EXPECT_EQ(BuiltIn().ExtendedDeadline(D(2026y / February / 15) + 0.75),
-            D(2026y / February / 24));
+  EXPECT_EQ(BuiltIn().ExtendedDeadline(D(2026y / February / 15) + 0.75), D(2026y / February / 24));
   EXPECT_EQ(BuiltIn().DeadlineLineText(D(2026y / February / 15) + 0.75),
             Cp("届满日逢春节假期，顺延至2026年2月24日 星期二"));
 }
@@ -175,16 +169,15 @@ TEST(BuiltInArrangements, EveryDayFollowsItsRowOrTheWeek) {
     return w == Saturday || w == Sunday;
   };
   int mismatches = 0;
-  for (sys_days day = sys_days{2006y / December / 1}; day <= sys_days{2027y / December / 31} &&
-                                                      mismatches < 10;
-       day += days{1}) {
+  for (sys_days day = sys_days{2006y / December / 1};
+       day <= sys_days{2027y / December / 31} && mismatches < 10; day += days{1}) {
     const Date date = D(year_month_day{day});
     sys_days extended = day;
     while (offByData(extended)) {
       extended += days{1};
     }
     const auto row = rows.find(day);
-    const DayKind kind = row == rows.end()       ? DayKind::Ordinary
+    const DayKind kind = row == rows.end()   ? DayKind::Ordinary
                          : row->second.first ? DayKind::Off
                                              : DayKind::Work;
     const auto arrangement = BuiltIn().ArrangementOf(date);

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
+#include "dates/HolidayCsv.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
-#include "dates/HolidayCsv.h"
 
 namespace zorvalin {
 namespace {
@@ -52,14 +52,15 @@ TEST_P(HolidayCsvAccepts, TheOneRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, HolidayCsvAccepts,
-    ::testing::Values(
-        AcceptedCase{"Plain", "date,name,kind\n2028-01-03,元旦,休\n"},
-        AcceptedCase{"NoFinalNewline", "date,name,kind\n2028-01-03,元旦,休"},
-        AcceptedCase{"CrLf", "# notice\r\ndate,name,kind\r\n2028-01-03,元旦,休\r\n"},
-        AcceptedCase{"ByteOrderMark", "\xEF\xBB\xBF" "date,name,kind\n2028-01-03,元旦,休\n"},
-        AcceptedCase{"SpacesAroundFields", "date, name, kind\n 2028-01-03 ,\t元旦 , 休 \n"},
-        AcceptedCase{"CommentsAndBlankLinesAnywhere",
-                     "\n# a\n\ndate,name,kind\n  # b\n2028-01-03,元旦,休\n\n# c"}),
+    ::testing::Values(AcceptedCase{"Plain", "date,name,kind\n2028-01-03,元旦,休\n"},
+                      AcceptedCase{"NoFinalNewline", "date,name,kind\n2028-01-03,元旦,休"},
+                      AcceptedCase{"CrLf", "# notice\r\ndate,name,kind\r\n2028-01-03,元旦,休\r\n"},
+                      AcceptedCase{"ByteOrderMark",
+                                   "\xEF\xBB\xBF"
+                                   "date,name,kind\n2028-01-03,元旦,休\n"},
+                      AcceptedCase{"SpacesAroundFields", "date, name, kind\n 2028-01-03 ,\t元旦 , 休 \n"},
+                      AcceptedCase{"CommentsAndBlankLinesAnywhere",
+                                   "\n# a\n\ndate,name,kind\n  # b\n2028-01-03,元旦,休\n\n# c"}),
     test::RowName());
 
 TEST(HolidayCsv, TextWithoutRowsNamesNothing) {
@@ -92,11 +93,9 @@ const std::string kGood = "# notice\ndate,name,kind\n2028-01-01,元旦,休\n";  
 INSTANTIATE_TEST_SUITE_P(
     Rows, HolidayCsvRejects,
     ::testing::Values(
-        RejectedCase{"NoHeader", "# notice\n2028-01-01,元旦,休\n", 2,
-                     "应为表头“date,name,kind”"},
+        RejectedCase{"NoHeader", "# notice\n2028-01-01,元旦,休\n", 2, "应为表头“date,name,kind”"},
         RejectedCase{"HeaderInAnotherOrder", "date,kind,name\n", 1, "应为表头“date,name,kind”"},
-        RejectedCase{"TwoFields", kGood + "2028-01-02,元旦\n", 4,
-                     "应有3项（日期,名称,类别），此行有2项"},
+        RejectedCase{"TwoFields", kGood + "2028-01-02,元旦\n", 4, "应有3项（日期,名称,类别），此行有2项"},
         RejectedCase{"FourFields", kGood + "2028-01-02,元旦,休,\n", 4,
                      "应有3项（日期,名称,类别），此行有4项"},
         RejectedCase{"NotARealDay", kGood + "2027-02-29,春节,休\n", 4,
@@ -112,12 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"BeforeTheSupportedDays", kGood + "1600-12-31,元旦,休\n", 4,
                      "日期“1600-12-31”无效，应写作如2028-01-01"},
         RejectedCase{"EmptyDate", kGood + ",元旦,休\n", 4, "日期“”无效，应写作如2028-01-01"},
-        RejectedCase{"UnknownKind", kGood + "2028-01-02,元旦,放\n", 4,
-                     "类别“放”无效，应为“休”或“班”"},
-        RejectedCase{"KindInEnglish", kGood + "2028-01-02,元旦,off\n", 4,
-                     "类别“off”无效，应为“休”或“班”"},
-        RejectedCase{"EmptyKind", kGood + "2028-01-02,元旦,\n", 4,
-                     "类别“”无效，应为“休”或“班”"},
+        RejectedCase{"UnknownKind", kGood + "2028-01-02,元旦,放\n", 4, "类别“放”无效，应为“休”或“班”"},
+        RejectedCase{"KindInEnglish", kGood + "2028-01-02,元旦,off\n", 4, "类别“off”无效，应为“休”或“班”"},
+        RejectedCase{"EmptyKind", kGood + "2028-01-02,元旦,\n", 4, "类别“”无效，应为“休”或“班”"},
         RejectedCase{"EmptyName", kGood + "2028-01-02,,休\n", 4, "名称为空"},
         RejectedCase{"NameCodePage936Lacks", kGood + "2028-01-02,元旦🎉,休\n", 4,
                      "名称含有无法识别的字符（文件应以UTF-8保存）"},
@@ -126,14 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "名称含有无法识别的字符（文件应以UTF-8保存）"},
         RejectedCase{"SameDayTwice", kGood + "2028-01-02,元旦,休\n2028-01-01,元旦,班\n", 5,
                      "日期2028-01-01与第3行重复"},
-        RejectedCase{"FirstBadLineCounts",
-                     kGood + "\r\n# x\r\n2028-01-02,元旦,休,x\n2028-02-30,春节,休\n", 6,
+        RejectedCase{"FirstBadLineCounts", kGood + "\r\n# x\r\n2028-01-02,元旦,休,x\n2028-02-30,春节,休\n", 6,
                      "应有3项（日期,名称,类别），此行有4项"},
-        RejectedCase{"LongFieldIsCutShort", kGood + "2028-01-02,元旦," + std::string(100, 'x'),
-                     4,
+        RejectedCase{"LongFieldIsCutShort", kGood + "2028-01-02,元旦," + std::string(100, 'x'), 4,
                      "类别“xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx”无效，应为“休”或“班”"},
-        RejectedCase{"GoodRowsBeforeABadOneAreDropped",
-                     kGood + "2028-01-02,元旦,休\n2028-01-03,元旦,x\n", 5,
+        RejectedCase{"GoodRowsBeforeABadOneAreDropped", kGood + "2028-01-02,元旦,休\n2028-01-03,元旦,x\n", 5,
                      "类别“x”无效，应为“休”或“班”"}),
     test::RowName());
 
@@ -148,13 +141,13 @@ TEST_P(ArrangementYearOf, Day) {
   EXPECT_EQ(ArrangementYear(sys_days{GetParam().day}), GetParam().arrangementYear);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, ArrangementYearOf,
-    ::testing::Values(YearCase{"FirstOfJanuary", 2007y / January / 1, 2007},
-                      YearCase{"LastOfNovember", 2006y / November / 30, 2006},
-                      YearCase{"FirstOfDecemberIsTheNextNotice", 2006y / December / 1, 2007},
-                      YearCase{"NewYearsEve", 2027y / December / 31, 2028}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Days, ArrangementYearOf,
+                         ::testing::Values(YearCase{"FirstOfJanuary", 2007y / January / 1, 2007},
+                                           YearCase{"LastOfNovember", 2006y / November / 30, 2006},
+                                           YearCase{"FirstOfDecemberIsTheNextNotice", 2006y / December / 1,
+                                                    2007},
+                                           YearCase{"NewYearsEve", 2027y / December / 31, 2028}),
+                         test::RowName());
 
 }  // namespace
 }  // namespace zorvalin

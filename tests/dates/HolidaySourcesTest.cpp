@@ -14,9 +14,9 @@
 #include <sstream>
 #include <string>
 
+#include "dates/HolidaySources.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
-#include "dates/HolidaySources.h"
 
 namespace zorvalin {
 namespace {
@@ -151,9 +151,8 @@ TEST_F(HolidaySources, BadUserFileIsIgnoredWholeAndReportedWithItsLine) {
   ASSERT_EQ(loaded.problems.size(), 1u) << Messages(loaded);
   EXPECT_EQ(loaded.problems[0].file, user_);
   EXPECT_EQ(loaded.problems[0].line, 4);
-  EXPECT_EQ(loaded.problems[0].message,
-            Cp("节假日安排文件 " + user_.string() +
-               " 第4行有误（类别“放”无效，应为“休”或“班”），整个文件未采用。"))
+  EXPECT_EQ(loaded.problems[0].message, Cp("节假日安排文件 " + user_.string() +
+                                           " 第4行有误（类别“放”无效，应为“休”或“班”），整个文件未采用。"))
       << Readable(loaded.problems[0].message);
   // None of its rows apply; the system file still does.
   EXPECT_EQ(loaded.calendar.KindOf(D(2028y / January / 1)), DayKind::Off);
@@ -238,9 +237,8 @@ TEST_F(HolidaySources, PathThatIsNotUtf8IsStillNamed) {
   Write(odd, "x\n");
   const LoadedHolidays loaded = LoadHolidays({odd});
   ASSERT_EQ(loaded.problems.size(), 1u);
-  EXPECT_EQ(loaded.problems[0].message,
-            Cp("节假日安排文件 " + folder_.string() +
-               "/?.csv 第1行有误（应为表头“date,name,kind”），整个文件未采用。"))
+  EXPECT_EQ(loaded.problems[0].message, Cp("节假日安排文件 " + folder_.string() +
+                                           "/?.csv 第1行有误（应为表头“date,name,kind”），整个文件未采用。"))
       << Readable(loaded.problems[0].message);
 }
 
@@ -255,8 +253,7 @@ TEST_P(HolidayFilePathsOf, Environment) {
   const auto& environment = GetParam().environment;
   const auto lookup = [&environment](const char* name) -> std::optional<std::string> {
     const auto found = environment.find(name);
-    return found != environment.end() ? std::optional<std::string>(found->second)
-                                      : std::nullopt;
+    return found != environment.end() ? std::optional<std::string>(found->second) : std::nullopt;
   };
   std::vector<std::string> paths;
   for (const fs::path& path : HolidayFilePaths(lookup)) {
@@ -273,20 +270,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"/etc/zorvalin/holidays-cn.csv", "/srv/data/zorvalin/holidays-cn.csv"}},
         PathCase{"HomeWhenDataHomeIsUnset",
                  {{"HOME", "/home/clerk"}},
-                 {"/etc/zorvalin/holidays-cn.csv",
-                  "/home/clerk/.local/share/zorvalin/holidays-cn.csv"}},
+                 {"/etc/zorvalin/holidays-cn.csv", "/home/clerk/.local/share/zorvalin/holidays-cn.csv"}},
         PathCase{"HomeWhenDataHomeIsEmpty",
                  {{"XDG_DATA_HOME", ""}, {"HOME", "/home/clerk"}},
-                 {"/etc/zorvalin/holidays-cn.csv",
-                  "/home/clerk/.local/share/zorvalin/holidays-cn.csv"}},
+                 {"/etc/zorvalin/holidays-cn.csv", "/home/clerk/.local/share/zorvalin/holidays-cn.csv"}},
         PathCase{"HomeWhenDataHomeIsRelative",
                  {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/clerk"}},
-                 {"/etc/zorvalin/holidays-cn.csv",
-                  "/home/clerk/.local/share/zorvalin/holidays-cn.csv"}},
+                 {"/etc/zorvalin/holidays-cn.csv", "/home/clerk/.local/share/zorvalin/holidays-cn.csv"}},
         PathCase{"SystemAloneWithoutHome", {}, {"/etc/zorvalin/holidays-cn.csv"}},
-        PathCase{"SystemAloneWithRelativeHome",
-                 {{"HOME", "clerk"}},
-                 {"/etc/zorvalin/holidays-cn.csv"}}),
+        PathCase{"SystemAloneWithRelativeHome", {{"HOME", "clerk"}}, {"/etc/zorvalin/holidays-cn.csv"}}),
     [](const ::testing::TestParamInfo<PathCase>& row) { return row.param.name; });
 
 }  // namespace

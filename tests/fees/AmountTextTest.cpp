@@ -162,30 +162,29 @@ class PlainAmount : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainAmount, TwoDecimals) { EXPECT_EQ(PlainAmountText(GetParam().value), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, PlainAmount,
-    ::testing::ValuesIn(std::vector<PlainCase>{
-        {"Zero", 0, "0.00"},
-        {"OneDecimal", 52.5, "52.50"},
-        {"Whole", 3300, "3300.00"},
-        {"EighthRoundsUp", 0.125, "0.13"},
-        {"DoubleBelowHalf", 2.675, "2.67"},
-        {"DoubleBelowHalfFen", 1.005, "1.00"},
-        {"FifteenThousandths", 0.015, "0.01"},
-        {"DoubleAboveHalfFen", 99.995, "100.00"},
-        {"ThreeDecimals", 1234567.891, "1234567.89"},
-        {"TenToEighteen", 1e18, "1E18"},
-        {"NotANumber", kNaN, "NAN"},
-        {"Infinity", kInf, "INF"},
-        {"NegativeInfinity", -kInf, "-INF"},
-        // The figures the fee pages show at a half fen.
-        {"PropertyFee10001_40", PropertyCaseFee(10001.40), "50.04"},
-        {"PropertyFee10009_80", PropertyCaseFee(10009.80), "50.24"},
-        {"PaymentOrderFeeFirstBand", PaymentOrderFee(1000), "16.67"},
-        {"PreservationFeeNotCapped", PreservationFee(895999.99), "5000.00"},
-        {"LargestPropertyFee", PropertyCaseFee(99999999999), "500041800.00"},
-    }),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(EdgeCases, PlainAmount,
+                         ::testing::ValuesIn(std::vector<PlainCase>{
+                             {"Zero", 0, "0.00"},
+                             {"OneDecimal", 52.5, "52.50"},
+                             {"Whole", 3300, "3300.00"},
+                             {"EighthRoundsUp", 0.125, "0.13"},
+                             {"DoubleBelowHalf", 2.675, "2.67"},
+                             {"DoubleBelowHalfFen", 1.005, "1.00"},
+                             {"FifteenThousandths", 0.015, "0.01"},
+                             {"DoubleAboveHalfFen", 99.995, "100.00"},
+                             {"ThreeDecimals", 1234567.891, "1234567.89"},
+                             {"TenToEighteen", 1e18, "1E18"},
+                             {"NotANumber", kNaN, "NAN"},
+                             {"Infinity", kInf, "INF"},
+                             {"NegativeInfinity", -kInf, "-INF"},
+                             // The figures the fee pages show at a half fen.
+                             {"PropertyFee10001_40", PropertyCaseFee(10001.40), "50.04"},
+                             {"PropertyFee10009_80", PropertyCaseFee(10009.80), "50.24"},
+                             {"PaymentOrderFeeFirstBand", PaymentOrderFee(1000), "16.67"},
+                             {"PreservationFeeNotCapped", PreservationFee(895999.99), "5000.00"},
+                             {"LargestPropertyFee", PropertyCaseFee(99999999999), "500041800.00"},
+                         }),
+                         test::RowName());
 
 TEST(ResultText, ChoosesByDisplayMode) {
   EXPECT_EQ(ResultText(3300, DisplayMode::Plain), "3300.00");

@@ -45,11 +45,13 @@ std::vector<Schedule> Schedules() {
       {"DivorceBase50", [](double a) { return DivorceCaseFee(a, 50); }, {{200000, 50}}},
       {"DivorceBase300", [](double a) { return DivorceCaseFee(a, 300); }, {{200000, 300}}},
       {"DivorceBase0", [](double a) { return DivorceCaseFee(a, 0); }, {{200000, 0}}},
-      {"PersonalityBase100", [](double a) { return PersonalityRightsFee(a, 100); }, {{50000, 100}, {100000, 600}}},
-      {"PersonalityBase500", [](double a) { return PersonalityRightsFee(a, 500); }, {{50000, 500}, {100000, 1000}}},
-      {"Execution",
-       ExecutionFee,
-       {{10000, 50}, {500000, 7400}, {5000000, 52400}, {10000000, 77400}}},
+      {"PersonalityBase100",
+       [](double a) { return PersonalityRightsFee(a, 100); },
+       {{50000, 100}, {100000, 600}}},
+      {"PersonalityBase500",
+       [](double a) { return PersonalityRightsFee(a, 500); },
+       {{50000, 500}, {100000, 1000}}},
+      {"Execution", ExecutionFee, {{10000, 50}, {500000, 7400}, {5000000, 52400}, {10000000, 77400}}},
       // 896000 is where the cap takes over, not a band bound.
       {"Preservation", PreservationFee, {{1000, 30}, {100000, 1020}, {896000, 5000}}},
       // One third of the property fee at its bounds: the product with the
@@ -89,8 +91,9 @@ TEST_P(ScheduleShape, BoundTakesLowerBandAndNextBandStartsThere) {
 // Amounts from a fen to far beyond the largest bound: every band stepped
 // through, and the doubles right around each bound.
 std::vector<double> SweepAmounts(const Schedule& s) {
-  std::vector<double> edges = {0.01, 1000, 10000, 50000, 100000, 200000, 500000, 896000, 1000000,
-                               2000000, 5000000, 10000000, 20000000, 100000000, 99999999999.0, 1e15};
+  std::vector<double> edges = {0.01,     1000,      10000,         50000,   100000,  200000,
+                               500000,   896000,    1000000,       2000000, 5000000, 10000000,
+                               20000000, 100000000, 99999999999.0, 1e15};
   for (const BoundFee& b : s.bounds) edges.push_back(b.bound);
   std::sort(edges.begin(), edges.end());
   std::vector<double> amounts;
@@ -133,8 +136,7 @@ TEST_P(ScheduleShape, NeverDecreases) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSchedules, ScheduleShape, ::testing::ValuesIn(Schedules()),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(AllSchedules, ScheduleShape, ::testing::ValuesIn(Schedules()), test::RowName());
 
 // The cap never lets the preservation fee exceed 5000, and it holds from the
 // amount where the formula reaches 5000.

@@ -21,8 +21,8 @@ namespace {
 struct FeeCase : test::NamedRow {
   std::function<double(double)> fee;
   double amount;
-  double expected;          // exact double
-  const char* expected17;   // the same double written with %.17g
+  double expected;         // exact double
+  const char* expected17;  // the same double written with %.17g
 };
 
 std::function<double(double)> Property() { return PropertyCaseFee; }
@@ -53,8 +53,8 @@ class FeeTable : public ::testing::TestWithParam<FeeCase> {};
 TEST_P(FeeTable, FeeIsExactDouble) {
   const FeeCase& c = GetParam();
   const double fee = c.fee(c.amount);
-  EXPECT_EQ(fee, c.expected) << "got " << Hex(fee) << " (" << Decimal17(fee) << "), want "
-                             << Hex(c.expected) << " (" << c.expected17 << ")";
+  EXPECT_EQ(fee, c.expected) << "got " << Hex(fee) << " (" << Decimal17(fee) << "), want " << Hex(c.expected)
+                             << " (" << c.expected17 << ")";
   EXPECT_EQ(Decimal17(c.expected), c.expected17) << "row's hexfloat and decimal disagree";
 }
 
@@ -93,7 +93,8 @@ const std::vector<FeeCase> kFeeCases = {
     {"Personality_50000_01_base100", Personality(100), 50000.01, 0x1.90001a36e2eb3p+6, "100.00010000000002"},
     {"Personality_60000_base100", Personality(100), 60000, 200, "200"},
     {"Personality_100000_base100", Personality(100), 100000, 600, "600"},
-    {"Personality_100000_01_base100", Personality(100), 100000.01, 0x1.2c0001a36e2ebp+9, "600.00004999999999"},
+    {"Personality_100000_01_base100", Personality(100), 100000.01, 0x1.2c0001a36e2ebp+9,
+     "600.00004999999999"},
     {"Personality_150000_base100", Personality(100), 150000, 850, "850"},
     {"Personality_150000_base500", Personality(500), 150000, 1250, "1250"},
     // Execution fee.
@@ -110,7 +111,8 @@ const std::vector<FeeCase> kFeeCases = {
     {"Preservation_10000", Preservation(), 10000, 120, "120"},
     {"Preservation_100000", Preservation(), 100000, 1020, "1020"},
     {"Preservation_500000", Preservation(), 500000, 3020, "3020"},
-    {"Preservation_895999_99_NotCapped", Preservation(), 895999.99, 0x1.387fffcb923a3p+12, "4999.9999500000004"},
+    {"Preservation_895999_99_NotCapped", Preservation(), 895999.99, 0x1.387fffcb923a3p+12,
+     "4999.9999500000004"},
     {"Preservation_896000", Preservation(), 896000, 5000, "5000"},
     {"Preservation_896000_01_Capped", Preservation(), 896000.01, 5000, "5000"},
     {"Preservation_1000000_Capped", Preservation(), 1000000, 5000, "5000"},
@@ -124,8 +126,7 @@ const std::vector<FeeCase> kFeeCases = {
     {"PaymentOrder_10000000", PaymentOrder(), 10000000, 0x1.aa0aaaaaaaaaap+14, "27266.666666666664"},
 };
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, FeeTable, ::testing::ValuesIn(kFeeCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(EdgeCases, FeeTable, ::testing::ValuesIn(kFeeCases), test::RowName());
 
 // The base enters exactly, whatever its value, also at the ends of its range.
 TEST(FeeBases, ExtremeBasesEnterExactly) {

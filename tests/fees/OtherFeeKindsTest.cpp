@@ -47,8 +47,8 @@ const std::vector<ExpectedKind> kExpectedKinds = {
     {1, "第十四条（一）1", "申请执行，没有执行金额或者价额的", kRange, 50, 500, "50元至500元", ""},
     {1, "第十四条（四）", "申请公示催告", kFixed, 100, 100, "100元", ""},
     {1, "第十四条（五）", "申请撤销仲裁裁决或者认定仲裁协议效力", kFixed, 400, 400, "400元", ""},
-    {1, "第十四条（六）", "破产案件，依据破产财产总额计算", kComputed, 0, 0, "按财产案件受理费标准减半，最高30万元",
-     "破产财产总额"},
+    {1, "第十四条（六）", "破产案件，依据破产财产总额计算", kComputed, 0, 0,
+     "按财产案件受理费标准减半，最高30万元", "破产财产总额"},
     {1, "第十四条（七）1", "申请设立海事赔偿责任限制基金", kRange, 1000, 10000, "1000元至10000元", ""},
     {1, "第十四条（七）2", "申请海事强制令", kRange, 1000, 5000, "1000元至5000元", ""},
     {1, "第十四条（七）3", "申请船舶优先权催告", kRange, 1000, 5000, "1000元至5000元", ""},
@@ -139,7 +139,8 @@ std::string CitedWords(const std::vector<std::string>& paragraphs, const std::st
   const std::size_t itemEnd = citation.find(close);
   if (citation.compare(articleLength, open.size(), open) != 0 || itemEnd == std::string::npos) return "";
   const std::string article = citation.substr(0, articleLength);
-  const std::string item = "(" + citation.substr(articleLength + open.size(), itemEnd - articleLength - open.size()) + ")";
+  const std::string item =
+      "(" + citation.substr(articleLength + open.size(), itemEnd - articleLength - open.size()) + ")";
   const std::string subItem = citation.substr(itemEnd + close.size());
 
   std::size_t i = 0;

@@ -57,8 +57,8 @@ class OtherFeeTable : public ::testing::TestWithParam<FeeCase> {};
 TEST_P(OtherFeeTable, FeeIsExactDouble) {
   const FeeCase& c = GetParam();
   const double fee = c.fee(c.amount);
-  EXPECT_EQ(fee, c.expected) << "got " << Hex(fee) << " (" << Decimal17(fee) << "), want "
-                             << Hex(c.expected) << " (" << c.expected17 << ")";
+  EXPECT_EQ(fee, c.expected) << "got " << Hex(fee) << " (" << Decimal17(fee) << "), want " << Hex(c.expected)
+                             << " (" << c.expected17 << ")";
   EXPECT_EQ(Decimal17(c.expected), c.expected17) << "row's hexfloat and decimal disagree";
 }
 
@@ -139,9 +139,8 @@ TEST(BankruptcyCap, ResultTextsAroundTheCap) {
 
 // Over a dense sweep the bankruptcy fee never falls and never exceeds the cap.
 TEST(BankruptcyShape, NeverFallsNeverExceedsCap) {
-  const std::vector<double> edges = {0.01,     10000,    100000,     200000,     500000,       1000000,
-                                     2000000,  5000000,  10000000,   20000000,   kCapAmount,   1e9,
-                                     99999999999.0};
+  const std::vector<double> edges = {0.01,    10000,    100000,   200000,     500000, 1000000,      2000000,
+                                     5000000, 10000000, 20000000, kCapAmount, 1e9,    99999999999.0};
   std::vector<double> amounts;
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     constexpr int kSteps = 4000;

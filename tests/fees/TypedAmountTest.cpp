@@ -22,7 +22,6 @@ struct TypedCase : test::NamedRow {
   double amount;  // when accepted
 };
 
-
 const TypedCase kCases[] = {
     {"Whole", "150000", V::Accepted, 150000.0},
     {"BelowOneYuan", "0.5", V::Accepted, 0.5},
@@ -64,8 +63,7 @@ TEST_P(TypedAmountTest, ReadsAsTheFeePagesDo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TypedAmountTest, ::testing::ValuesIn(kCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Texts, TypedAmountTest, ::testing::ValuesIn(kCases), test::RowName());
 
 }  // namespace
 }  // namespace zorvalin

@@ -95,24 +95,45 @@ const std::string kRengeType = "Invalid data type for 'renge'";
 
 const StoreStateCase kStoreStates[] = {
     {"CleanMachine", Nothing, {kNoLihun}, {"", kCp936FirstRun, true}, {"", {50, 100}}},
-    {"KeyWith120And300", Stored(120, 300), {"", {120, 300}},
-     {"", "\xC0\xEB\xBB\xE9" "120" "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8" "300" "\xD4\xAA"},
+    {"KeyWith120And300",
+     Stored(120, 300),
+     {"", {120, 300}},
+     {"",
+      "\xC0\xEB\xBB\xE9"
+      "120"
+      "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8"
+      "300"
+      "\xD4\xAA"},
      {"", {120, 300}}},
-    {"OutsideDialogRanges", Stored(-5, 100), {"", {-5, 100}}, {"", Summary("-5", "100")},
-     {"", {-5, 100}}},
-    {"Int32Extremes", Stored(INT32_MIN, INT32_MAX), {"", {INT32_MIN, INT32_MAX}},
-     {"", Summary("-2147483648", "2147483647")}, {"", {INT32_MIN, INT32_MAX}}},
+    {"OutsideDialogRanges", Stored(-5, 100), {"", {-5, 100}}, {"", Summary("-5", "100")}, {"", {-5, 100}}},
+    {"Int32Extremes",
+     Stored(INT32_MIN, INT32_MAX),
+     {"", {INT32_MIN, INT32_MAX}},
+     {"", Summary("-2147483648", "2147483647")},
+     {"", {INT32_MIN, INT32_MAX}}},
     {"LihunStoredAsText", WithRaw("lihun", "text", "120"), {kLihunType}, {kLihunType}, {kLihunType}},
-    {"LihunStoredAsFourByteBinary", WithRaw("lihun", "binary", Int32Bytes(120)), {kLihunType},
-     {kLihunType}, {kLihunType}},
+    {"LihunStoredAsFourByteBinary",
+     WithRaw("lihun", "binary", Int32Bytes(120)),
+     {kLihunType},
+     {kLihunType},
+     {kLihunType}},
     {"RengeStoredAsText", WithRaw("renge", "text", "300"), {kRengeType}, {kRengeType}, {kRengeType}},
-    {"LihunIntegerOfEightBytes", WithRaw("lihun", "integer", Int32Bytes(120) + Int32Bytes(0)),
-     {kNoLihun}, {kNoLihun}, {kNoLihun}},
-    {"RengeIntegerOfTwoBytes", WithRaw("renge", "integer", std::string("\x2c\x01", 2)), {kNoRenge},
-     {kNoRenge}, {kNoRenge}},
+    {"LihunIntegerOfEightBytes",
+     WithRaw("lihun", "integer", Int32Bytes(120) + Int32Bytes(0)),
+     {kNoLihun},
+     {kNoLihun},
+     {kNoLihun}},
+    {"RengeIntegerOfTwoBytes",
+     WithRaw("renge", "integer", std::string("\x2c\x01", 2)),
+     {kNoRenge},
+     {kNoRenge},
+     {kNoRenge}},
     {"KeyWithoutRenge", OnlyLihun, {kNoRenge}, {kNoRenge}, {kNoRenge}},
     {"EmptyKeyLeftByReadBases", ReadBasesOnCleanMachine, {kNoLihun}, {kNoLihun}, {kNoLihun}},
-    {"NamesStoredInOtherCase", NamesInOtherCase, {"", {70, 170}}, {"", Summary("70", "170")},
+    {"NamesStoredInOtherCase",
+     NamesInOtherCase,
+     {"", {70, 170}},
+     {"", Summary("70", "170")},
      {"", {70, 170}}},
     {"KeyUnderAnotherParent", KeyElsewhere, {kNoLihun}, {"", kCp936FirstRun, true}, {"", {50, 100}}},
 };
@@ -160,8 +181,7 @@ TEST_P(StoreStateTest, EnsureBasesThenReadBases) {
   ExpectRead(path, GetParam().readAfterEnsure, "ReadBases after EnsureBases");
 }
 
-INSTANTIATE_TEST_SUITE_P(States, StoreStateTest, ::testing::ValuesIn(kStoreStates),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(States, StoreStateTest, ::testing::ValuesIn(kStoreStates), test::RowName());
 
 TEST(BaseAmountStore, WriteBasesThenReadBasesOnCleanMachine) {
   test::TempFolder folder;
@@ -197,14 +217,33 @@ struct SummaryCase : test::NamedRow {
 
 const SummaryCase kSummaries[] = {
     {"Defaults", "50", "100",
-     "\xC0\xEB\xBB\xE9" "50" "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8" "100" "\xD4\xAA"},
+     "\xC0\xEB\xBB\xE9"
+     "50"
+     "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8"
+     "100"
+     "\xD4\xAA"},
     {"LeadingZeroAndLeadingSpaceKept", "050", " 60",
-     "\xC0\xEB\xBB\xE9" "050" "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8" " 60" "\xD4\xAA"},
-    {"EmptyTexts", "", "", "\xC0\xEB\xBB\xE9" "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8" "\xD4\xAA"},
+     "\xC0\xEB\xBB\xE9"
+     "050"
+     "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8"
+     " 60"
+     "\xD4\xAA"},
+    {"EmptyTexts", "", "",
+     "\xC0\xEB\xBB\xE9"
+     "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8"
+     "\xD4\xAA"},
     {"TrailingSpacesAndSign", "+7 ", "8  ",
-     "\xC0\xEB\xBB\xE9" "+7 " "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8" "8  " "\xD4\xAA"},
+     "\xC0\xEB\xBB\xE9"
+     "+7 "
+     "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8"
+     "8  "
+     "\xD4\xAA"},
     {"ChineseTextPassedThrough", "\xCE\xE5\xCA\xAE", "x",
-     "\xC0\xEB\xBB\xE9" "\xCE\xE5\xCA\xAE" "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8" "x" "\xD4\xAA"},
+     "\xC0\xEB\xBB\xE9"
+     "\xCE\xE5\xCA\xAE"
+     "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8"
+     "x"
+     "\xD4\xAA"},
 };
 
 class SummaryTextTest : public ::testing::TestWithParam<SummaryCase> {};
@@ -213,8 +252,7 @@ TEST_P(SummaryTextTest, JoinsItsArgumentsUnchanged) {
   EXPECT_EQ(BaseSummaryText(GetParam().divorceText, GetParam().personalityText), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SummaryTextTest, ::testing::ValuesIn(kSummaries),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Texts, SummaryTextTest, ::testing::ValuesIn(kSummaries), test::RowName());
 
 TEST(FirstRunText, IsTheFixedCaption) {
   // Not a summary: 人格侵权, not 人格权.

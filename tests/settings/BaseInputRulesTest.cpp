@@ -22,7 +22,6 @@ struct BothCase : test::NamedRow {
   BaseAmounts bases;  // when accepted
 };
 
-
 const BothCase kBoth[] = {
     {"Defaults", "50", "100", V::Accepted, {50, 100}},
     {"UpperBounds", "300", "500", V::Accepted, {300, 500}},
@@ -59,8 +58,7 @@ TEST_P(BaseInputTest, GivesTheDialogsVerdict) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, BaseInputTest, ::testing::ValuesIn(kBoth),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Figures, BaseInputTest, ::testing::ValuesIn(kBoth), test::RowName());
 
 struct OneCase : test::NamedRow {
   BaseKind kind;
@@ -68,7 +66,6 @@ struct OneCase : test::NamedRow {
   BaseInputVerdict verdict;
   std::int32_t base;
 };
-
 
 const OneCase kOne[] = {
     {"DivorceLowerBound", BaseKind::Divorce, "50", V::Accepted, 50},
@@ -96,8 +93,7 @@ TEST_P(OneBaseInputTest, GivesTheDialogsVerdict) {
   EXPECT_EQ(check.base, GetParam().base);
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, OneBaseInputTest, ::testing::ValuesIn(kOne),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Figures, OneBaseInputTest, ::testing::ValuesIn(kOne), test::RowName());
 
 TEST(BaseInputMessage, IsTheDialogsTextInCodePage936) {
   // 出错，请确认输入的是小写数字。操作被退回。

@@ -80,8 +80,8 @@ void StoreMachineBases(const std::string& path, std::int32_t divorce, std::int32
 void StoreOwnBases(const Installation& installation) {
   BaseAmountStore(installation.UserStore()).WriteBases(70, 150);
   test::CloseKeptConnection();
-  for (const char* part : {"/.local", "/.local/state", "/.local/state/zorvalin",
-                           "/.local/state/zorvalin/registry.sqlite3"}) {
+  for (const char* part :
+       {"/.local", "/.local/state", "/.local/state/zorvalin", "/.local/state/zorvalin/registry.sqlite3"}) {
     test::GiveToOrdinaryUser(installation.Home() + part);
   }
 }
@@ -108,13 +108,15 @@ std::string RunTheProgram(const StoreLocations& stores) {
   std::string log = "cli: " + Outcome([&] {
                       const std::optional<BaseAmounts> bases = store.ReadBasesIfStored();
                       return bases ? PairText(*bases) : "none";
-                    }) + "\n";
+                    }) +
+                    "\n";
   log += "start: " + Outcome([&] { return Caption(store.EnsureBases()); }) + "\n";
   log += "fee: " + Outcome([&] { return PairText(store.ReadBases()); }) + "\n";
   log += "OK: " + Outcome([&] {
            store.WriteBases(200, 400);
            return std::string("stored");
-         }) + "\n";
+         }) +
+         "\n";
   log += "fee: " + Outcome([&] { return PairText(store.ReadBases()); }) + "\n";
   test::CloseKeptConnection();
   log += "restart: " + Outcome([&] { return Caption(store.EnsureBases()); }) + "\n";
@@ -145,13 +147,13 @@ std::string StoredPair(const std::string& path) {
 }
 
 enum class Machine {
-  Absent,                   // its folder is root's, as the package leaves it
-  MayBeMade,                // its folder is the user's
-  ReadableOnly,             // 120 and 300, root's
-  Writable,                 // 120 and 300, the user's, in their folder
-  WritableInAClosedFolder,  // 120 and 300, the user's file in root's folder
-  InAFolderClosedToTheUser, // 120 and 300, the folder may not be searched
-  UnreadableToTheUser,      // 120 and 300, the file may not be read
+  Absent,                    // its folder is root's, as the package leaves it
+  MayBeMade,                 // its folder is the user's
+  ReadableOnly,              // 120 and 300, root's
+  Writable,                  // 120 and 300, the user's, in their folder
+  WritableInAClosedFolder,   // 120 and 300, the user's file in root's folder
+  InAFolderClosedToTheUser,  // 120 and 300, the folder may not be searched
+  UnreadableToTheUser,       // 120 and 300, the file may not be read
 };
 
 void SetUpMachine(const Installation& installation, Machine machine) {
@@ -189,8 +191,8 @@ void SetUpMachine(const Installation& installation, Machine machine) {
 
 struct InstallationCase : test::NamedRow {
   Machine machine;
-  bool ownStore;        // the user's own store holds 70 and 150
-  std::string log;      // what RunTheProgram gives
+  bool ownStore;             // the user's own store holds 70 and 150
+  std::string log;           // what RunTheProgram gives
   std::string machineAfter;  // StoredPair of each store afterwards
   std::string ownAfter;
 };
@@ -198,8 +200,8 @@ struct InstallationCase : test::NamedRow {
 const InstallationCase kInstallations[] = {
     {"MachineAbsent_OwnAbsent", Machine::Absent, false, SavedLog("none", kFirstRun, "50/100"), "none",
      "200/400"},
-    {"MachineAbsent_OwnPresent", Machine::Absent, true,
-     SavedLog("70/150", Summary("70", "150"), "70/150"), "none", "200/400"},
+    {"MachineAbsent_OwnPresent", Machine::Absent, true, SavedLog("70/150", Summary("70", "150"), "70/150"),
+     "none", "200/400"},
     {"MachineMayBeMade_OwnAbsent", Machine::MayBeMade, false, SavedLog("none", kFirstRun, "50/100"),
      "200/400", "none"},
     {"MachineMayBeMade_OwnPresent", Machine::MayBeMade, true,
@@ -234,7 +236,8 @@ TEST_P(InstallationTest, AnOrdinaryUserStartsComputesAndSaves) {
 
   // Read back with the test's own rights.
   test::LeaveToOrdinaryUserWith(installation.MachineFolder(), 5);
-  if (test::Exists(installation.MachineStore())) test::LeaveToOrdinaryUserWith(installation.MachineStore(), 4);
+  if (test::Exists(installation.MachineStore()))
+    test::LeaveToOrdinaryUserWith(installation.MachineStore(), 4);
   EXPECT_EQ(StoredPair(installation.MachineStore()), row.machineAfter) << "the machine-wide store";
   EXPECT_EQ(StoredPair(installation.UserStore()), row.ownAfter) << "the user's own store";
   if (test::Exists(installation.UserStore())) {
@@ -255,8 +258,7 @@ TEST_P(InstallationTest, AnOrdinaryUserStartsComputesAndSaves) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, InstallationTest, ::testing::ValuesIn(kInstallations),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Stores, InstallationTest, ::testing::ValuesIn(kInstallations), test::RowName());
 
 // Holds the write lock on a store from a connection of this process (the
 // test's own user), keeping every reader out, until it goes out of scope.
@@ -350,8 +352,7 @@ TEST_P(MachineStoreTroubleTest, FailsAsOneStoreDoesAndChangesNothing) {
   EXPECT_EQ(StoredPair(installation.UserStore()), row.userMayWrite ? "none" : "200/400");
 }
 
-INSTANTIATE_TEST_SUITE_P(Troubles, MachineStoreTroubleTest, ::testing::ValuesIn(kTroubles),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Troubles, MachineStoreTroubleTest, ::testing::ValuesIn(kTroubles), test::RowName());
 
 // A user's own store that cannot be used fails every step: the machine's
 // amounts never stand in silently for the user's own, and nothing is
@@ -377,8 +378,8 @@ TEST_P(OwnStoreTroubleTest, FailsEveryStep) {
   } else {
     std::filesystem::create_directories(std::filesystem::path(store).parent_path());
     MakeTrouble(store, GetParam().trouble);
-    for (const char* part : {"/.local", "/.local/state", "/.local/state/zorvalin",
-                             "/.local/state/zorvalin/registry.sqlite3"}) {
+    for (const char* part :
+         {"/.local", "/.local/state", "/.local/state/zorvalin", "/.local/state/zorvalin/registry.sqlite3"}) {
       test::GiveToOrdinaryUser(installation.Home() + part);
     }
   }
@@ -397,8 +398,7 @@ TEST_P(OwnStoreTroubleTest, FailsEveryStep) {
   EXPECT_EQ(StoredPair(installation.MachineStore()), "120/300");
 }
 
-INSTANTIATE_TEST_SUITE_P(Troubles, OwnStoreTroubleTest, ::testing::ValuesIn(kOwnTroubles),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Troubles, OwnStoreTroubleTest, ::testing::ValuesIn(kOwnTroubles), test::RowName());
 
 // A fee computation before any start, where the user may not make the
 // machine-wide store: it fails, as one store does, and makes nothing.

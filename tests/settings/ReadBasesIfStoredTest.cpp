@@ -29,7 +29,6 @@ struct ReadOnlyCase : test::NamedRow {
   std::optional<BaseAmounts> expected;  // when it raises nothing
 };
 
-
 void Nothing(const std::string&) {}
 
 std::function<void(const std::string&)> Stored(std::int32_t divorceBase, std::int32_t personalityBase) {
@@ -110,8 +109,7 @@ TEST_P(ReadBasesIfStoredTest, ReadsWithoutChangingAnything) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ReadBasesIfStoredTest, ::testing::ValuesIn(kCases),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(States, ReadBasesIfStoredTest, ::testing::ValuesIn(kCases), test::RowName());
 
 TEST(ReadBasesIfStored, SeesWhatAnotherCopyWrites) {
   test::TempFolder folder;

@@ -131,12 +131,9 @@ const StoredValueCase kStoredValues[] = {
     {"BinaryOfSixteenBytes", "binary", std::string(16, '\x7f'), "Invalid data type for 'V'"},
     // The integer kind with data in another SQLite type, as an outside
     // program could store it: never decoded as if it were the 4 bytes.
-    {"IntegerKindWithFourCharacterText", "integer", "abcd", "Invalid data type for 'V'",
-     test::RawData::Text},
-    {"IntegerKindWithSqlInteger", "integer", "1234", "Invalid data type for 'V'",
-     test::RawData::Integer},
-    {"IntegerKindWithSqlReal", "integer", "16909060.0", "Invalid data type for 'V'",
-     test::RawData::Real},
+    {"IntegerKindWithFourCharacterText", "integer", "abcd", "Invalid data type for 'V'", test::RawData::Text},
+    {"IntegerKindWithSqlInteger", "integer", "1234", "Invalid data type for 'V'", test::RawData::Integer},
+    {"IntegerKindWithSqlReal", "integer", "16909060.0", "Invalid data type for 'V'", test::RawData::Real},
 };
 
 class StoredValueTest : public ::testing::TestWithParam<StoredValueCase> {};
@@ -159,8 +156,7 @@ TEST_P(StoredValueTest, ReadIntegerTellsKindAndLengthApart) {
   EXPECT_EQ(registry.ReadInteger("v"), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueTest, ::testing::ValuesIn(kStoredValues),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Kinds, StoredValueTest, ::testing::ValuesIn(kStoredValues), test::RowName());
 
 TEST_F(RegistryPrimitives, NamesNeverBecomeSql) {
   const std::string key = "\\Software\\x'); DROP TABLE reg_keys; --";

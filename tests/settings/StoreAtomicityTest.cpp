@@ -3,8 +3,8 @@
 // when a step fails or the process is killed midway; and a key that another
 // copy makes meanwhile is never overwritten with the defaults.
 
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,8 +28,7 @@ using test::ErrorOf;
 using test::kKeyPath;
 
 std::string Summary(const std::string& divorce, const std::string& personality) {
-  return test::kCp936Divorce + divorce + test::kCp936YuanPersonality + personality +
-         test::kCp936Yuan;
+  return test::kCp936Divorce + divorce + test::kCp936YuanPersonality + personality + test::kCp936Yuan;
 }
 
 // Makes the store refuse every insert or update of a row with that name in the
@@ -37,8 +36,7 @@ std::string Summary(const std::string& divorce, const std::string& personality) 
 void Refuse(const std::string& path, const std::string& table, const std::string& name) {
   for (const std::string event : {"INSERT", "UPDATE"}) {
     test::RunRawSql(path, "CREATE TRIGGER refuse_" + event + " BEFORE " + event + " ON " + table +
-                                 " WHEN NEW.name = '" + name +
-                                 "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+                              " WHEN NEW.name = '" + name + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
   }
 }
 
@@ -51,7 +49,6 @@ struct RefusedStepCase : test::NamedRow {
   std::string refused;  // the name of the key or value whose write fails
   std::string error;
 };
-
 
 const RefusedStepCase kRefusedSaves[] = {
     {"AtLihun", "reg_values", "lihun", "Failed to set data for 'lihun'"},
@@ -79,8 +76,7 @@ TEST_P(RefusedSaveTest, WriteBasesStoresBothValuesOrNeither) {
   EXPECT_EQ(bases.personalityBase, 110);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, RefusedSaveTest, ::testing::ValuesIn(kRefusedSaves),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Steps, RefusedSaveTest, ::testing::ValuesIn(kRefusedSaves), test::RowName());
 
 const RefusedStepCase kRefusedFirstStarts[] = {
     {"AtTheKey", "reg_keys", "jishu", "Failed to create key \\Software\\Microsoft\\jishu"},

@@ -100,8 +100,8 @@ TEST(StoreConcurrency, WriterKilledMidWriteLeavesEveryValueWhole) {
   }
   // And the store still takes writes.
   store.WriteBases(50, 100);
-  EXPECT_EQ(store.EnsureBases(), test::kCp936Divorce + "50" + test::kCp936YuanPersonality + "100" +
-                                     test::kCp936Yuan);
+  EXPECT_EQ(store.EnsureBases(),
+            test::kCp936Divorce + "50" + test::kCp936YuanPersonality + "100" + test::kCp936Yuan);
 }
 
 TEST(StoreConcurrency, TwoStoresOnOnePathSeeEachOthersWrites) {

@@ -116,8 +116,7 @@ TEST_P(UnusableFileTest, EveryOperationFailsAndTheFileIsKept) {
   EXPECT_EQ(test::FolderEntries(folder.Path()), std::vector<std::string>{"registry.sqlite3"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(kUnusableFiles),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(kUnusableFiles), test::RowName());
 
 struct UnusablePathCase : test::NamedRow {
   std::string blocker;    // made as a regular file
@@ -138,14 +137,12 @@ TEST_P(UnusablePathTest, EveryOperationFails) {
   EXPECT_EQ(test::ReadFileBytes(folder / GetParam().blocker), "in the way");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnusablePathTest, ::testing::ValuesIn(kUnusablePaths),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Paths, UnusablePathTest, ::testing::ValuesIn(kUnusablePaths), test::RowName());
 
 struct UnusableEntryCase : test::NamedRow {
   // Puts something that is not a store file at the path, in the test folder.
   std::function<void(const test::TempFolder& folder, const std::string& path)> make;
 };
-
 
 void SymlinkTo(const std::string& target, const std::string& path) {
   ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
@@ -159,18 +156,14 @@ const UnusableEntryCase kUnusableEntries[] = {
        SymlinkTo(folder / "elsewhere", path);
      }},
     {"DanglingSymlink",
-     [](const test::TempFolder& folder, const std::string& path) {
-       SymlinkTo(folder / "nowhere", path);
-     }},
+     [](const test::TempFolder& folder, const std::string& path) { SymlinkTo(folder / "nowhere", path); }},
     {"CharacterDevice",
      [](const test::TempFolder&, const std::string& path) {
        // /dev/null's numbers; without the right to make a device, a link to it.
        if (::mknod(path.c_str(), S_IFCHR | 0644, ::makedev(1, 3)) != 0) SymlinkTo("/dev/null", path);
      }},
     {"Fifo",
-     [](const test::TempFolder&, const std::string& path) {
-       ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-     }},
+     [](const test::TempFolder&, const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
 };
 
 class UnusableEntryTest : public ::testing::TestWithParam<UnusableEntryCase> {};
@@ -188,8 +181,7 @@ TEST_P(UnusableEntryTest, EveryOperationFailsAndNothingIsMade) {
   EXPECT_FALSE(test::Exists("/dev/null-journal"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, UnusableEntryTest, ::testing::ValuesIn(kUnusableEntries),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Entries, UnusableEntryTest, ::testing::ValuesIn(kUnusableEntries), test::RowName());
 
 TEST(UnusableStore, FolderWhereTheFileMustBe) {
   test::TempFolder folder;
@@ -211,10 +203,9 @@ class LockHolder {
 // committed, in the store's own mode or in exclusive locking mode, where
 // the connection keeps every other connection out of the file.
 bool TakeLock(sqlite3* db, bool exclusiveMode) {
-  const char* sql = exclusiveMode
-                        ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
-                          " UPDATE reg_keys SET name = name WHERE id = 1"
-                        : "BEGIN IMMEDIATE; UPDATE reg_keys SET name = name WHERE id = 1";
+  const char* sql = exclusiveMode ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                    " UPDATE reg_keys SET name = name WHERE id = 1"
+                                  : "BEGIN IMMEDIATE; UPDATE reg_keys SET name = name WHERE id = 1";
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -317,8 +308,8 @@ TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
     if (GetParam().readError.empty()) {
       EXPECT_EQ(bases.divorceBase, 120);
       EXPECT_EQ(bases.personalityBase, 300);
-      EXPECT_EQ(store.EnsureBases(), test::kCp936Divorce + "120" + test::kCp936YuanPersonality +
-                                         "300" + test::kCp936Yuan);
+      EXPECT_EQ(store.EnsureBases(),
+                test::kCp936Divorce + "120" + test::kCp936YuanPersonality + "300" + test::kCp936Yuan);
     } else {
       EXPECT_EQ(ErrorOf([&] { store.EnsureBases(); }), kEnsureFails);
     }
@@ -333,8 +324,7 @@ TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
   EXPECT_EQ(test::IntegrityCheck(path), "ok");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, LockedStoreTest, ::testing::ValuesIn(kLocks),
-                         test::RowName());
+INSTANTIATE_TEST_SUITE_P(Locks, LockedStoreTest, ::testing::ValuesIn(kLocks), test::RowName());
 
 // Another copy holds the store a little longer than one busy timeout while
 // this one starts: the start gives up on its first look, and the lock is gone
@@ -351,8 +341,7 @@ TEST(LockedStoreAtStart, IsNeverTakenForAFirstRun) {
   std::string caption;
   const std::string error = ErrorOf([&] { caption = BaseAmountStore(path, kBusyTimeout).EnsureBases(); });
   if (error.empty()) {
-    EXPECT_EQ(caption, test::kCp936Divorce + "120" + test::kCp936YuanPersonality + "300" +
-                           test::kCp936Yuan);
+    EXPECT_EQ(caption, test::kCp936Divorce + "120" + test::kCp936YuanPersonality + "300" + test::kCp936Yuan);
   } else {
     EXPECT_EQ(error, kEnsureFails);
   }

@@ -70,8 +70,8 @@ class RawStore {
 
 TempFolder::TempFolder() {
   const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                        "/zorvalin-store-XXXXXX";
+  std::string pattern =
+      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zorvalin-store-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
@@ -171,8 +171,7 @@ void PutRawValue(const std::string& storePath, const std::string& keyPath, const
   if (rc != SQLITE_DONE) throw std::runtime_error("cannot store the raw value");
 }
 
-std::string RawValueData(const std::string& storePath, const std::string& keyPath,
-                         const std::string& name) {
+std::string RawValueData(const std::string& storePath, const std::string& keyPath, const std::string& name) {
   RawStore raw(storePath);
   const std::int64_t key = raw.KeyId(keyPath);
   sqlite3_stmt* get = raw.Prepare("SELECT data FROM reg_values WHERE key = ?1 AND name = ?2");
@@ -210,9 +209,8 @@ int RawValueCount(const std::string& storePath, const std::string& keyPath) {
 std::string DumpStore(const std::string& storePath) {
   RawStore raw(storePath);
   std::string dump;
-  for (const char* sql :
-       {"SELECT id, ifnull(parent, 0), name FROM reg_keys ORDER BY id",
-        "SELECT key, name, kind, hex(data) FROM reg_values ORDER BY key, name"}) {
+  for (const char* sql : {"SELECT id, ifnull(parent, 0), name FROM reg_keys ORDER BY id",
+                          "SELECT key, name, kind, hex(data) FROM reg_values ORDER BY key, name"}) {
     sqlite3_stmt* rows = raw.Prepare(sql);
     while (sqlite3_step(rows) == SQLITE_ROW) {
       for (int column = 0; column < sqlite3_column_count(rows); ++column) {

@@ -19,7 +19,13 @@ inline const std::string kCp936Divorce = "\xC0\xEB\xBB\xE9";
 inline const std::string kCp936YuanPersonality = "\xD4\xAA \xC8\xCB\xB8\xF1\xC8\xA8";
 inline const std::string kCp936Yuan = "\xD4\xAA";
 inline const std::string kCp936FirstRun =
-    "\xC0\xEB\xBB\xE9" "50" "\xD4\xAA" " " "\xC8\xCB\xB8\xF1\xC7\xD6\xC8\xA8" "100" "\xD4\xAA";
+    "\xC0\xEB\xBB\xE9"
+    "50"
+    "\xD4\xAA"
+    " "
+    "\xC8\xCB\xB8\xF1\xC7\xD6\xC8\xA8"
+    "100"
+    "\xD4\xAA";
 
 inline const std::string kKeyPath = "\\Software\\Microsoft\\jishu";
 
@@ -63,8 +69,7 @@ void PutRawValue(const std::string& storePath, const std::string& keyPath, const
 void RunRawSql(const std::string& path, const std::string& sql);
 
 // The stored data bytes of a value, "" when it is missing.
-std::string RawValueData(const std::string& storePath, const std::string& keyPath,
-                         const std::string& name);
+std::string RawValueData(const std::string& storePath, const std::string& keyPath, const std::string& name);
 
 // Number of values stored under the key.
 int RawValueCount(const std::string& storePath, const std::string& keyPath);

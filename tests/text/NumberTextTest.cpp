@@ -30,20 +30,31 @@ TEST_P(TrimTable, RemovesControlBytesAndSpacesAtBothEnds) {
   EXPECT_EQ(Trim(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TrimTable,
-    ::testing::ValuesIn(std::vector<TrimCase>{
-        {"Empty", "", ""},
-        {"SpacesOnly", "   ", ""},
-        {"SpacesAround", "  12  ", "12"},
-        {"ControlBytes", "\t\r\n 12\x01\x1F", "12"},
-        {"NulBytes", std::string("\0" "12\0", 4), "12"},
-        {"InnerSpaceKept", " 1 2 ", "1 2"},
-        {"DeleteKept", "\x7F" "1\x7F", "\x7F" "1\x7F"},
-        {"FullWidthSpaceKept", "\xA1\xA1" "1\xA1\xA1", "\xA1\xA1" "1\xA1\xA1"},
-        {"HighBytesKept", "\xC1\xE3", "\xC1\xE3"},
-    }),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Texts, TrimTable,
+                         ::testing::ValuesIn(std::vector<TrimCase>{
+                             {"Empty", "", ""},
+                             {"SpacesOnly", "   ", ""},
+                             {"SpacesAround", "  12  ", "12"},
+                             {"ControlBytes", "\t\r\n 12\x01\x1F", "12"},
+                             {"NulBytes",
+                              std::string("\0"
+                                          "12\0",
+                                          4),
+                              "12"},
+                             {"InnerSpaceKept", " 1 2 ", "1 2"},
+                             {"DeleteKept",
+                              "\x7F"
+                              "1\x7F",
+                              "\x7F"
+                              "1\x7F"},
+                             {"FullWidthSpaceKept",
+                              "\xA1\xA1"
+                              "1\xA1\xA1",
+                              "\xA1\xA1"
+                              "1\xA1\xA1"},
+                             {"HighBytesKept", "\xC1\xE3", "\xC1\xE3"},
+                         }),
+                         test::RowName());
 
 struct IntegerTextCase : test::NamedRow {
   std::int64_t value;
@@ -76,39 +87,38 @@ TEST_P(GeneralFloatTable, FifteenDigitGeneralForm) {
   EXPECT_EQ(GeneralFloatText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, GeneralFloatTable,
-    ::testing::ValuesIn(std::vector<FloatTextCase>{
-        {"Zero", 0.0, "0"},
-        {"NegativeZero", -0.0, "0"},
-        {"One", 1.0, "1"},
-        {"NegativeWhole", -5.0, "-5"},
-        {"Half", 0.5, "0.5"},
-        {"Fraction", 123.456, "123.456"},
-        {"RoundedToFifteenDigits", 0.1 + 0.2, "0.3"},
-        {"OneThird", 1.0 / 3.0, "0.333333333333333"},
-        {"TwoThirds", 2.0 / 3.0, "0.666666666666667"},
-        {"FractionRoundsToWhole", 9.9999999999999991, "10"},
-        {"LargestPlain", 999999999999999.0, "999999999999999"},
-        {"PlainWithFraction", 99999999999999.5, "99999999999999.5"},
-        {"TenToFifteen", 1e15, "1E15"},
-        {"NegativeTenToFifteen", -1e15, "-1E15"},
-        {"RoundsUpToTenToFifteen", 999999999999999.5, "1E15"},
-        {"SixteenDigits", 1234567890123456.0, "1.23456789012346E15"},
-        {"TenToEighteen", 1e18, "1E18"},
-        {"OneAndHalfTenToEighteen", 1.5e18, "1.5E18"},
-        {"TenToTwentyFour", 1e24, "1E24"},
-        {"LargestDouble", DBL_MAX, "1.79769313486232E308"},
-        {"SmallestPlain", 0.0001, "0.0001"},
-        {"SmallPlainDigits", 0.00012345, "0.00012345"},
-        {"BelowSmallestPlain", 0.00001, "1E-5"},
-        {"SmallWithDigits", 0.000012345, "1.2345E-5"},
-        {"Tiny", 1e-300, "1E-300"},
-        {"NotANumber", kNaN, "NAN"},
-        {"Infinity", kInf, "INF"},
-        {"NegativeInfinity", -kInf, "-INF"},
-    }),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Values, GeneralFloatTable,
+                         ::testing::ValuesIn(std::vector<FloatTextCase>{
+                             {"Zero", 0.0, "0"},
+                             {"NegativeZero", -0.0, "0"},
+                             {"One", 1.0, "1"},
+                             {"NegativeWhole", -5.0, "-5"},
+                             {"Half", 0.5, "0.5"},
+                             {"Fraction", 123.456, "123.456"},
+                             {"RoundedToFifteenDigits", 0.1 + 0.2, "0.3"},
+                             {"OneThird", 1.0 / 3.0, "0.333333333333333"},
+                             {"TwoThirds", 2.0 / 3.0, "0.666666666666667"},
+                             {"FractionRoundsToWhole", 9.9999999999999991, "10"},
+                             {"LargestPlain", 999999999999999.0, "999999999999999"},
+                             {"PlainWithFraction", 99999999999999.5, "99999999999999.5"},
+                             {"TenToFifteen", 1e15, "1E15"},
+                             {"NegativeTenToFifteen", -1e15, "-1E15"},
+                             {"RoundsUpToTenToFifteen", 999999999999999.5, "1E15"},
+                             {"SixteenDigits", 1234567890123456.0, "1.23456789012346E15"},
+                             {"TenToEighteen", 1e18, "1E18"},
+                             {"OneAndHalfTenToEighteen", 1.5e18, "1.5E18"},
+                             {"TenToTwentyFour", 1e24, "1E24"},
+                             {"LargestDouble", DBL_MAX, "1.79769313486232E308"},
+                             {"SmallestPlain", 0.0001, "0.0001"},
+                             {"SmallPlainDigits", 0.00012345, "0.00012345"},
+                             {"BelowSmallestPlain", 0.00001, "1E-5"},
+                             {"SmallWithDigits", 0.000012345, "1.2345E-5"},
+                             {"Tiny", 1e-300, "1E-300"},
+                             {"NotANumber", kNaN, "NAN"},
+                             {"Infinity", kInf, "INF"},
+                             {"NegativeInfinity", -kInf, "-INF"},
+                         }),
+                         test::RowName());
 
 class TwoDecimalTable : public ::testing::TestWithParam<FloatTextCase> {};
 
@@ -116,37 +126,36 @@ TEST_P(TwoDecimalTable, PatternZeroPointZeroZero) {
   EXPECT_EQ(TwoDecimalText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, TwoDecimalTable,
-    ::testing::ValuesIn(std::vector<FloatTextCase>{
-        {"Zero", 0.0, "0.00"},
-        {"NegativeZero", -0.0, "0.00"},
-        {"NegativeRoundsToZero", -0.001, "0.00"},
-        {"Tiny", 1e-300, "0.00"},
-        {"HalfFen", 0.005, "0.01"},
-        {"BelowHalfFen", 0.0049999, "0.00"},
-        {"OneDecimal", 52.5, "52.50"},
-        {"Whole", 3300.0, "3300.00"},
-        {"EighthRoundsUp", 0.125, "0.13"},
-        {"DoubleBelowHalf", 2.675, "2.67"},
-        {"DoubleBelowHalfOneYuan", 1.005, "1.00"},
-        {"FifteenThousandths", 0.015, "0.01"},
-        {"CarryIntoWhole", 99.995, "100.00"},
-        {"CarryThroughNines", 9999.999, "10000.00"},
-        {"SevenDigitsThreeDecimals", 1234567.891, "1234567.89"},
-        {"Negative", -1234.565, "-1234.57"},
-        {"NegativeDoubleBelowHalf", -2.675, "-2.67"},
-        {"FifteenWholeDigits", 123456789012345.67, "123456789012345.67"},
-        {"TenToSeventeen", 1e17, "100000000000000000.00"},
-        {"LargestBelowTenToEighteen", 999999999999999872.0, "999999999999999872.00"},
-        {"TenToEighteen", 1e18, "1E18"},
-        {"NegativeTenToEighteen", -1e18, "-1E18"},
-        {"AboveTenToEighteen", 1.5e18, "1.5E18"},
-        {"NotANumber", kNaN, "NAN"},
-        {"Infinity", kInf, "INF"},
-        {"NegativeInfinity", -kInf, "-INF"},
-    }),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Values, TwoDecimalTable,
+                         ::testing::ValuesIn(std::vector<FloatTextCase>{
+                             {"Zero", 0.0, "0.00"},
+                             {"NegativeZero", -0.0, "0.00"},
+                             {"NegativeRoundsToZero", -0.001, "0.00"},
+                             {"Tiny", 1e-300, "0.00"},
+                             {"HalfFen", 0.005, "0.01"},
+                             {"BelowHalfFen", 0.0049999, "0.00"},
+                             {"OneDecimal", 52.5, "52.50"},
+                             {"Whole", 3300.0, "3300.00"},
+                             {"EighthRoundsUp", 0.125, "0.13"},
+                             {"DoubleBelowHalf", 2.675, "2.67"},
+                             {"DoubleBelowHalfOneYuan", 1.005, "1.00"},
+                             {"FifteenThousandths", 0.015, "0.01"},
+                             {"CarryIntoWhole", 99.995, "100.00"},
+                             {"CarryThroughNines", 9999.999, "10000.00"},
+                             {"SevenDigitsThreeDecimals", 1234567.891, "1234567.89"},
+                             {"Negative", -1234.565, "-1234.57"},
+                             {"NegativeDoubleBelowHalf", -2.675, "-2.67"},
+                             {"FifteenWholeDigits", 123456789012345.67, "123456789012345.67"},
+                             {"TenToSeventeen", 1e17, "100000000000000000.00"},
+                             {"LargestBelowTenToEighteen", 999999999999999872.0, "999999999999999872.00"},
+                             {"TenToEighteen", 1e18, "1E18"},
+                             {"NegativeTenToEighteen", -1e18, "-1E18"},
+                             {"AboveTenToEighteen", 1.5e18, "1.5E18"},
+                             {"NotANumber", kNaN, "NAN"},
+                             {"Infinity", kInf, "INF"},
+                             {"NegativeInfinity", -kInf, "-INF"},
+                         }),
+                         test::RowName());
 
 // From 10^15 on the 18-digit form ends at the second decimal: that rounding
 // (to nearest, an exact tie to the even digit) is the final one, and the

@@ -68,29 +68,37 @@ void ApplicationFeePageTest::typedAmounts_data() {
   const QString amount12345 = Utf8("一万二千三百四十五元六角七分");
   const QString amount896000 = Utf8("八十九万六千元");
   const QString amountMax = Utf8("九百九十九亿九千九百九十九万九千九百九十九元");
-  QTest::newRow("150000 plain") << "150000" << 0 << "2150.00" << "1270.00" << "1100.00" << wan15;
-  QTest::newRow("150000 chinese") << "150000" << 1 << Utf8("二千一百五十元")
-                                  << Utf8("一千二百七十元") << Utf8("一千一百元") << wan15;
-  QTest::newRow("1000 plain") << "1000" << 0 << "50.00" << "30.00" << "16.67" << Utf8("一千元");
-  QTest::newRow("1000 chinese") << "1000" << 1 << Utf8("五十元") << Utf8("三十元")
-                                << Utf8("一十六元六角七分") << Utf8("一千元");
-  QTest::newRow("5000 plain") << "5000" << 0 << "50.00" << "70.00" << "16.67" << Utf8("五千元");
-  QTest::newRow("5000 chinese") << "5000" << 1 << Utf8("五十元") << Utf8("七十元")
-                                << Utf8("一十六元六角七分") << Utf8("五千元");
-  QTest::newRow("12345.67 plain") << "12345.67" << 0 << "85.19" << "143.46" << "36.21"
-                                  << amount12345;
+  QTest::newRow("150000 plain") << "150000" << 0 << "2150.00"
+                                << "1270.00"
+                                << "1100.00" << wan15;
+  QTest::newRow("150000 chinese") << "150000" << 1 << Utf8("二千一百五十元") << Utf8("一千二百七十元")
+                                  << Utf8("一千一百元") << wan15;
+  QTest::newRow("1000 plain") << "1000" << 0 << "50.00"
+                              << "30.00"
+                              << "16.67" << Utf8("一千元");
+  QTest::newRow("1000 chinese") << "1000" << 1 << Utf8("五十元") << Utf8("三十元") << Utf8("一十六元六角七分")
+                                << Utf8("一千元");
+  QTest::newRow("5000 plain") << "5000" << 0 << "50.00"
+                              << "70.00"
+                              << "16.67" << Utf8("五千元");
+  QTest::newRow("5000 chinese") << "5000" << 1 << Utf8("五十元") << Utf8("七十元") << Utf8("一十六元六角七分")
+                                << Utf8("五千元");
+  QTest::newRow("12345.67 plain") << "12345.67" << 0 << "85.19"
+                                  << "143.46"
+                                  << "36.21" << amount12345;
   QTest::newRow("12345.67 chinese") << "12345.67" << 1 << Utf8("八十五元一角九分")
                                     << Utf8("一百四十三元四角六分") << Utf8("三十六元二角一分")
                                     << amount12345;
-  QTest::newRow("896000 plain") << "896000" << 0 << "11360.00" << "5000.00" << "4253.33"
-                                << amount896000;
+  QTest::newRow("896000 plain") << "896000" << 0 << "11360.00"
+                                << "5000.00"
+                                << "4253.33" << amount896000;
   QTest::newRow("896000 chinese") << "896000" << 1 << Utf8("一万一千三百六十元") << Utf8("五千元")
                                   << Utf8("四千二百五十三元三角三分") << amount896000;
-  QTest::newRow("99999999999 plain") << "99999999999" << 0 << "100067400.00" << "5000.00"
+  QTest::newRow("99999999999 plain") << "99999999999" << 0 << "100067400.00"
+                                     << "5000.00"
                                      << "166680600.00" << amountMax;
-  QTest::newRow("99999999999 chinese") << "99999999999" << 1 << Utf8("一亿零六万七千四百元")
-                                       << Utf8("五千元") << Utf8("一亿六千六百六十八万零六百元")
-                                       << amountMax;
+  QTest::newRow("99999999999 chinese") << "99999999999" << 1 << Utf8("一亿零六万七千四百元") << Utf8("五千元")
+                                       << Utf8("一亿六千六百六十八万零六百元") << amountMax;
 }
 
 void ApplicationFeePageTest::typedAmounts() {
@@ -128,12 +136,10 @@ void ApplicationFeePageTest::eachKeystrokeComputes() {
     const char* preservation;
     const char* paymentOrder;
     const char* amountText;
-  } steps[] = {{"1", "50.00", "30.00", "16.67", "一元"},
-               {"5", "50.00", "30.00", "16.67", "一十五元"},
-               {"0", "50.00", "30.00", "16.67", "一百五十元"},
-               {"0", "50.00", "35.00", "16.67", "一千五百元"},
-               {"0", "125.00", "170.00", "58.33", "一万五千元"},
-               {"0", "2150.00", "1270.00", "1100.00", "一十五万元"}};
+  } steps[] = {
+      {"1", "50.00", "30.00", "16.67", "一元"},         {"5", "50.00", "30.00", "16.67", "一十五元"},
+      {"0", "50.00", "30.00", "16.67", "一百五十元"},   {"0", "50.00", "35.00", "16.67", "一千五百元"},
+      {"0", "125.00", "170.00", "58.33", "一万五千元"}, {"0", "2150.00", "1270.00", "1100.00", "一十五万元"}};
   for (const auto& step : steps) {
     TypeKeys(Edit7, QString::fromLatin1(step.key));
     const Captions shown = Shown(form);
@@ -378,9 +384,7 @@ void ApplicationFeePageTest::hoverColoursTheResultNames() {
   const struct {
     QToolButton* button;
     QLabel* name;
-  } results[] = {{SpeedButton4, Label18},
-                 {SpeedButton7, Label20},
-                 {SpeedButton8, Label21}};
+  } results[] = {{SpeedButton4, Label18}, {SpeedButton7, Label20}, {SpeedButton8, Label21}};
   for (const auto& result : results) {
     QCOMPARE(TextColour(result.name), QColor(Qt::black));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));

@@ -34,13 +34,12 @@ void ClickWindowAt(TForm1& form, QWidget* over) {
 }
 
 const char* const kChineseNumbers[] = {
-    "一",     "二",     "三",     "四",     "五",     "六",     "七",     "八",
-    "九",     "十",     "十一",   "十二",   "十三",   "十四",   "十五",   "十六",
-    "十七",   "十八",   "十九",   "二十",   "二十一", "二十二", "二十三", "二十四",
-    "二十五", "二十六", "二十七", "二十八", "二十九", "三十",   "三十一", "三十二",
-    "三十三", "三十四", "三十五", "三十六", "三十七", "三十八", "三十九", "四十",
-    "四十一", "四十二", "四十三", "四十四", "四十五", "四十六", "四十七", "四十八",
-    "四十九", "五十",   "五十一", "五十二", "五十三", "五十四", "五十五", "五十六"};
+    "一",     "二",     "三",     "四",     "五",     "六",     "七",     "八",     "九",     "十",
+    "十一",   "十二",   "十三",   "十四",   "十五",   "十六",   "十七",   "十八",   "十九",   "二十",
+    "二十一", "二十二", "二十三", "二十四", "二十五", "二十六", "二十七", "二十八", "二十九", "三十",
+    "三十一", "三十二", "三十三", "三十四", "三十五", "三十六", "三十七", "三十八", "三十九", "四十",
+    "四十一", "四十二", "四十三", "四十四", "四十五", "四十六", "四十七", "四十八", "四十九", "五十",
+    "五十一", "五十二", "五十三", "五十四", "五十五", "五十六"};
 
 }  // namespace
 
@@ -159,8 +158,7 @@ void BannerAndStaticPagesTest::aboutPictureOpensTheWebsite() {
   PageControl1->setCurrentWidget(TabSheet3);
   QCOMPARE(Image2->cursor().shape(), Qt::PointingHandCursor);
   QTest::mouseClick(Image2, Qt::LeftButton);
-  QCOMPARE(program.platform.addresses,
-           (std::vector<QUrl>{WebsiteOf(program.platform.bannerAddress)}));
+  QCOMPARE(program.platform.addresses, (std::vector<QUrl>{WebsiteOf(program.platform.bannerAddress)}));
   // Other buttons open nothing.
   QTest::mouseClick(Image2, Qt::RightButton);
   QCOMPARE(program.platform.addresses.size(), std::size_t{1});
@@ -172,10 +170,10 @@ void BannerAndStaticPagesTest::calculatorIcons_data() {
   QTest::addColumn<QString>("panel");
   QTest::addColumn<QString>("icon");
   QTest::addColumn<QRect>("place");
-  QTest::newRow("Image4 on the case acceptance page")
-      << 0 << "Panel2" << "Image4" << QRect(410, 12, 34, 36);
-  QTest::newRow("Image5 on the application fee page")
-      << 1 << "Panel5" << "Image5" << QRect(397, 13, 34, 36);
+  QTest::newRow("Image4 on the case acceptance page") << 0 << "Panel2"
+                                                      << "Image4" << QRect(410, 12, 34, 36);
+  QTest::newRow("Image5 on the application fee page") << 1 << "Panel5"
+                                                      << "Image5" << QRect(397, 13, 34, 36);
 }
 
 void BannerAndStaticPagesTest::calculatorIcons() {
@@ -237,8 +235,7 @@ void BannerAndStaticPagesTest::referencePageOpensAtTheTop() {
   QVERIFY(text->isReadOnly());
   QCOMPARE(text->verticalScrollBar()->value(), 0);
   QVERIFY(text->verticalScrollBar()->maximum() > 0);
-  QCOMPARE(text->cursorForPosition(QPoint(4, 4)).block().text(),
-           Utf8("１、国务院《诉讼费用交纳办法》"));
+  QCOMPARE(text->cursorForPosition(QPoint(4, 4)).block().text(), Utf8("１、国务院《诉讼费用交纳办法》"));
   QCOMPARE(text->font().family(), Utf8("宋体"));
   QCOMPARE(text->font().pixelSize(), 13);
   QCOMPARE(text->palette().color(QPalette::Base), kCream);
@@ -307,8 +304,9 @@ void BannerAndStaticPagesTest::referencePageArticles() {
 
   // An article's number is never split from its start, nor mentioned at a line start elsewhere.
   for (const QString& article : expected) {
-    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^\\x{3000}\\x{3000}") + article +
-                                             QStringLiteral("\\x{3000}")))
+    QCOMPARE(lines
+                 .filter(QRegularExpression(QStringLiteral("^\\x{3000}\\x{3000}") + article +
+                                            QStringLiteral("\\x{3000}")))
                  .size(),
              1);
   }
@@ -345,12 +343,9 @@ void BannerAndStaticPagesTest::referencePageHeadings() {
   }
 
   const char* const sections[] = {
-      "一、关于《办法》实施后的收费衔接",
-      "二、关于当事人未按照规定交纳案件受理费或者申请费的后果",
-      "三、关于诉讼费用的负担",
-      "四、关于执行申请费和破产申请费的收取",
-      "五、关于司法救助的申请和批准程序",
-      "六、关于各省、自治区、直辖市案件受理费和申请费的具体交纳标准",
+      "一、关于《办法》实施后的收费衔接", "二、关于当事人未按照规定交纳案件受理费或者申请费的后果",
+      "三、关于诉讼费用的负担",           "四、关于执行申请费和破产申请费的收取",
+      "五、关于司法救助的申请和批准程序", "六、关于各省、自治区、直辖市案件受理费和申请费的具体交纳标准",
   };
   const qsizetype notice = lines.indexOf(QString(29, QChar(0xFF1D)));
   QVERIFY(notice > previous);
@@ -376,8 +371,7 @@ void BannerAndStaticPagesTest::referencePageWrapsAtItsWidth() {
 
   // The widest of the lines on the first screen fits the window as designed.
   QTextBlock widest;
-  for (QTextBlock block = text->document()->begin(); block.blockNumber() < 12;
-       block = block.next()) {
+  for (QTextBlock block = text->document()->begin(); block.blockNumber() < 12; block = block.next()) {
     if (!widest.isValid() || QFontMetrics(text->font()).horizontalAdvance(block.text()) >
                                  QFontMetrics(text->font()).horizontalAdvance(widest.text())) {
       widest = block;
@@ -442,12 +436,9 @@ void BannerAndStaticPagesTest::aboutPage() {
     QWidget* parent;
     QRect place;
   } places[] = {
-      {Image1, Panel4, QRect(44, 56, 89, 129)},
-      {Shape1, Panel4, QRect(155, 24, 1, 217)},
-      {Shape2, Panel4, QRect(127, 32, 296, 1)},
-      {Memo1, Panel4, QRect(195, 39, 248, 162)},
-      {Panel6, Panel4, QRect(195, 191, 220, 74)},
-      {Image2, Panel6, QRect(0, 8, 217, 65)},
+      {Image1, Panel4, QRect(44, 56, 89, 129)},   {Shape1, Panel4, QRect(155, 24, 1, 217)},
+      {Shape2, Panel4, QRect(127, 32, 296, 1)},   {Memo1, Panel4, QRect(195, 39, 248, 162)},
+      {Panel6, Panel4, QRect(195, 191, 220, 74)}, {Image2, Panel6, QRect(0, 8, 217, 65)},
   };
   for (const auto& place : places) {
     QCOMPARE(place.control->parentWidget(), place.parent);

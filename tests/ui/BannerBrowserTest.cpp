@@ -47,9 +47,8 @@ class BannerBrowserTest : public QObject {
 void BannerBrowserTest::checkWaitsForTheFirstPaint() {
   QTemporaryDir folder;
   RecordingPlatform platform;
-  ProgramWindows windows =
-      CreateProgramWindows(platform, folder.filePath(QStringLiteral("registry.sqlite3")).toStdString(),
-                           LoadHolidays({}));
+  ProgramWindows windows = CreateProgramWindows(
+      platform, folder.filePath(QStringLiteral("registry.sqlite3")).toStdString(), LoadHolidays({}));
   QCoreApplication::processEvents();
   QCOMPARE(platform.bannerChecks, 0);
 

@@ -64,8 +64,8 @@ class HttpResponder : public QObject {
 
 QByteArray Response(const QByteArray& statusLine, const QByteArray& headers = {},
                     const QByteArray& body = {}) {
-  return "HTTP/1.1 " + statusLine + "\r\n" + headers + "Content-Length: " +
-         QByteArray::number(body.size()) + "\r\n\r\n" + body;
+  return "HTTP/1.1 " + statusLine + "\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
+         "\r\n\r\n" + body;
 }
 
 QByteArray Redirect(const QByteArray& location) {
@@ -135,9 +135,9 @@ void BannerProbeTest::answers() {
   QCOMPARE(ProbeAnswer(responder.Url("/gg.htm"), 5s), std::optional<bool>(answered));
   // Only the banner page and the targets of same-scheme redirects are asked for.
   for (const QByteArray& line : responder.requestLines) {
-    QVERIFY2(line == "GET /gg.htm HTTP/1.1" || line == "GET /page HTTP/1.1" ||
-                 line == "GET /missing HTTP/1.1",
-             line.constData());
+    QVERIFY2(
+        line == "GET /gg.htm HTTP/1.1" || line == "GET /page HTTP/1.1" || line == "GET /missing HTTP/1.1",
+        line.constData());
   }
 }
 
@@ -185,8 +185,7 @@ void BannerProbeTest::refusedConnection() {
 void BannerProbeTest::unknownHost() {
   // Whether the resolver says so at once or keeps the probe waiting, the
   // answer is no.
-  QCOMPARE(ProbeAnswer(QStringLiteral("http://www.zorvalin.invalid/gg.htm"), 2s),
-           std::optional<bool>(false));
+  QCOMPARE(ProbeAnswer(QStringLiteral("http://www.zorvalin.invalid/gg.htm"), 2s), std::optional<bool>(false));
 }
 
 void BannerProbeTest::platformAsRootNeitherProbesNorLoadsTheBrowser() {

@@ -73,48 +73,59 @@ void BaseDialogTest::confirmedFigures_data() {
   const QString personalityRange = Utf8(kPersonalityMessage);
 
   // Refused: nothing stored, the caption kept, the dialog still open.
-  QTest::newRow("divorce 49") << "49" << "100" << divorceRange << 50 << 100 << firstRun << true;
-  QTest::newRow("divorce 301") << "301" << "100" << divorceRange << 50 << 100 << firstRun << true;
-  QTest::newRow("personality 99") << "120" << "99" << personalityRange << 50 << 100 << firstRun
-                                  << true;
-  QTest::newRow("personality 501") << "120" << "501" << personalityRange << 50 << 100 << firstRun
-                                   << true;
-  QTest::newRow("40 with 600: divorce first") << "40" << "600" << divorceRange << 50 << 100
-                                              << firstRun << true;
-  QTest::newRow("divorce empty") << "" << "200" << none << 50 << 100 << firstRun << true;
-  QTest::newRow("divorce blank") << "   " << "200" << none << 50 << 100 << firstRun << true;
-  QTest::newRow("divorce empty, personality letters") << "" << "abc" << none << 50 << 100
-                                                      << firstRun << true;
-  QTest::newRow("divorce blank, personality empty") << "   " << "" << none << 50 << 100
-                                                    << firstRun << true;
-  QTest::newRow("personality empty") << "120" << "" << none << 50 << 100 << firstRun << true;
-  QTest::newRow("personality blank") << "120" << "   " << none << 50 << 100 << firstRun << true;
-  QTest::newRow("letters") << "abc" << "100" << parse << 50 << 100 << firstRun << true;
-  QTest::newRow("personality letters") << "120" << "abc" << parse << 50 << 100 << firstRun
-                                       << true;
-  QTest::newRow("parse before range") << "40" << "abc" << parse << 50 << 100 << firstRun << true;
-  QTest::newRow("decimal personality") << "120" << "100.5" << parse << 50 << 100 << firstRun
-                                       << true;
-  QTest::newRow("decimal divorce") << "100.5" << "200" << parse << 50 << 100 << firstRun << true;
-  QTest::newRow("trailing space") << "60 " << "100" << parse << 50 << 100 << firstRun << true;
-  QTest::newRow("beyond 32 bits") << "4294967356" << "100" << parse << 50 << 100 << firstRun
-                                  << true;
+  QTest::newRow("divorce 49") << "49"
+                              << "100" << divorceRange << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce 301") << "301"
+                               << "100" << divorceRange << 50 << 100 << firstRun << true;
+  QTest::newRow("personality 99") << "120"
+                                  << "99" << personalityRange << 50 << 100 << firstRun << true;
+  QTest::newRow("personality 501") << "120"
+                                   << "501" << personalityRange << 50 << 100 << firstRun << true;
+  QTest::newRow("40 with 600: divorce first") << "40"
+                                              << "600" << divorceRange << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce empty") << ""
+                                 << "200" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce blank") << "   "
+                                 << "200" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce empty, personality letters") << ""
+                                                      << "abc" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("divorce blank, personality empty") << "   "
+                                                    << "" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("personality empty") << "120"
+                                     << "" << none << 50 << 100 << firstRun << true;
+  QTest::newRow("personality blank") << "120"
+                                     << "   " << none << 50 << 100 << firstRun << true;
+  QTest::newRow("letters") << "abc"
+                           << "100" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("personality letters") << "120"
+                                       << "abc" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("parse before range") << "40"
+                                      << "abc" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("decimal personality") << "120"
+                                       << "100.5" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("decimal divorce") << "100.5"
+                                   << "200" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("trailing space") << "60 "
+                                  << "100" << parse << 50 << 100 << firstRun << true;
+  QTest::newRow("beyond 32 bits") << "4294967356"
+                                  << "100" << parse << 50 << 100 << firstRun << true;
 
   // Accepted: stored, the caption from the texts as typed, the dialog closed.
-  QTest::newRow("leading spaces") << "   60" << "100" << none << 60 << 100
-                                  << Utf8("离婚   60元 人格权100元") << false;
-  QTest::newRow("leading zero") << "060" << "100" << none << 60 << 100
-                                << Utf8("离婚060元 人格权100元") << false;
-  QTest::newRow("plus sign") << "+60" << "100" << none << 60 << 100
-                             << Utf8("离婚+60元 人格权100元") << false;
-  QTest::newRow("hexadecimal") << "0x64" << "$1F4" << none << 100 << 500
-                               << Utf8("离婚0x64元 人格权$1F4元") << false;
-  QTest::newRow("upper bounds 300 500") << "300" << "500" << none << 300 << 500
-                                        << Utf8("离婚300元 人格权500元") << false;
-  QTest::newRow("lower bounds 50 100") << "50" << "100" << none << 50 << 100
-                                       << Utf8("离婚50元 人格权100元") << false;
-  QTest::newRow("120 300") << "120" << "300" << none << 120 << 300
-                           << Utf8("离婚120元 人格权300元") << false;
+  QTest::newRow("leading spaces") << "   60"
+                                  << "100" << none << 60 << 100 << Utf8("离婚   60元 人格权100元") << false;
+  QTest::newRow("leading zero") << "060"
+                                << "100" << none << 60 << 100 << Utf8("离婚060元 人格权100元") << false;
+  QTest::newRow("plus sign") << "+60"
+                             << "100" << none << 60 << 100 << Utf8("离婚+60元 人格权100元") << false;
+  QTest::newRow("hexadecimal") << "0x64"
+                               << "$1F4" << none << 100 << 500 << Utf8("离婚0x64元 人格权$1F4元") << false;
+  QTest::newRow("upper bounds 300 500")
+      << "300"
+      << "500" << none << 300 << 500 << Utf8("离婚300元 人格权500元") << false;
+  QTest::newRow("lower bounds 50 100") << "50"
+                                       << "100" << none << 50 << 100 << Utf8("离婚50元 人格权100元") << false;
+  QTest::newRow("120 300") << "120"
+                           << "300" << none << 120 << 300 << Utf8("离婚120元 人格权300元") << false;
 }
 
 void BaseDialogTest::confirmedFigures() {

@@ -71,30 +71,36 @@ void CaseFeePageTest::typedAmounts_data() {
 
   const QString wan15 = Utf8("一十五万元");
   const QString amount12345 = Utf8("一万二千三百四十五元六角七分");
-  QTest::newRow("150000 full plain") << "150000" << 0 << 0 << 50 << 100 << "3300.00" << "50.00"
+  QTest::newRow("150000 full plain") << "150000" << 0 << 0 << 50 << 100 << "3300.00"
+                                     << "50.00"
                                      << "850.00" << wan15;
-  QTest::newRow("150000 half plain") << "150000" << 1 << 0 << 50 << 100 << "1650.00" << "25.00"
+  QTest::newRow("150000 half plain") << "150000" << 1 << 0 << 50 << 100 << "1650.00"
+                                     << "25.00"
                                      << "425.00" << wan15;
   QTest::newRow("150000 full chinese") << "150000" << 0 << 1 << 50 << 100 << Utf8("三千三百元")
                                        << Utf8("五十元") << Utf8("八百五十元") << wan15;
-  QTest::newRow("150000 half chinese") << "150000" << 1 << 1 << 50 << 100
-                                       << Utf8("一千六百五十元") << Utf8("二十五元")
-                                       << Utf8("四百二十五元") << wan15;
+  QTest::newRow("150000 half chinese") << "150000" << 1 << 1 << 50 << 100 << Utf8("一千六百五十元")
+                                       << Utf8("二十五元") << Utf8("四百二十五元") << wan15;
   QTest::newRow("150000 bases 300 500") << "150000" << 0 << 0 << 300 << 500 << "3300.00"
-                                        << "300.00" << "1250.00" << wan15;
+                                        << "300.00"
+                                        << "1250.00" << wan15;
   QTest::newRow("250000 bases 120 300") << "250000" << 0 << 0 << 120 << 300 << "5050.00"
-                                        << "370.00" << "1550.00" << Utf8("二十五万元");
+                                        << "370.00"
+                                        << "1550.00" << Utf8("二十五万元");
   QTest::newRow("12345.67 full plain") << "12345.67" << 0 << 0 << 50 << 100 << "108.64"
-                                       << "50.00" << "100.00" << amount12345;
+                                       << "50.00"
+                                       << "100.00" << amount12345;
   QTest::newRow("12345.67 half plain") << "12345.67" << 1 << 0 << 50 << 100 << "54.32"
-                                       << "25.00" << "50.00" << amount12345;
-  QTest::newRow("10000.5 full chinese") << "10000.5" << 0 << 1 << 50 << 100
-                                        << Utf8("五十元零一分") << Utf8("五十元")
-                                        << Utf8("一百元") << Utf8("一万元五角");
-  QTest::newRow("1 full plain") << "1" << 0 << 0 << 50 << 100 << "50.00" << "50.00" << "100.00"
-                                << Utf8("一元");
+                                       << "25.00"
+                                       << "50.00" << amount12345;
+  QTest::newRow("10000.5 full chinese") << "10000.5" << 0 << 1 << 50 << 100 << Utf8("五十元零一分")
+                                        << Utf8("五十元") << Utf8("一百元") << Utf8("一万元五角");
+  QTest::newRow("1 full plain") << "1" << 0 << 0 << 50 << 100 << "50.00"
+                                << "50.00"
+                                << "100.00" << Utf8("一元");
   QTest::newRow("99999999999 full plain")
-      << "99999999999" << 0 << 0 << 50 << 100 << "500041800.00" << "499999050.00"
+      << "99999999999" << 0 << 0 << 50 << 100 << "500041800.00"
+      << "499999050.00"
       << "500000100.00" << Utf8("九百九十九亿九千九百九十九万九千九百九十九元");
 }
 
@@ -146,9 +152,9 @@ void CaseFeePageTest::eachKeystrokeComputes() {
     const char* property;
     const char* divorce;
     const char* personality;
-  } steps[] = {{"1", "50.00", "50.00", "100.00"},     {"5", "50.00", "50.00", "100.00"},
-               {"0", "50.00", "50.00", "100.00"},     {"0", "50.00", "50.00", "100.00"},
-               {"0", "175.00", "50.00", "100.00"},    {"0", "3300.00", "50.00", "850.00"}};
+  } steps[] = {{"1", "50.00", "50.00", "100.00"},  {"5", "50.00", "50.00", "100.00"},
+               {"0", "50.00", "50.00", "100.00"},  {"0", "50.00", "50.00", "100.00"},
+               {"0", "175.00", "50.00", "100.00"}, {"0", "3300.00", "50.00", "850.00"}};
   for (const auto& step : steps) {
     TypeKeys(edtBd, QString::fromLatin1(step.key));
     QCOMPARE(SpeedButton3->text(), QString::fromLatin1(step.property));
@@ -425,8 +431,7 @@ void CaseFeePageTest::resultButtonsCopyTheirCaptions() {
   QTest::mouseClick(SpeedButton6, Qt::LeftButton);
   ChooseItem(ComboBox2, 1);
   QTest::mouseClick(SpeedButton3, Qt::LeftButton);
-  QCOMPARE(program.platform.clipboard,
-           (QStringList{"3300.00", "50.00", "850.00", Utf8("三千三百元")}));
+  QCOMPARE(program.platform.clipboard, (QStringList{"3300.00", "50.00", "850.00", Utf8("三千三百元")}));
   QCOMPARE(Edit1->text(), Utf8("三千三百元"));
   QVERIFY(Edit1->isHidden());
 }
@@ -446,9 +451,8 @@ void CaseFeePageTest::hoverColoursTheResultNames() {
   const struct {
     QToolButton* button;
     std::vector<QLabel*> names;
-  } results[] = {{SpeedButton3, {label}},
-                 {SpeedButton5, {Label6, Label7}},
-                 {SpeedButton6, {Label4, Label33}}};
+  } results[] = {
+      {SpeedButton3, {label}}, {SpeedButton5, {Label6, Label7}}, {SpeedButton6, {Label4, Label33}}};
   for (const auto& result : results) {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(result.button, &enter);

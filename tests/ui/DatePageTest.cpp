@@ -2,8 +2,8 @@
 // picker, the day count typed key by key, the message box and reset for a bad
 // count, Enter, and the hover help.
 
-#include <QDate>
 #include <QAbstractTextDocumentLayout>
+#include <QDate>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
@@ -26,9 +26,9 @@ struct Shown {
 
 // How QCOMPARE prints a result that differs.
 char* toString(const Shown& shown) {
-  return QTest::toString(QStringLiteral("%1 %2 [%3] %4")
-                             .arg(shown.dateText, shown.weekday, shown.marks,
-                                  shown.selected.toString(Qt::ISODate)));
+  return QTest::toString(
+      QStringLiteral("%1 %2 [%3] %4")
+          .arg(shown.dateText, shown.weekday, shown.marks, shown.selected.toString(Qt::ISODate)));
 }
 
 Shown ShownResult(TForm1& form) {
@@ -137,37 +137,29 @@ void DatePageTest::computedDays_data() {
   QTest::addColumn<QDate>("selected");
 
   QTest::newRow("2007-10-01 plus 5, National Day on a Saturday")
-      << QDate(2007, 10, 1) << "5" << Utf8("2007年10月6日") << Utf8("星期六")
-      << Utf8("假日 国庆节 ") << QDate(2007, 10, 6);
-  QTest::newRow("0 days gives the start day")
-      << QDate(2007, 10, 1) << "0" << Utf8("2007年10月1日") << Utf8("星期一")
-      << Utf8("国庆节 ") << QDate(2007, 10, 1);
-  QTest::newRow("93 days across a leap February")
-      << QDate(2024, 1, 1) << "93" << Utf8("2024年4月3日") << Utf8("星期三") << QString()
-      << QDate(2024, 4, 3);
-  QTest::newRow("-1 gives a Sunday")
-      << QDate(2007, 10, 1) << "-1" << Utf8("2007年9月30日") << Utf8("星期日")
-      << Utf8("假日 ") << QDate(2007, 9, 30);
-  QTest::newRow("Labour Day") << QDate(2008, 4, 30) << "1" << Utf8("2008年5月1日")
-                              << Utf8("星期四") << Utf8("劳动节 ") << QDate(2008, 5, 1);
-  QTest::newRow("Qingming on a Saturday")
-      << QDate(2009, 4, 3) << "1" << Utf8("2009年4月4日") << Utf8("星期六")
-      << Utf8("假日 清明节") << QDate(2009, 4, 4);
+      << QDate(2007, 10, 1) << "5" << Utf8("2007年10月6日") << Utf8("星期六") << Utf8("假日 国庆节 ")
+      << QDate(2007, 10, 6);
+  QTest::newRow("0 days gives the start day") << QDate(2007, 10, 1) << "0" << Utf8("2007年10月1日")
+                                              << Utf8("星期一") << Utf8("国庆节 ") << QDate(2007, 10, 1);
+  QTest::newRow("93 days across a leap February") << QDate(2024, 1, 1) << "93" << Utf8("2024年4月3日")
+                                                  << Utf8("星期三") << QString() << QDate(2024, 4, 3);
+  QTest::newRow("-1 gives a Sunday") << QDate(2007, 10, 1) << "-1" << Utf8("2007年9月30日") << Utf8("星期日")
+                                     << Utf8("假日 ") << QDate(2007, 9, 30);
+  QTest::newRow("Labour Day") << QDate(2008, 4, 30) << "1" << Utf8("2008年5月1日") << Utf8("星期四")
+                              << Utf8("劳动节 ") << QDate(2008, 5, 1);
+  QTest::newRow("Qingming on a Saturday") << QDate(2009, 4, 3) << "1" << Utf8("2009年4月4日")
+                                          << Utf8("星期六") << Utf8("假日 清明节") << QDate(2009, 4, 4);
   QTest::newRow("Mid-Autumn 2009 inside the National Day week")
-      << QDate(2009, 10, 2) << "1" << Utf8("2009年10月3日") << Utf8("星期六")
-      << Utf8("假日 国庆节 ") << QDate(2009, 10, 3);
-  QTest::newRow("Mid-Autumn 2016 on 15 September")
-      << QDate(2016, 9, 14) << "1" << Utf8("2016年9月15日") << Utf8("星期四")
-      << Utf8("中秋节") << QDate(2016, 9, 15);
-  QTest::newRow("15 August 2016 is no festival")
-      << QDate(2016, 8, 14) << "1" << Utf8("2016年8月15日") << Utf8("星期一") << QString()
-      << QDate(2016, 8, 15);
-  QTest::newRow("last day the calendar shows")
-      << QDate(9999, 12, 30) << "1" << Utf8("9999年12月31日") << Utf8("星期五") << QString()
-      << QDate(9999, 12, 31);
-  QTest::newRow("first day the calendar shows")
-      << QDate(1601, 1, 2) << "-1" << Utf8("1601年1月1日") << Utf8("星期一") << QString()
-      << QDate(1601, 1, 1);
+      << QDate(2009, 10, 2) << "1" << Utf8("2009年10月3日") << Utf8("星期六") << Utf8("假日 国庆节 ")
+      << QDate(2009, 10, 3);
+  QTest::newRow("Mid-Autumn 2016 on 15 September") << QDate(2016, 9, 14) << "1" << Utf8("2016年9月15日")
+                                                   << Utf8("星期四") << Utf8("中秋节") << QDate(2016, 9, 15);
+  QTest::newRow("15 August 2016 is no festival") << QDate(2016, 8, 14) << "1" << Utf8("2016年8月15日")
+                                                 << Utf8("星期一") << QString() << QDate(2016, 8, 15);
+  QTest::newRow("last day the calendar shows") << QDate(9999, 12, 30) << "1" << Utf8("9999年12月31日")
+                                               << Utf8("星期五") << QString() << QDate(9999, 12, 31);
+  QTest::newRow("first day the calendar shows") << QDate(1601, 1, 2) << "-1" << Utf8("1601年1月1日")
+                                                << Utf8("星期一") << QString() << QDate(1601, 1, 1);
 }
 
 void DatePageTest::computedDays() {
@@ -354,22 +346,18 @@ void DatePageTest::badCountsResetToZero_data() {
   QTest::newRow("minus alone") << october1 << "-" << october1Text << monday << nationalDay;
   QTest::newRow("plus alone") << october1 << "+" << october1Text << monday << nationalDay;
   QTest::newRow("letters") << october1 << "abc" << october1Text << monday << nationalDay;
-  QTest::newRow("digits then a letter") << october1 << "5a" << october1Text << monday
-                                        << nationalDay;
+  QTest::newRow("digits then a letter") << october1 << "5a" << october1Text << monday << nationalDay;
   QTest::newRow("decimal point") << october1 << "1.5" << october1Text << monday << nationalDay;
   QTest::newRow("trailing space") << october1 << "5 " << october1Text << monday << nationalDay;
-  QTest::newRow("chinese numeral") << october1 << Utf8("五") << october1Text << monday
-                                   << nationalDay;
+  QTest::newRow("chinese numeral") << october1 << Utf8("五") << october1Text << monday << nationalDay;
   QTest::newRow("largest 32-bit count, beyond the calendar")
       << october1 << "2147483647" << october1Text << monday << nationalDay;
   QTest::newRow("smallest 32-bit count, before the calendar")
       << october1 << "-2147483648" << october1Text << monday << nationalDay;
-  QTest::newRow("one beyond 32 bits") << october1 << "2147483648" << october1Text << monday
-                                      << nationalDay;
-  QTest::newRow("one below 32 bits") << october1 << "-2147483649" << october1Text << monday
-                                     << nationalDay;
-  QTest::newRow("far beyond 64 bits") << october1 << "99999999999999999999" << october1Text
-                                      << monday << nationalDay;
+  QTest::newRow("one beyond 32 bits") << october1 << "2147483648" << october1Text << monday << nationalDay;
+  QTest::newRow("one below 32 bits") << october1 << "-2147483649" << october1Text << monday << nationalDay;
+  QTest::newRow("far beyond 64 bits")
+      << october1 << "99999999999999999999" << october1Text << monday << nationalDay;
   QTest::newRow("one day past 9999-12-31")
       << QDate(9999, 12, 31) << "1" << Utf8("9999年12月31日") << Utf8("星期五") << QString();
   QTest::newRow("one day before 1601-01-01")
@@ -461,8 +449,7 @@ void DatePageTest::calendarShowsTheWholeMonth() {
     QVERIFY2(days->rowViewportPosition(row) + days->rowHeight(row) <= days->viewport()->height(),
              qPrintable(QString::number(row)));
   }
-  QVERIFY(days->mapTo(GGdate, QPoint(0, days->viewport()->height())).y() <=
-          GGdate->height());
+  QVERIFY(days->mapTo(GGdate, QPoint(0, days->viewport()->height())).y() <= GGdate->height());
 }
 
 void DatePageTest::hoverShowsTheHelp() {
@@ -535,8 +522,7 @@ void DatePageTest::helpShowsWholeOnThePage() {
   // The part of the memo's text area that lies on the page: the memo reaches
   // below the page's bottom edge.
   const QPoint textOrigin = memo->viewport()->mapTo(Panel1, QPoint(0, 0));
-  const QRect onPage =
-      QRect(textOrigin, memo->viewport()->size()).intersected(Panel1->contentsRect());
+  const QRect onPage = QRect(textOrigin, memo->viewport()->size()).intersected(Panel1->contentsRect());
   QVERIFY(onPage.height() < memo->viewport()->height());
   const QFontMetrics metrics(memo->font());
   const QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
@@ -552,14 +538,12 @@ void DatePageTest::helpShowsWholeOnThePage() {
   QVERIFY(tops.front() >= onPage.top());
   for (int line = 1; line < tops.size(); ++line) {
     // Lines clear of each other: each is taller than the face.
-    QVERIFY2(tops[line] - tops[line - 1] > memo->font().pixelSize(),
-             qPrintable(QString::number(line + 1)));
+    QVERIFY2(tops[line] - tops[line - 1] > memo->font().pixelSize(), qPrintable(QString::number(line + 1)));
   }
   const qreal lastBottom = tops.back() + (tops.back() - tops[tops.size() - 2]);
   QVERIFY2(lastBottom <= onPage.bottom() + 1,
-           qPrintable(QStringLiteral("last line ends at %1, the page at %2")
-                          .arg(lastBottom)
-                          .arg(onPage.bottom())));
+           qPrintable(
+               QStringLiteral("last line ends at %1, the page at %2").arg(lastBottom).arg(onPage.bottom())));
   QVERIFY(!memo->verticalScrollBar()->isVisible());
   QVERIFY(!memo->horizontalScrollBar()->isVisible());
 }

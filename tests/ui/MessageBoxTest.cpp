@@ -54,8 +54,8 @@ void MessageBoxTest::boxes() {
   // The main window lies off the screen's centre, as designed.
   QCOMPARE(form.pos(), QPoint(256, 154));
 
-  const auto box = NewMessageBox(&form, static_cast<QMessageBox::Icon>(icon),
-                                 Utf8("填写有误，系统恢复默认值"));
+  const auto box =
+      NewMessageBox(&form, static_cast<QMessageBox::Icon>(icon), Utf8("填写有误，系统恢复默认值"));
   box->show();
   QVERIFY(QTest::qWaitForWindowExposed(box.get()));
 

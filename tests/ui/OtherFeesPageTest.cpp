@@ -25,8 +25,8 @@ struct OtherFeesControls {
   QScrollArea* list = nullptr;
 
   bool Complete() const {
-    return page && panel && amount && display && amountText && intellectualProperty &&
-           bankruptcy && intellectualPropertyName && bankruptcyName && list;
+    return page && panel && amount && display && amountText && intellectualProperty && bankruptcy &&
+           intellectualPropertyName && bankruptcyName && list;
   }
 };
 
@@ -133,26 +133,27 @@ void OtherFeesPageTest::typedAmounts_data() {
   QTest::addColumn<QString>("bankruptcy");
   QTest::addColumn<QString>("amountText");
 
-  QTest::newRow("1 plain") << "1" << 0 << "50.00" << "25.00" << Utf8("一元");
-  QTest::newRow("12345.67 plain") << "12345.67" << 0 << "108.64" << "54.32"
-                                  << Utf8("一万二千三百四十五元六角七分");
-  QTest::newRow("150000 plain") << "150000" << 0 << "3300.00" << "1650.00" << Utf8("一十五万元");
+  QTest::newRow("1 plain") << "1" << 0 << "50.00"
+                           << "25.00" << Utf8("一元");
+  QTest::newRow("12345.67 plain") << "12345.67" << 0 << "108.64"
+                                  << "54.32" << Utf8("一万二千三百四十五元六角七分");
+  QTest::newRow("150000 plain") << "150000" << 0 << "3300.00"
+                                << "1650.00" << Utf8("一十五万元");
   QTest::newRow("150000 chinese") << "150000" << 1 << Utf8("三千三百元") << Utf8("一千六百五十元")
                                   << Utf8("一十五万元");
-  QTest::newRow("10000.5 chinese") << "10000.5" << 1 << Utf8("五十元零一分")
-                                   << Utf8("二十五元零一分") << Utf8("一万元五角");
+  QTest::newRow("10000.5 chinese") << "10000.5" << 1 << Utf8("五十元零一分") << Utf8("二十五元零一分")
+                                   << Utf8("一万元五角");
   // The cap: the halved property fee reaches 300000 at 111640000 yuan.
-  QTest::newRow("four yuan below the cap") << "111639996" << 0 << "599999.98" << "299999.99"
-                                           << Utf8("一亿一千一百六十三万九千九百九十六元");
-  QTest::newRow("the cap's amount") << "111640000" << 0 << "600000.00" << "300000.00"
-                                    << Utf8("一亿一千一百六十四万元");
-  QTest::newRow("two yuan above the cap") << "111640002" << 0 << "600000.01" << "300000.00"
-                                          << Utf8("一亿一千一百六十四万零二元");
+  QTest::newRow("four yuan below the cap") << "111639996" << 0 << "599999.98"
+                                           << "299999.99" << Utf8("一亿一千一百六十三万九千九百九十六元");
+  QTest::newRow("the cap's amount") << "111640000" << 0 << "600000.00"
+                                    << "300000.00" << Utf8("一亿一千一百六十四万元");
+  QTest::newRow("two yuan above the cap") << "111640002" << 0 << "600000.01"
+                                          << "300000.00" << Utf8("一亿一千一百六十四万零二元");
   QTest::newRow("two yuan above the cap chinese")
-      << "111640002" << 1 << Utf8("六十万元零一分") << Utf8("三十万元")
-      << Utf8("一亿一千一百六十四万零二元");
-  QTest::newRow("99999999999 plain") << "99999999999" << 0 << "500041800.00" << "300000.00"
-                                     << Utf8("九百九十九亿九千九百九十九万九千九百九十九元");
+      << "111640002" << 1 << Utf8("六十万元零一分") << Utf8("三十万元") << Utf8("一亿一千一百六十四万零二元");
+  QTest::newRow("99999999999 plain") << "99999999999" << 0 << "500041800.00"
+                                     << "300000.00" << Utf8("九百九十九亿九千九百九十九万九千九百九十九元");
 }
 
 void OtherFeesPageTest::typedAmounts() {
@@ -182,11 +183,11 @@ void OtherFeesPageTest::eachKeystrokeComputes() {
     const char* key;
     const char* intellectualProperty;
     const char* bankruptcy;
-  } steps[] = {{"1", "50.00", "25.00"},          {"5", "50.00", "25.00"},
-               {"0", "50.00", "25.00"},          {"0", "50.00", "25.00"},
-               {"0", "175.00", "87.50"},         {"0", "3300.00", "1650.00"},
-               {"0", "18300.00", "9150.00"},     {"0", "111800.00", "55900.00"},
-               {"0", "791800.00", "300000.00"},  {"0", "7541800.00", "300000.00"}};
+  } steps[] = {{"1", "50.00", "25.00"},         {"5", "50.00", "25.00"},
+               {"0", "50.00", "25.00"},         {"0", "50.00", "25.00"},
+               {"0", "175.00", "87.50"},        {"0", "3300.00", "1650.00"},
+               {"0", "18300.00", "9150.00"},    {"0", "111800.00", "55900.00"},
+               {"0", "791800.00", "300000.00"}, {"0", "7541800.00", "300000.00"}};
   for (const auto& step : steps) {
     TypeKeys(page.amount, QString::fromLatin1(step.key));
     QCOMPARE(page.intellectualProperty->text(), QString::fromLatin1(step.intellectualProperty));
@@ -340,8 +341,7 @@ void OtherFeesPageTest::resultButtonsCopyTheirCaptions() {
   QTest::mouseClick(page.bankruptcy, Qt::LeftButton);
   ChooseItem(page.display, 1);
   QTest::mouseClick(page.intellectualProperty, Qt::LeftButton);
-  QCOMPARE(program.platform.clipboard,
-           (QStringList{"600000.01", "300000.00", Utf8("六十万元零一分")}));
+  QCOMPARE(program.platform.clipboard, (QStringList{"600000.01", "300000.00", Utf8("六十万元零一分")}));
   // The copy goes through the main window's hidden edit, as on the fee pages.
   QCOMPARE(Edit1->text(), Utf8("六十万元零一分"));
   QVERIFY(Edit1->isHidden());
@@ -383,22 +383,18 @@ void OtherFeesPageTest::listRows_data() {
       {"other non-property case", "第十三条（二）3", "其他非财产案件", "50元至100元"},
       {"intellectual property without an amount", "第十三条（三）",
        "知识产权民事案件，没有争议金额或者价额的", "500元至1000元"},
-      {"intellectual property with an amount", "第十三条（三）",
-       "知识产权民事案件，有争议金额或者价额的", "按财产案件受理费标准"},
+      {"intellectual property with an amount", "第十三条（三）", "知识产权民事案件，有争议金额或者价额的",
+       "按财产案件受理费标准"},
       {"labour dispute", "第十三条（四）", "劳动争议案件", "10元"},
-      {"trademark patent maritime administrative", "第十三条（五）1", "商标、专利、海事行政案件",
-       "100元"},
+      {"trademark patent maritime administrative", "第十三条（五）1", "商标、专利、海事行政案件", "100元"},
       {"other administrative", "第十三条（五）2", "其他行政案件", "50元"},
-      {"jurisdiction objection", "第十三条（六）", "当事人提出案件管辖权异议，异议不成立的",
-       "50元至100元"},
-      {"execution without an amount", "第十四条（一）1", "申请执行，没有执行金额或者价额的",
-       "50元至500元"},
+      {"jurisdiction objection", "第十三条（六）", "当事人提出案件管辖权异议，异议不成立的", "50元至100元"},
+      {"execution without an amount", "第十四条（一）1", "申请执行，没有执行金额或者价额的", "50元至500元"},
       {"public summons", "第十四条（四）", "申请公示催告", "100元"},
       {"arbitration award", "第十四条（五）", "申请撤销仲裁裁决或者认定仲裁协议效力", "400元"},
       {"bankruptcy", "第十四条（六）", "破产案件，依据破产财产总额计算",
        "按财产案件受理费标准减半，最高30万元"},
-      {"maritime liability fund", "第十四条（七）1", "申请设立海事赔偿责任限制基金",
-       "1000元至10000元"},
+      {"maritime liability fund", "第十四条（七）1", "申请设立海事赔偿责任限制基金", "1000元至10000元"},
       {"maritime injunction", "第十四条（七）2", "申请海事强制令", "1000元至5000元"},
       {"ship priority summons", "第十四条（七）3", "申请船舶优先权催告", "1000元至5000元"},
       {"maritime claim registration", "第十四条（七）4", "申请海事债权登记", "1000元"},

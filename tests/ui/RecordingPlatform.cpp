@@ -48,7 +48,7 @@ void RecordingPlatform::AnswerBannerCheck(bool answered) {
 }
 
 QWidget* RecordingPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& address,
-                                               std::function<void()> onNavigateError) {
+                                                std::function<void()> onNavigateError) {
   ++bannerBrowsersRequested;
   if (!browserModuleInstalled) return nullptr;
   bannerAddress = address;

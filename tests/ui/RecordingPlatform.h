@@ -50,7 +50,9 @@ class RecordingPlatform : public Platform {
   int bannerBrowsersRequested = 0;
   QUrl bannerAddress;
   std::function<void()> bannerNavigateError;
-  void FailBannerNavigation() { if (bannerNavigateError) bannerNavigateError(); }
+  void FailBannerNavigation() {
+    if (bannerNavigateError) bannerNavigateError();
+  }
 
  private:
   QPointer<QObject> bannerCheckContext_;

@@ -4,14 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QPointer>
-#include <QTemporaryDir>
-#include <QWindow>
+#include <QRegularExpression>
 #include <QSizeGrip>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
+#include <QWindow>
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/EventGuard.h"
@@ -34,9 +34,7 @@ bool MakeStoreUnwritable(const std::string& storePath) {
   return true;
 }
 
-bool MakeStoreUnwritable(const ProgramUnderTest& program) {
-  return MakeStoreUnwritable(program.StorePath());
-}
+bool MakeStoreUnwritable(const ProgramUnderTest& program) { return MakeStoreUnwritable(program.StorePath()); }
 
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
   return widget->mapTo(ancestor, QPoint(widget->width(), 0)).x();
@@ -125,19 +123,31 @@ void StartupTest::controlsAreFoundByName_data() {
     const char* name;
     int page;
   } controls[] = {
-      {"Panel3", -1},        {"Image3", -1},       {"Edit1", -1},          {"PageControl1", -1},
-      {"StatusBar1", -1},    {"Panel2", 0},        {"edtBd", 0},           {"ComboBox1", 0},
-      {"ComboBox2", 0},      {"SpeedButtonjishu", 0}, {"SpeedButton3", 0}, {"SpeedButton5", 0},
-      {"SpeedButton6", 0},   {"Label24", 0},       {"Label26", 0},         {"Button1", 0},
-      {"Image4", 0},         {"Panel5", 1},        {"Edit7", 1},           {"ComboBox3", 1},
-      {"SpeedButton4", 1},   {"SpeedButton7", 1},  {"SpeedButton8", 1},    {"Label25", 1},
-      {"Label18", 1},        {"Button2", 1},       {"Image5", 1},          {"Panel8", 2},
-      {"Edit8", 2},          {"ComboBox4", 2},     {"SpeedButton9", 2},    {"SpeedButton10", 2},
-      {"Label37", 2},        {"Button3", 2},       {"ScrollBox1", 2},      {"Panel1", 3},
-      {"DateTimePicker1", 3}, {"Edit2", 3},        {"Edit5", 3},           {"Label13", 3},
-      {"Label14", 3},        {"GGdate", 3},        {"SpeedButton1", 3},    {"SpeedButton2", 3},
-      {"Memo2", 3},          {"RichEdit1", 4},     {"Panel4", 5},          {"Image1", 5},
-      {"Memo1", 5},          {"Image2", 5},
+      {"Panel3", -1},         {"Image3", -1},
+      {"Edit1", -1},          {"PageControl1", -1},
+      {"StatusBar1", -1},     {"Panel2", 0},
+      {"edtBd", 0},           {"ComboBox1", 0},
+      {"ComboBox2", 0},       {"SpeedButtonjishu", 0},
+      {"SpeedButton3", 0},    {"SpeedButton5", 0},
+      {"SpeedButton6", 0},    {"Label24", 0},
+      {"Label26", 0},         {"Button1", 0},
+      {"Image4", 0},          {"Panel5", 1},
+      {"Edit7", 1},           {"ComboBox3", 1},
+      {"SpeedButton4", 1},    {"SpeedButton7", 1},
+      {"SpeedButton8", 1},    {"Label25", 1},
+      {"Label18", 1},         {"Button2", 1},
+      {"Image5", 1},          {"Panel8", 2},
+      {"Edit8", 2},           {"ComboBox4", 2},
+      {"SpeedButton9", 2},    {"SpeedButton10", 2},
+      {"Label37", 2},         {"Button3", 2},
+      {"ScrollBox1", 2},      {"Panel1", 3},
+      {"DateTimePicker1", 3}, {"Edit2", 3},
+      {"Edit5", 3},           {"Label13", 3},
+      {"Label14", 3},         {"GGdate", 3},
+      {"SpeedButton1", 3},    {"SpeedButton2", 3},
+      {"Memo2", 3},           {"RichEdit1", 4},
+      {"Panel4", 5},          {"Image1", 5},
+      {"Memo1", 5},           {"Image2", 5},
   };
   for (const auto& control : controls) {
     QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.page;
@@ -172,12 +182,8 @@ void StartupTest::pagesInOrder() {
   const struct {
     const char* name;
     const char* caption;
-  } pages[] = {{"TabSheet1", "案件受理费"},
-               {"TabSheet5", "申请费"},
-               {"TabSheet9", "其他费用"},
-               {"TabSheet2", "日期计算"},
-               {"TabSheet8", "新办法"},
-               {"TabSheet3", "关于"}};
+  } pages[] = {{"TabSheet1", "案件受理费"}, {"TabSheet5", "申请费"}, {"TabSheet9", "其他费用"},
+               {"TabSheet2", "日期计算"},   {"TabSheet8", "新办法"}, {"TabSheet3", "关于"}};
   QCOMPARE(PageControl1->count(), 6);
   for (int index = 0; index < 6; ++index) {
     QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(pages[index].name));
@@ -256,8 +262,7 @@ void StartupTest::widenedWindowWidensTheLastPanel() {
   // The last panel reaches the bar's right edge: only the layout's spacing
   // and the window's size grip lie to its right.
   const auto* grip = StatusBar1->findChild<QSizeGrip*>();
-  const int edge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
-                                                         : StatusBar1->width();
+  const int edge = grip != nullptr && grip->isVisible() ? grip->geometry().left() : StatusBar1->width();
   const int gap = edge - RightEdgeIn(StatusPanel3, StatusBar1);
   QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));
   if (grip != nullptr && grip->isVisible()) {
@@ -272,8 +277,8 @@ void StartupTest::widenedWindowWidensTheLastPanel() {
   QCOMPARE(StatusPanel2->width(), 150);
   QCOMPARE(StatusPanel3->width(), panel3Width + 300);
   QCOMPARE(PageControl1->width(), pagesWidth + 300);
-  const int widenedEdge = grip != nullptr && grip->isVisible() ? grip->geometry().left()
-                                                                : StatusBar1->width();
+  const int widenedEdge =
+      grip != nullptr && grip->isVisible() ? grip->geometry().left() : StatusBar1->width();
   QCOMPARE(widenedEdge - RightEdgeIn(StatusPanel3, StatusBar1), gap);
   QCOMPARE(Panel3->height(), 81);
   QCOMPARE(StatusBar1->height(), 26);
@@ -381,8 +386,7 @@ void StartupTest::unwritableStoreAtStart() {
 
 void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   QTemporaryDir folder;
-  const std::string storePath =
-      folder.filePath(QStringLiteral("store/registry.sqlite3")).toStdString();
+  const std::string storePath = folder.filePath(QStringLiteral("store/registry.sqlite3")).toStdString();
   QVERIFY(MakeStoreUnwritable(storePath));
   QStringList events;
   QPointer<QWindow> firstWindow;  // the native window first activated

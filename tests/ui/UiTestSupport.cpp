@@ -3,9 +3,9 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QDialog>
-#include <QStyleOptionComboBox>
 #include <QEventLoop>
 #include <QSpontaneKeyEvent>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -107,8 +107,8 @@ void ChooseItem(QComboBox* list, int index) {
 
 void TurnWheelOver(QWidget* widget, int notches) {
   const QPointF centre = QRectF(widget->rect()).center();
-  QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120 * notches),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QSpontaneKeyEvent::setSpontaneous(&wheel);
   QApplication::instance()->notify(widget, &wheel);
 }

@@ -27,9 +27,9 @@
 
 #include "dates/HolidaySources.h"
 #include "settings/BaseAmountStore.h"
+#include "tests/ui/RecordingPlatform.h"
 #include "ui/Design.h"
 #include "ui/Program.h"
-#include "tests/ui/RecordingPlatform.h"
 
 namespace zorvalin::test {
 
@@ -74,7 +74,6 @@ class ProgramUnderTest {
   TForm2& Form2() { return *windows_.Form2; }
   BaseAmountStore Store() const { return BaseAmountStore(storePath_); }
   const std::string& StorePath() const { return storePath_; }
-
 
  private:
   std::unique_ptr<RecordingPlatform> ownPlatform_;
@@ -135,12 +134,11 @@ void RebuildNativeWindow(QWidget& window);
 
 // The test program's entry point: an offscreen application set up as the
 // program sets itself up, then the Qt Test class.
-#define ZORVALIN_UI_TEST_MAIN(TestClass)                           \
-  int main(int argc, char** argv) {                                \
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))            \
-      qputenv("QT_QPA_PLATFORM", "offscreen");                     \
-    QApplication application(argc, argv);                          \
-    zorvalin::SetUpApplication();                                  \
-    TestClass test;                                                \
-    return QTest::qExec(&test, argc, argv);                        \
+#define ZORVALIN_UI_TEST_MAIN(TestClass)                                                         \
+  int main(int argc, char** argv) {                                                              \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication application(argc, argv);                                                        \
+    zorvalin::SetUpApplication();                                                                \
+    TestClass test;                                                                              \
+    return QTest::qExec(&test, argc, argv);                                                      \
   }
