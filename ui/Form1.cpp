@@ -113,7 +113,7 @@ bool TForm1::event(QEvent* event) {
     // on using the activated native window once the event returns. The error
     // box that FormActivate may open runs a modal loop, and during it that
     // window can be replaced: Qt rebuilds the main window's native window when
-    // the banner browser's view first draws into it. So FormActivate runs from
+    // a view that draws through OpenGL first draws into it. So FormActivate runs from
     // the event loop, right after the activation has been delivered.
     QMetaObject::invokeMethod(
         this,
@@ -124,8 +124,8 @@ bool TForm1::event(QEvent* event) {
         },
         Qt::QueuedConnection);
   } else if (event->type() == QEvent::WindowDeactivate) {
-    // Qt also deactivates the window when it rebuilds its native window (the
-    // banner browser's view makes it do so), and the new one has no keyboard
+    // Qt also deactivates the window when it rebuilds its native window (a
+    // view that draws through OpenGL makes it do so), and the new one has no keyboard
     // focus: without a window manager nothing would give it back. A window
     // still active when its native window went away is activated again.
     QMetaObject::invokeMethod(

@@ -27,8 +27,8 @@ class QtPlatform : public Platform {
 // Keeps a modal window above the window it was opened from, while it lives.
 // A window manager stacks a transient window above its parent; without one
 // (a bare X server) nothing does, and the main window is mapped anew, above
-// every other window, when Qt rebuilds its native window (as it does when the
-// banner browser's view first draws into it). So whenever the owner's native
+// every other window, when Qt rebuilds its native window (as it does when a
+// view that draws through OpenGL first draws into it). So whenever the owner's native
 // window changes, the modal window names it as its transient parent again and
 // raises itself.
 class StayAbove : public QObject {
