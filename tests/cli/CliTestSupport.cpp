@@ -1,26 +1,11 @@
 #include "tests/cli/CliTestSupport.h"
 
 #include <filesystem>
-#include <sstream>
 
-#include "cli/CliRun.h"
 #include "settings/RegistryAccessor.h"
 #include "tests/settings/StoreTestSupport.h"
 
 namespace zorvalin::test {
-
-CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
-                          const StoreLocations& stores,
-                          const std::vector<std::filesystem::path>& holidayFiles) {
-  std::istringstream input(in);
-  std::ostringstream out;
-  std::ostringstream err;
-  CliResult result;
-  result.status = cli::RunCli(args, input, out, err, stores, holidayFiles);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
 
 void MakeStore(const std::string& path, StoreState state) {
   switch (state) {

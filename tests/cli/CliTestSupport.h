@@ -1,6 +1,6 @@
 #pragma once
-// Running zorvalin-cli in-process against a store of the test's own, and the
-// store states the tests start from.
+// Running zorvalin-cli in-process against a store of the test's own
+// (CliInProcess.h), and the store states the tests start from.
 
 #include <filesystem>
 #include <optional>
@@ -8,21 +8,9 @@
 #include <vector>
 
 #include "settings/BaseAmountStore.h"
+#include "tests/cli/CliInProcess.h"
 
 namespace zorvalin::test {
-
-struct CliResult {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-// The command line (without the program's name), standard input, the
-// store's path (or an installation's two stores), and the holiday files read
-// after the built-in arrangements (none: the machine's own are never read).
-CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
-                          const StoreLocations& stores,
-                          const std::vector<std::filesystem::path>& holidayFiles = {});
 
 enum class StoreState {
   None,           // no file, no folder

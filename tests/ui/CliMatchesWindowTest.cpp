@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliRun.h"
+#include "tests/cli/CliInProcess.h"
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
@@ -29,22 +29,10 @@ constexpr std::int32_t kPersonalityBase = 300;
 // A year the program does not know, given to both through a file.
 const char* const kUserHolidays = "date,name,kind\n2030-01-01,元旦,休\n";
 
-struct CliRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args, const std::string& store,
-                  const std::vector<std::filesystem::path>& holidayFiles) {
-  std::istringstream in;
-  std::ostringstream out;
-  std::ostringstream err;
-  CliRun run;
-  run.status = cli::RunCli(args, in, out, err, store, holidayFiles);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+// The command line on the window's store and holiday files, without input.
+CliResult RunCommand(const std::vector<std::string>& args, const std::string& store,
+                     const std::vector<std::filesystem::path>& holidayFiles) {
+  return RunCliInProcess(args, "", store, holidayFiles);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -74,7 +62,7 @@ QString Joined(const std::vector<std::string>& texts) {
 // preservation, payment order.
 using FeeTexts = std::vector<std::string>;
 
-FeeTexts CommandFees(const CliRun& run, const std::string& amount) {
+FeeTexts CommandFees(const CliResult& run, const std::string& amount) {
   const std::vector<std::string> lines = Lines(run.out);
   if (lines.size() != 7) return {"<" + std::to_string(lines.size()) + " lines: " + run.out + ">"};
   static const char* const kLabels[] = {"财产案件 ", "离婚案件(涉及财产) ", "人格权侵权损害赔偿 ",
@@ -212,7 +200,7 @@ void CliMatchesWindowTest::fees() {
       std::vector<std::string> args{"fee", amountUtf8};
       if (payment == 1) args.push_back("--half");
       if (display == 1) args.push_back("--chinese");
-      const CliRun run = RunCommand(args, program_->StorePath(), {});
+      const CliResult run = RunCommand(args, program_->StorePath(), {});
 
       // What the pages showed before the amount: the figures of 1 yuan.
       const FeeTexts before = [&] {
@@ -276,7 +264,7 @@ void CliMatchesWindowTest::dates() {
   auto* picker = Find<QDateEdit>(form, "DateTimePicker1");
   auto* count = Find<QLineEdit>(form, "Edit2");
 
-  const CliRun run =
+  const CliResult run =
       RunCommand({"date", start.toString(QStringLiteral("yyyy-MM-dd")).toStdString(), Utf8Of(days)},
                  program_->StorePath(), {holidayFile_});
 
