@@ -10,9 +10,9 @@ bool IsOperand(std::string_view arg) {
   return (arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.';
 }
 
-const OptionSpec* Find(std::span<const OptionSpec> specs, std::string_view name) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.name == name) return &spec;
+const KnownOption* Find(std::span<const KnownOption> known, std::string_view name) {
+  for (const KnownOption& option : known) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -23,7 +23,7 @@ const std::string& Arguments::Value(std::string_view name, std::size_t index) co
   return options.find(name)->second.at(index);
 }
 
-Arguments ParseArguments(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+Arguments ParseArguments(std::span<const std::string> args, std::span<const KnownOption> known) {
   Arguments parsed;
   for (const std::string& arg : args) {
     if (arg == "--") break;
@@ -44,24 +44,24 @@ Arguments ParseArguments(std::span<const std::string> args, std::span<const Opti
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* spec = Find(specs, name);
-    if (spec == nullptr) {
+    const KnownOption* option = Find(known, name);
+    if (option == nullptr) {
       throw UsageError(Bilingual("未知选项" + QuotedZh(name), "unknown option " + QuotedEn(name)));
     }
     std::vector<std::string> values;
     if (equals != std::string::npos) {
-      if (spec->values != 1) {
+      if (option->values != 1) {
         throw UsageError(
             Bilingual("选项" + QuotedZh(name) + "不带“=”", "option " + QuotedEn(name) + " takes no '='"));
       }
       values.push_back(arg.substr(equals + 1));
     } else {
-      if (args.size() - 1 - i < static_cast<std::size_t>(spec->values)) {
+      if (args.size() - 1 - i < static_cast<std::size_t>(option->values)) {
         throw UsageError(Bilingual(
             "选项" + QuotedZh(name) + "缺少数值",
-            "option " + QuotedEn(name) + " needs " + (spec->values == 1 ? "a value" : "two values")));
+            "option " + QuotedEn(name) + " needs " + (option->values == 1 ? "a value" : "two values")));
       }
-      for (int k = 0; k < spec->values; ++k) values.push_back(args[++i]);
+      for (int k = 0; k < option->values; ++k) values.push_back(args[++i]);
     }
     parsed.options[name] = std::move(values);
   }

@@ -17,7 +17,8 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+// An option a command takes.
+struct KnownOption {
   std::string_view name;  // "--half"
   int values;             // how many arguments follow it
 };
@@ -37,6 +38,6 @@ struct Arguments {
 // digit or a point is an operand (a negative amount or day count), as is "-"
 // alone and everything after "--". Throws UsageError for an unknown option or
 // one without its values.
-Arguments ParseArguments(std::span<const std::string> args, std::span<const OptionSpec> specs);
+Arguments ParseArguments(std::span<const std::string> args, std::span<const KnownOption> known);
 
 }  // namespace zorvalin::cli

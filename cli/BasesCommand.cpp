@@ -9,8 +9,8 @@
 namespace zorvalin::cli {
 
 int RunBases(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr OptionSpec kSpecs[] = {{"--set", 2}, {"--json", 0}};
-  const Arguments args = ParseArguments(argv, kSpecs);
+  static constexpr KnownOption kOptions[] = {{"--set", 2}, {"--json", 0}};
+  const Arguments args = ParseArguments(argv, kOptions);
   if (args.help) {
     context.out << BasesHelp(context.stores);
     return kExitOk;

@@ -138,7 +138,7 @@ class Batch {
 }  // namespace
 
 int RunBatch(std::span<const std::string> argv, CommandContext& context) {
-  const Arguments args = ParseArguments(argv, kFeeOptionSpecs);
+  const Arguments args = ParseArguments(argv, kFeeKnownOptions);
   if (args.help) {
     context.out << BatchHelp(context.stores);
     return kExitOk;

@@ -51,7 +51,7 @@ int RunBatch(std::span<const std::string> args, CommandContext& context);
 int RunBases(std::span<const std::string> args, CommandContext& context);
 
 // The options that fee and batch share.
-inline constexpr OptionSpec kFeeOptionSpecs[] = {
+inline constexpr KnownOption kFeeKnownOptions[] = {
     {"--half", 0}, {"--chinese", 0}, {"--json", 0}, {"--divorce-base", 1}, {"--personality-base", 1}};
 
 struct FeeCommandLine {

@@ -9,8 +9,8 @@
 namespace zorvalin::cli {
 
 int RunDate(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr OptionSpec kSpecs[] = {{"--json", 0}};
-  const Arguments args = ParseArguments(argv, kSpecs);
+  static constexpr KnownOption kOptions[] = {{"--json", 0}};
+  const Arguments args = ParseArguments(argv, kOptions);
   if (args.help) {
     context.out << DateHelp();
     return kExitOk;

@@ -42,7 +42,7 @@ bool ReadFeeOptions(const Arguments& args, FeeCommandLine& line, std::string& er
 }
 
 int RunFee(std::span<const std::string> argv, CommandContext& context) {
-  const Arguments args = ParseArguments(argv, kFeeOptionSpecs);
+  const Arguments args = ParseArguments(argv, kFeeKnownOptions);
   if (args.help) {
     context.out << FeeHelp(context.stores);
     return kExitOk;

@@ -17,7 +17,7 @@ constexpr sys_days kDayZero = std::chrono::year{1899} / std::chrono::December / 
 
 Date DateFromCivil(year_month_day day) {
   // An impossible day (30 February) has no date value; chrono would leave it
-  // unspecified, so refuse it rather than hand back a made-up day.
+  // not defined, so refuse it rather than hand back a made-up day.
   if (!day.ok()) {
     throw DateRangeError("not a calendar day");
   }
