@@ -15,6 +15,10 @@
 
 namespace zorvalin {
 
+namespace store {
+struct RegistryDatabase;
+}  // namespace store
+
 // The error a failing primitive raises; its message is the primitive's own
 // text, such as "Failed to get data for 'lihun'".
 class RegistryError : public std::runtime_error {
@@ -103,8 +107,7 @@ class RegistryAccessor {
   void CommitTransaction();
   void RollBackTransaction();
 
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<store::RegistryDatabase> impl_;
 };
 
 // Makes the primitives that follow on one accessor, until Commit, one
