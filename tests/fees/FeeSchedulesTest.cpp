@@ -2,21 +2,22 @@
 // band bounds, a fen above them, half-fen figures. Every expected fee is the
 // exact double (hexfloat); its 17-digit decimal form is checked too, so a typo
 // in either column fails the row.
-#include <cstdio>
 #include <functional>
-#include <ios>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/fees/DoubleText.h"
 #include "tests/support/TableRows.h"
 
 #include "fees/FeeSchedules.h"
 
 namespace zorvalin {
 namespace {
+
+using test::Decimal17;
+using test::Hex;
 
 struct FeeCase : test::NamedRow {
   std::function<double(double)> fee;
@@ -35,18 +36,6 @@ std::function<double(double)> Personality(std::int32_t base) {
 std::function<double(double)> Execution() { return ExecutionFee; }
 std::function<double(double)> Preservation() { return PreservationFee; }
 std::function<double(double)> PaymentOrder() { return PaymentOrderFee; }
-
-std::string Hex(double v) {
-  std::ostringstream out;
-  out << std::hexfloat << v;
-  return out.str();
-}
-
-std::string Decimal17(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
 
 class FeeTable : public ::testing::TestWithParam<FeeCase> {};
 

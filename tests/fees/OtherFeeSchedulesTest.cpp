@@ -4,16 +4,14 @@
 // intellectual-property fee where the property fee's last bit matters.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
-#include <ios>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/fees/DoubleText.h"
 #include "tests/support/TableRows.h"
 
 #include "fees/AmountText.h"
@@ -24,23 +22,14 @@
 namespace zorvalin {
 namespace {
 
+using test::Decimal17;
+using test::Hex;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The last amount whose halved property fee is not above the cap: its
 // property fee is exactly 600000.
 constexpr double kCapAmount = 111640000;
-
-std::string Hex(double v) {
-  std::ostringstream out;
-  out << std::hexfloat << v;
-  return out.str();
-}
-
-std::string Decimal17(double v) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17g", v);
-  return buffer;
-}
 
 struct FeeCase : test::NamedRow {
   std::function<double(double)> fee;

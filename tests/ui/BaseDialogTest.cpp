@@ -16,16 +16,6 @@ const char* const kDivorceMessage = "离婚案件收费基数设定高于或低�
 const char* const kPersonalityMessage = "人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。";
 const char* const kFirstRunCaption = "离婚50元 人格侵权100元";
 
-// The store's folder becomes a regular file: nothing can be opened there.
-bool BreakStore(const ProgramUnderTest& program) {
-  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
-  if (!QDir(storeFolder).removeRecursively()) return false;
-  QFile blocker(storeFolder);
-  if (!blocker.open(QIODevice::WriteOnly)) return false;
-  blocker.close();
-  return true;
-}
-
 }  // namespace
 
 class BaseDialogTest : public QObject {
@@ -325,7 +315,7 @@ void BaseDialogTest::focusReturnsToTheLastEdit() {
 void BaseDialogTest::storeFailureOnOpening() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  QVERIFY(BreakStore(program));
+  QVERIFY(MakeStoreUnwritable(program));
   OpenDialog(program);
   // A message that ends in "'" gets no full stop.
   QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
@@ -344,7 +334,7 @@ void BaseDialogTest::storeFailureOnConfirming() {
   TForm2& dialog = program.Form2();
   auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
   auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
-  QVERIFY(BreakStore(program));
+  QVERIFY(MakeStoreUnwritable(program));
   ReplaceText(Edit1, QStringLiteral("200"));
   ReplaceText(Edit2, QStringLiteral("400"));
   Confirm(program);

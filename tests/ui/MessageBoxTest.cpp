@@ -14,20 +14,6 @@
 using namespace zorvalin;
 using namespace zorvalin::test;
 
-namespace {
-
-// The store's folder becomes a regular file: nothing can be opened there.
-bool BreakStore(const ProgramUnderTest& program) {
-  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
-  if (!QDir(storeFolder).removeRecursively()) return false;
-  QFile blocker(storeFolder);
-  if (!blocker.open(QIODevice::WriteOnly)) return false;
-  blocker.close();
-  return true;
-}
-
-}  // namespace
-
 class MessageBoxTest : public QObject {
   Q_OBJECT
 
@@ -161,7 +147,7 @@ void MessageBoxTest::dialogAndItsBoxesOutliveARebuiltWindow() {
     RebuildNativeWindow(form);
     ReplaceText(Edit1, QStringLiteral("abc"));
     ClickThroughWindow(SpeedButton1);
-    QVERIFY(BreakStore(program));
+    QVERIFY(MakeStoreUnwritable(program));
     ReplaceText(Edit1, QStringLiteral("60"));
     ClickThroughWindow(SpeedButton1);
     ClickThroughWindow(SpeedButton2);

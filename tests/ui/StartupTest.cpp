@@ -24,18 +24,6 @@ namespace {
 
 const char* const kDesignCaption = "离婚案件、人格权案";
 
-// Makes the store's folder a regular file before anything has been stored.
-bool MakeStoreUnwritable(const std::string& storePath) {
-  const QString storeFolder = QFileInfo(QString::fromStdString(storePath)).path();
-  if (QFileInfo::exists(storeFolder) && !QDir(storeFolder).removeRecursively()) return false;
-  QFile blocker(storeFolder);
-  if (!blocker.open(QIODevice::WriteOnly)) return false;
-  blocker.close();
-  return true;
-}
-
-bool MakeStoreUnwritable(const ProgramUnderTest& program) { return MakeStoreUnwritable(program.StorePath()); }
-
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
   return widget->mapTo(ancestor, QPoint(widget->width(), 0)).x();
 }

@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QSpontaneKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -80,6 +83,15 @@ bool ProgramUnderTest::Start() {
                (platform.holdBannerCheck || platform.bannerCheckAnswered);
       },
       5000);
+}
+
+bool MakeStoreUnwritable(const std::string& storePath) {
+  const QString storeFolder = QFileInfo(QString::fromStdString(storePath)).path();
+  if (QFileInfo::exists(storeFolder) && !QDir(storeFolder).removeRecursively()) return false;
+  QFile blocker(storeFolder);
+  if (!blocker.open(QIODevice::WriteOnly)) return false;
+  blocker.close();
+  return true;
 }
 
 void TypeKeys(QWidget* widget, const QString& text) {

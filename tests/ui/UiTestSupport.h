@@ -100,6 +100,13 @@ Control* Find(const QWidget& window, const QString& name) {
   return control;
 }
 
+// Makes the store's folder a regular file, so that nothing can be opened
+// there. False when that could not be done.
+bool MakeStoreUnwritable(const std::string& storePath);
+inline bool MakeStoreUnwritable(const ProgramUnderTest& program) {
+  return MakeStoreUnwritable(program.StorePath());
+}
+
 // Types the text one key at a time into the widget.
 void TypeKeys(QWidget* widget, const QString& text);
 
