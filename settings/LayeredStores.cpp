@@ -28,22 +28,26 @@ StoreOptions MachineStore(std::chrono::milliseconds busyTimeout, StoreAccess acc
   return {.busyTimeout = busyTimeout, .access = access, .journal = StoreJournal::Rollback};
 }
 
+// The bases of the store this user reads: their own once it holds the key,
+// else the machine-wide one. Missing when neither holds the key; the state
+// of the first store that could not be read otherwise.
+bases::StoredBases LookUpBasesInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout,
+                                    StoreAccess ownAccess) {
+  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, ownAccess));
+  const bases::StoredBases own = bases::LookUpBases(user);
+  if (own.state != KeyState::Missing) return own;
+  RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
+  return bases::LookUpBases(machine);
+}
+
 }  // namespace
 
 BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
-  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::ReadWrite));
-  const bases::StoredBases own = bases::LookUpBases(user);
-  if (own.state == KeyState::Found) return own.bases;
-  // The user's own store that cannot be read is never passed over for the
-  // machine-wide one: its amounts, not the machine's, are this user's.
-  if (own.state != KeyState::Missing) throw GetDataError(bases::kDivorceValue);
-
-  {
-    RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
-    const bases::StoredBases shared = bases::LookUpBases(machine);
-    if (shared.state == KeyState::Found) return shared.bases;
-    if (shared.state != KeyState::Missing) throw GetDataError(bases::kDivorceValue);
-  }
+  const bases::StoredBases stored = LookUpBasesInUse(stores, busyTimeout, StoreAccess::ReadWrite);
+  if (stored.state == KeyState::Found) return stored.bases;
+  // A store that cannot be read is never passed over for the other: the
+  // user's own amounts, not the machine's, are this user's.
+  if (stored.state != KeyState::Missing) throw GetDataError(bases::kDivorceValue);
   // No key: the read of one store, which makes the key where this user may
   // (and then fails on lihun). Its refusal goes nowhere else: an empty key in
   // the user's own store would only hide the machine's amounts from then on.
@@ -53,13 +57,8 @@ BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds bu
 
 std::optional<BaseAmounts> ReadBasesIfStored(const StoreLocations& stores,
                                              std::chrono::milliseconds busyTimeout) {
-  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::Read));
-  const bases::StoredBases own = bases::LookUpBases(user);
-  if (own.state == KeyState::Found) return own.bases;
-  if (own.state != KeyState::Missing) return std::nullopt;
-  RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
-  const bases::StoredBases shared = bases::LookUpBases(machine);
-  if (shared.state == KeyState::Found) return shared.bases;
+  const bases::StoredBases stored = LookUpBasesInUse(stores, busyTimeout, StoreAccess::Read);
+  if (stored.state == KeyState::Found) return stored.bases;
   return std::nullopt;
 }
 
