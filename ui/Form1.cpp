@@ -18,6 +18,7 @@
 #include "ui/OtherFeesPage.h"
 #include "ui/ReferencePage.h"
 #include "ui/Resources.h"
+#include "ui/StartupTrace.h"
 #include "ui/TextBridge.h"
 #include "zorvalin/Version.h"
 
@@ -75,20 +76,15 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holida
   bands->addWidget(PageControl1, 1);
 
   // A result's caption reaches the clipboard through the banner strip's hidden edit.
-  auto copyText = [banner = Panel3](const QString& text) { banner->CopyThroughEdit1(text); };
-  TabSheet1 = new TCaseFeePage(PageControl1, platform_, store_, copyText);
+  copyText_ = [banner = Panel3](const QString& text) { banner->CopyThroughEdit1(text); };
+  TabSheet1 = new TCaseFeePage(PageControl1, platform_, store_, copyText_);
   PageControl1->addTab(TabSheet1, Ui("案件受理费"));
-  TabSheet5 = new TApplicationFeePage(PageControl1, platform_, copyText);
-  PageControl1->addTab(TabSheet5, Ui("申请费"));
-  TabSheet9 = new TOtherFeesPage(PageControl1, platform_, copyText);
-  PageControl1->addTab(TabSheet9, Ui("其他费用"));
-  TabSheet2 =
-      new TDatePage(PageControl1, platform_, std::make_shared<const HolidayCalendar>(std::move(holidays)));
-  PageControl1->addTab(TabSheet2, Ui("日期计算"));
-  TabSheet8 = new TReferencePage(PageControl1);
-  PageControl1->addTab(TabSheet8, Ui("新办法"));
-  TabSheet3 = new TAboutPage(PageControl1, platform_);
-  PageControl1->addTab(TabSheet3, Ui("关于"));
+  // Until their pages are built, the other tabs hold empty stand-ins.
+  for (const char* caption : {"申请费", "其他费用", "日期计算", "新办法", "关于"}) {
+    PageControl1->addTab(new QWidget(PageControl1), Ui(caption));
+  }
+  holidays_ = std::make_shared<const HolidayCalendar>(std::move(holidays));
+  On(platform_, PageControl1, &QTabWidget::currentChanged, this, &TForm1::BuildPagesOutOfView);
   PageControl1->setCurrentIndex(0);
 
   StatusBar1 = new QStatusBar(this);
@@ -141,11 +137,39 @@ bool TForm1::event(QEvent* event) {
 void TForm1::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (!painted_) {
+    MarkStartup("painted");
     // Whatever the banner makes after the first paint does not hold up the
     // window's first appearance.
     painted_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { RunGuarded(platform_, this, [this] { BuildPagesOutOfView(); }); },
+        Qt::QueuedConnection);
     QMetaObject::invokeMethod(Panel3, &TBannerStrip::WindowPainted, Qt::QueuedConnection);
   }
+}
+
+void TForm1::BuildPagesOutOfView() {
+  if (TabSheet5 != nullptr) return;
+  // Swapping the stand-ins out moves the current tab; the user's choice is
+  // kept, and nothing else sees the swap.
+  const int current = PageControl1->currentIndex();
+  const QSignalBlocker quiet(PageControl1);
+  PutPage(1, TabSheet5 = new TApplicationFeePage(PageControl1, platform_, copyText_));
+  PutPage(2, TabSheet9 = new TOtherFeesPage(PageControl1, platform_, copyText_));
+  PutPage(3, TabSheet2 = new TDatePage(PageControl1, platform_, std::move(holidays_)));
+  PutPage(4, TabSheet8 = new TReferencePage(PageControl1));
+  PutPage(5, TabSheet3 = new TAboutPage(PageControl1, platform_));
+  PageControl1->setCurrentIndex(current);
+  MarkStartup("pages");
+}
+
+// In place of the tab's stand-in, under its caption.
+void TForm1::PutPage(int index, QWidget* page) {
+  QWidget* standIn = PageControl1->widget(index);
+  const QString caption = PageControl1->tabText(index);
+  PageControl1->removeTab(index);
+  PageControl1->insertTab(index, page, caption);
+  delete standIn;
 }
 
 // The banner page is asked for; the banner strip shows it once the window is

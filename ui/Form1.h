@@ -3,6 +3,11 @@
 // is a widget of its own that owns its controls; they keep the names the
 // program has always used, as objectName.
 //
+// Only the first page is built before the window is shown. The five others,
+// out of view until their tab is chosen, are built right after the first
+// paint (or at once, should a tab be chosen before that), so the window
+// appears without waiting for them.
+//
 // How a keystroke becomes captions: edtBd's change reaches edtBdChange
 // through the event guard (EventGuard.h); TCaseFeePage enables its lists and
 // runs Button1Click: the base amounts from the store -> the settings caption;
@@ -10,6 +15,7 @@
 // captions. A rejected text empties the box, which runs all this again, nested.
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <QEvent>
@@ -55,12 +61,18 @@ class TForm1 : public QMainWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void BuildPagesOutOfView();
+  void PutPage(int index, QWidget* page);
+
   Platform& platform_;
   BaseAmountStore store_;
   std::function<void()> afterFirstActivation_;
   bool activationSeen_ = false;
   bool activated_ = false;
   bool painted_ = false;
+  // What the pages built after the first paint are made with.
+  std::shared_ptr<const HolidayCalendar> holidays_;
+  std::function<void(const QString&)> copyText_;
 
   TBannerStrip* Panel3 = nullptr;
   QTabWidget* PageControl1 = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/HolidayFileNotice.h"
 #include "ui/QtPlatform.h"
 #include "ui/Resources.h"
+#include "ui/StartupTrace.h"
 
 namespace zorvalin {
 
@@ -55,14 +56,18 @@ ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& st
 }
 
 int RunProgram(int argc, char** argv) {
+  MarkStartup("main");
   QApplication application(argc, argv);
+  MarkStartup("application");
   SetUpApplication();
   QtPlatform platform;
   try {
     // Read once, before the windows: the built-in arrangements, then the
     // system's and the user's files.
     ProgramWindows windows = CreateProgramWindows(platform, InstalledStoreLocations(), LoadHolidays());
+    MarkStartup("windows");
     windows.Form1->show();
+    MarkStartup("shown");
     windows.Form1->activateWindow();
     application.exec();
   } catch (...) {

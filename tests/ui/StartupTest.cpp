@@ -38,6 +38,8 @@ class StartupTest : public QObject {
   void controlsAreFoundByName_data();
   void controlsAreFoundByName();
   void pagesInOrder();
+  void pagesOutOfViewAreBuiltAfterTheFirstPaint();
+  void tabChosenBeforeTheFirstPaintShowsItsPage();
   void pagesAndTheirBlendingControlsShareTheButtonFace();
   void statusBarPanels();
   void widenedWindowWidensTheLastPanel();
@@ -182,6 +184,66 @@ void StartupTest::pagesInOrder() {
   // The focus is in the amount box of the first page.
   QCOMPARE(form.focusWidget(), static_cast<QWidget*>(edtBd));
   QVERIFY(edtBd->text().isEmpty());
+}
+
+void StartupTest::pagesOutOfViewAreBuiltAfterTheFirstPaint() {
+  QTemporaryDir folder;
+  RecordingPlatform platform;
+  ProgramWindows windows = CreateProgramWindows(
+      platform, folder.filePath(QStringLiteral("registry.sqlite3")).toStdString(), LoadHolidays({}));
+  TForm1& form = *windows.Form1;
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  QCoreApplication::processEvents();
+  // Before the window is drawn: six captions, one page built.
+  const char* const captions[] = {"案件受理费", "申请费", "其他费用", "日期计算", "新办法", "关于"};
+  QCOMPARE(PageControl1->count(), 6);
+  for (int index = 0; index < 6; ++index) QCOMPARE(PageControl1->tabText(index), Utf8(captions[index]));
+  QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("edtBd")) != nullptr);
+  for (const char* name :
+       {"TabSheet5", "TabSheet9", "TabSheet2", "TabSheet8", "TabSheet3", "Edit7", "Memo1"}) {
+    QVERIFY2(form.findChild<QWidget*>(QString::fromLatin1(name)) == nullptr, name);
+  }
+
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const char* const names[] = {"TabSheet1", "TabSheet5", "TabSheet9", "TabSheet2", "TabSheet8", "TabSheet3"};
+  QTRY_COMPARE(PageControl1->widget(5)->objectName(), QStringLiteral("TabSheet3"));
+  for (int index = 0; index < 6; ++index) {
+    QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(names[index]));
+    QCOMPARE(PageControl1->tabText(index), Utf8(captions[index]));
+  }
+  // The stand-ins are gone, and the first page stays in view.
+  QCOMPARE(Find<QWidget>(form, "TabSheet1")
+               ->parentWidget()
+               ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
+               .size(),
+           6);
+  QCOMPARE(PageControl1->currentIndex(), 0);
+  QVERIFY(Find<QWidget>(form, "TabSheet1")->isVisible());
+}
+
+void StartupTest::tabChosenBeforeTheFirstPaintShowsItsPage() {
+  QTemporaryDir folder;
+  RecordingPlatform platform;
+  ProgramWindows windows = CreateProgramWindows(
+      platform, folder.filePath(QStringLiteral("registry.sqlite3")).toStdString(), LoadHolidays({}));
+  TForm1& form = *windows.Form1;
+  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
+  QSignalSpy changes(PageControl1, &QTabWidget::currentChanged);
+  PageControl1->setCurrentIndex(3);
+  QCOMPARE(PageControl1->currentIndex(), 3);
+  QCOMPARE(PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+  QCOMPARE(changes.size(), 1);
+
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTRY_VERIFY(form.HasActivated());
+  QCoreApplication::processEvents();
+  // The date page is there to work with, and no later build replaced it.
+  QCOMPARE(PageControl1->currentWidget(), Find<QWidget>(form, "TabSheet2"));
+  QVERIFY(Find<QDateEdit>(form, "DateTimePicker1")->isVisible());
+  QCOMPARE(changes.size(), 1);
+  QVERIFY(platform.errors.isEmpty());
 }
 
 void StartupTest::pagesAndTheirBlendingControlsShareTheButtonFace() {
