@@ -1,9 +1,13 @@
-// The yardstick of scripts/bench-start: a bare Qt Widgets window of the main
-// window's size and place, holding one label. It sets the program's start-up
+// The yardsticks of scripts/bench-start: a bare Qt Widgets window of the main
+// window's size and place, holding one label; with --chinese, the label shows
+// Chinese text in the program's Song face. It sets the program's start-up
 // marks, so that the two are timed alike.
+
+#include <cstring>
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 #include "ui/StartupTrace.h"
 
@@ -16,7 +20,8 @@ class BareWindow : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QLabel::paintEvent(event);
-    if (!painted_) zorvalin::MarkStartup("painted");
+    // Marked once the paint has been put on the screen, as the program marks it.
+    if (!painted_) QTimer::singleShot(0, this, [] { zorvalin::MarkStartup("painted"); });
     painted_ = true;
   }
 
@@ -30,7 +35,13 @@ int main(int argc, char** argv) {
   zorvalin::MarkStartup("main");
   QApplication application(argc, argv);
   zorvalin::MarkStartup("application");
-  BareWindow window(QStringLiteral("Zorvalin"));
+  const bool chinese = argc > 1 && std::strcmp(argv[1], "--chinese") == 0;
+  BareWindow window(chinese ? QStringLiteral("诉讼费用计算") : QStringLiteral("Zorvalin"));
+  if (chinese) {
+    QFont song(QStringLiteral("Noto Serif CJK SC"));
+    song.setPixelSize(12);
+    window.setFont(song);
+  }
   window.setWindowTitle(QStringLiteral("bare-window"));
   window.move(256, 154);
   window.resize(487, 409);

@@ -8,6 +8,9 @@ Per run and program:
   window (MapNotify, seen by xev on the root window; without a window manager
   a mapped window is viewable at once, which is what xdotool --onlyvisible
   tests);
+- painted: when the window's first paint was on the screen, as the program
+  itself marks it (the logging rule zorvalin.startup, on the monotonic clock
+  that this script reads too); the bare window marks it alike;
 - memory 3 s after the start: VmRSS and Pss summed over the process and all
   its descendants, read from /proc;
 - processes: how many the tree holds then, and whether a browser process
@@ -17,9 +20,9 @@ Per run and program:
   animation frame after its load event (so once the browser has drawn it),
   by asking the server for /shown.
 
-The runs take turns (bare window, program with the banner unreachable,
-program with the banner reachable), so the ratios compare programs measured
-under the same load. One warm-up round comes first and is not counted.
+The runs take turns (bare window, bare window with a Chinese label, program
+with the banner unreachable, program with the banner reachable), so the ratios
+compare programs measured under the same load. One warm-up round comes first and is not counted.
 """
 
 import argparse
@@ -38,6 +41,7 @@ import time
 
 SAMPLE_AFTER = 3.0  # seconds from the start to the memory sample
 PAGE_WAIT = 8.0  # seconds a run waits for the banner page to be shown
+MARK_PREFIX = "zorvalin.startup: "
 
 BANNER_PAGE = b"""<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>banner</title></head>
@@ -197,13 +201,28 @@ def end_tree(process):
         process.wait()
 
 
+def startup_marks(log):
+    """The program's start-up marks, by name: seconds on the monotonic clock."""
+    marks = {}
+    log.seek(0)
+    for line in log.read().decode("utf-8", "replace").splitlines():
+        if line.startswith(MARK_PREFIX):
+            name, _, at = line[len(MARK_PREFIX):].rpartition(" ")
+            try:
+                marks.setdefault(name, float(at))
+            except ValueError:
+                pass
+    return marks
+
+
 def run_once(command, env, watch, server):
     watch.drain()
     if server:
         server.drain()
+    # A file, not a pipe: a browser's processes may write more than a pipe holds.
+    log = tempfile.TemporaryFile()
     start = time.monotonic()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=log)
     result = {}
     mapped = watch.first_map_after(start, start + 20)
     result["visible"] = None if mapped is None else mapped - start
@@ -219,6 +238,9 @@ def run_once(command, env, watch, server):
     result.update(rss=rss / 1024, pss=pss / 1024, processes=len(names),
                   browser="QtWebEngineProc" in names)
     end_tree(process)
+    painted = startup_marks(log).get("painted")
+    result["painted"] = None if painted is None else painted - start
+    log.close()
     return result
 
 
@@ -228,7 +250,7 @@ def median(values):
 
 
 def seconds(value):
-    return "  n/a" if value is None else f"{value:5.2f} s"
+    return "   n/a" if value is None else f"{value:6.3f} s"
 
 
 def megabytes(value):
@@ -277,11 +299,12 @@ def main():
             time.sleep(0.1)
         env = {"PATH": "/usr/bin:/bin", "DISPLAY": display, "HOME": home,
                "XDG_RUNTIME_DIR": home, "LANG": os.environ.get("LANG", "C.UTF-8"),
-               "QT_QPA_PLATFORM": "xcb"}
+               "QT_QPA_PLATFORM": "xcb", "QT_LOGGING_RULES": "zorvalin.startup=true"}
         env.update({k: v for k, v in os.environ.items() if k.startswith("QTWEBENGINE_")})
         watch = MapWatch(display)
         server = BannerServer(args.port)
         cases = [("bare Qt window", as_user + [args.bare], None),
+                 ("bare, Chinese label", as_user + [args.bare, "--chinese"], None),
                  ("banner unreachable", as_user + [args.unreachable], None),
                  ("banner reachable", as_user + [args.reachable], server)]
         results = {name: [] for name, _, _ in cases}
@@ -291,6 +314,7 @@ def main():
                 if round_number > 0:
                     results[name].append(result)
                     print(f"run {round_number} {name:20} visible {seconds(result['visible'])}"
+                          f"  painted {seconds(result['painted'])}"
                           f"  RSS {megabytes(result['rss'])}  PSS {megabytes(result['pss'])}"
                           f"  processes {result['processes']}"
                           + (f"  probe {seconds(result['probe'])}  page shown "
@@ -309,20 +333,25 @@ def main():
     print(f"medians of {args.runs} runs (memory {SAMPLE_AFTER:.0f} s after the start, "
           "summed over the process tree)")
     bare_visible = median(r["visible"] for r in results["bare Qt window"])
-    print(f"{'':20} {'visible':>8} {'ratio':>6} {'RSS':>10} {'PSS':>10} {'processes':>9} "
-          f"{'browser':>7} {'probe':>8} {'shown':>8}")
+    bare_painted = median(r["painted"] for r in results["bare Qt window"])
+
+    def ratio(value, yardstick):
+        return "  n/a" if not value or not yardstick else f"{value / yardstick:5.2f}x"
+
+    print(f"{'':20} {'visible':>9} {'ratio':>6} {'painted':>9} {'ratio':>6} {'RSS':>10} {'PSS':>10} "
+          f"{'processes':>9} {'browser':>7} {'probe':>9} {'shown':>9}")
     for name, _, page_server in cases:
         runs = results[name]
         visible = median(r["visible"] for r in runs)
-        ratio = (visible / bare_visible) if visible and bare_visible else None
-        print(f"{name:20} {seconds(visible):>8} "
-              f"{'  n/a' if ratio is None else f'{ratio:5.2f}x':>6} "
+        painted = median(r["painted"] for r in runs)
+        print(f"{name:20} {seconds(visible):>9} {ratio(visible, bare_visible):>6} "
+              f"{seconds(painted):>9} {ratio(painted, bare_painted):>6} "
               f"{megabytes(median(r['rss'] for r in runs)):>10} "
               f"{megabytes(median(r['pss'] for r in runs)):>10} "
               f"{median(r['processes'] for r in runs):>9} "
               f"{'yes' if any(r['browser'] for r in runs) else 'no':>7} "
-              f"{seconds(median(r.get('probe') for r in runs)) if page_server else '':>8} "
-              f"{seconds(median(r.get('shown') for r in runs)) if page_server else '':>8}")
+              f"{seconds(median(r.get('probe') for r in runs)) if page_server else '':>9} "
+              f"{seconds(median(r.get('shown') for r in runs)) if page_server else '':>9}")
     return 0
 
 

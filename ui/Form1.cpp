@@ -137,14 +137,18 @@ bool TForm1::event(QEvent* event) {
 void TForm1::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (!painted_) {
-    MarkStartup("painted");
-    // Whatever the banner makes after the first paint does not hold up the
-    // window's first appearance.
+    // Whatever comes after the first paint (the other pages, the banner's
+    // check) does not hold up the window's first appearance. These calls run
+    // once the whole window has been drawn and put on the screen.
     painted_ = true;
+    QMetaObject::invokeMethod(
+        this, [] { MarkStartup("painted"); }, Qt::QueuedConnection);
+    // The banner's check goes out first: its answer comes over the network
+    // while the other pages are built.
+    QMetaObject::invokeMethod(Panel3, &TBannerStrip::WindowPainted, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [this] { RunGuarded(platform_, this, [this] { BuildPagesOutOfView(); }); },
         Qt::QueuedConnection);
-    QMetaObject::invokeMethod(Panel3, &TBannerStrip::WindowPainted, Qt::QueuedConnection);
   }
 }
 

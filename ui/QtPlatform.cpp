@@ -13,6 +13,7 @@
 
 #include "ui/BannerProbe.h"
 #include "ui/BrowserModuleLoader.h"
+#include "ui/StartupTrace.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -132,8 +133,10 @@ void QtPlatform::CheckBannerPage(QObject* context, const QUrl& address,
   QObject::connect(probe, &BannerProbe::finished, context,
                    [probe, onAnswer = std::move(onAnswer)](bool answered) {
                      probe->deleteLater();  // with it goes its network access
+                     MarkStartup(answered ? "banner answered" : "banner not answered");
                      onAnswer(answered);
                    });
+  MarkStartup("banner check");
   probe->Start();
 }
 
@@ -143,7 +146,10 @@ QWidget* QtPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& address,
   BannerBrowserFactory* module =
       LoadBrowserModule(BrowserModuleFolders(QCoreApplication::applicationDirPath()));
   if (module == nullptr) return nullptr;
-  return module->CreateBannerBrowser(parent, address, std::move(onNavigateError));
+  MarkStartup("browser module loaded");
+  QWidget* browser = module->CreateBannerBrowser(parent, address, std::move(onNavigateError));
+  MarkStartup("browser made");
+  return browser;
 }
 
 }  // namespace zorvalin
