@@ -41,6 +41,9 @@ import time
 
 SAMPLE_AFTER = 3.0  # seconds from the start to the memory sample
 PAGE_WAIT = 8.0  # seconds a run waits for the banner page to be shown
+# A pause after each run: the ended program's teardown (its memory, the X
+# server's clean-up of its windows) would otherwise slow the next one's start.
+SETTLE = 0.5
 MARK_PREFIX = "zorvalin.startup: "
 
 BANNER_PAGE = b"""<!DOCTYPE html>
@@ -238,6 +241,7 @@ def run_once(command, env, watch, server):
     result.update(rss=rss / 1024, pss=pss / 1024, processes=len(names),
                   browser="QtWebEngineProc" in names)
     end_tree(process)
+    time.sleep(SETTLE)
     painted = startup_marks(log).get("painted")
     result["painted"] = None if painted is None else painted - start
     log.close()
