@@ -1,8 +1,11 @@
 // Start-up and the main window's frame: caption, pages, status bar, the first
 // activation and the error display.
 
+#include <time.h>
+
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -40,6 +43,7 @@ class StartupTest : public QObject {
   void pagesInOrder();
   void pagesOutOfViewAreBuiltAfterTheFirstPaint();
   void tabChosenBeforeTheFirstPaintShowsItsPage();
+  void startUpMarksOnlyWhenAsked();
   void pagesAndTheirBlendingControlsShareTheButtonFace();
   void statusBarPanels();
   void widenedWindowWidensTheLastPanel();
@@ -244,6 +248,60 @@ void StartupTest::tabChosenBeforeTheFirstPaintShowsItsPage() {
   QVERIFY(Find<QDateEdit>(form, "DateTimePicker1")->isVisible());
   QCOMPARE(changes.size(), 1);
   QVERIFY(platform.errors.isEmpty());
+}
+
+namespace {
+
+// The start-up marks that reach Qt's message handler while it is installed.
+QStringList* recordedMarks = nullptr;
+
+void RecordMark(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtInfoMsg && context.category != nullptr &&
+      QLatin1String(context.category) == QLatin1String("zorvalin.startup")) {
+    recordedMarks->append(message);
+  }
+}
+
+QStringList MarksOfAStart(const QString& rules) {
+  QStringList marks;
+  recordedMarks = &marks;
+  QLoggingCategory::setFilterRules(rules);
+  const QtMessageHandler before = qInstallMessageHandler(RecordMark);
+  {
+    ProgramUnderTest program;
+    if (program.Start()) QTest::qWait(50);  // the marks posted after the first paint
+  }
+  qInstallMessageHandler(before);
+  QLoggingCategory::setFilterRules(QString());
+  recordedMarks = nullptr;
+  return marks;
+}
+
+}  // namespace
+
+// The start-up benchmark reads these marks: the first paint on the screen, and
+// the pages built after it, each with the time on the monotonic clock.
+void StartupTest::startUpMarksOnlyWhenAsked() {
+  QVERIFY(MarksOfAStart(QString()).isEmpty());
+
+  timespec before{};
+  clock_gettime(CLOCK_MONOTONIC, &before);
+  const QStringList marks = MarksOfAStart(QStringLiteral("zorvalin.startup=true"));
+  timespec after{};
+  clock_gettime(CLOCK_MONOTONIC, &after);
+  const auto seconds = [](const timespec& at) { return double(at.tv_sec) + double(at.tv_nsec) / 1e9; };
+  QStringList names;
+  for (const QString& mark : marks) {
+    const QRegularExpressionMatch parts =
+        QRegularExpression(QStringLiteral("^([a-z ]+) (\\d+\\.\\d{6})$")).match(mark);
+    QVERIFY2(parts.hasMatch(), qPrintable(mark));
+    names << parts.captured(1);
+    const double at = parts.captured(2).toDouble();
+    QVERIFY2(at >= seconds(before) - 1e-6 && at <= seconds(after) + 1e-6, qPrintable(mark));
+  }
+  QVERIFY2(names.indexOf(QStringLiteral("painted")) >= 0, qPrintable(marks.join(u'|')));
+  QVERIFY2(names.indexOf(QStringLiteral("pages")) > names.indexOf(QStringLiteral("painted")),
+           qPrintable(marks.join(u'|')));
 }
 
 void StartupTest::pagesAndTheirBlendingControlsShareTheButtonFace() {
