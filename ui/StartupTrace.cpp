@@ -17,9 +17,7 @@ double MonotonicSeconds() {
 
 }  // namespace
 
-void MarkStartup(const char* mark) {
-  if (!startupMarks().isInfoEnabled()) return;
-  qCInfo(startupMarks, "%s %.6f", mark, MonotonicSeconds());
-}
+// qCInfo reads the clock only when the marks are asked for.
+void MarkStartup(const char* mark) { qCInfo(startupMarks, "%s %.6f", mark, MonotonicSeconds()); }
 
 }  // namespace zorvalin
