@@ -45,20 +45,19 @@ class BannerBrowserTest : public QObject {
 };
 
 void BannerBrowserTest::checkWaitsForTheFirstPaint() {
-  QTemporaryDir folder;
-  RecordingPlatform platform;
-  ProgramWindows windows = CreateProgramWindows(
-      platform, folder.filePath(QStringLiteral("registry.sqlite3")).toStdString(), LoadHolidays({}));
+  ProgramUnderTest program;
+  RecordingPlatform& platform = program.platform;
+  program.Create();
   QCoreApplication::processEvents();
   QCOMPARE(platform.bannerChecks, 0);
 
-  windows.Form1->show();
-  QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+  program.Form1().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&program.Form1()));
   QTRY_COMPARE(platform.bannerChecks, 1);
   const QUrl banner = platform.checkedBannerAddress;
   QCOMPARE(banner.scheme(), QStringLiteral("http"));
   QCOMPARE(banner.path(), QStringLiteral("/gg.htm"));
-  QTRY_VERIFY(WebBrowser1(*windows.Form1) != nullptr);
+  QTRY_VERIFY(WebBrowser1(program.Form1()) != nullptr);
   QCOMPARE(platform.bannerAddress, banner);
 }
 

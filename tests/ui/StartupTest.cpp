@@ -27,6 +27,13 @@ namespace {
 
 const char* const kDesignCaption = "离婚案件、人格权案";
 
+// The main window's pages, in the order of their tabs.
+const struct {
+  const char* name;
+  const char* caption;
+} kPages[] = {{"TabSheet1", "案件受理费"}, {"TabSheet5", "申请费"}, {"TabSheet9", "其他费用"},
+              {"TabSheet2", "日期计算"},   {"TabSheet8", "新办法"}, {"TabSheet3", "关于"}};
+
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
   return widget->mapTo(ancestor, QPoint(widget->width(), 0)).x();
 }
@@ -173,15 +180,10 @@ void StartupTest::pagesInOrder() {
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   auto* TabSheet1 = Find<QWidget>(form, "TabSheet1");
   auto* edtBd = Find<QLineEdit>(form, "edtBd");
-  const struct {
-    const char* name;
-    const char* caption;
-  } pages[] = {{"TabSheet1", "案件受理费"}, {"TabSheet5", "申请费"}, {"TabSheet9", "其他费用"},
-               {"TabSheet2", "日期计算"},   {"TabSheet8", "新办法"}, {"TabSheet3", "关于"}};
   QCOMPARE(PageControl1->count(), 6);
   for (int index = 0; index < 6; ++index) {
-    QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(pages[index].name));
-    QCOMPARE(PageControl1->tabText(index), Utf8(pages[index].caption));
+    QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(kPages[index].name));
+    QCOMPARE(PageControl1->tabText(index), Utf8(kPages[index].caption));
   }
   QCOMPARE(PageControl1->currentIndex(), 0);
   QCOMPARE(PageControl1->currentWidget(), TabSheet1);
@@ -191,17 +193,14 @@ void StartupTest::pagesInOrder() {
 }
 
 void StartupTest::pagesOutOfViewAreBuiltAfterTheFirstPaint() {
-  QTemporaryDir folder;
-  RecordingPlatform platform;
-  ProgramWindows windows = CreateProgramWindows(
-      platform, folder.filePath(QStringLiteral("registry.sqlite3")).toStdString(), LoadHolidays({}));
-  TForm1& form = *windows.Form1;
+  ProgramUnderTest program;
+  program.Create();
+  TForm1& form = program.Form1();
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   QCoreApplication::processEvents();
   // Before the window is drawn: six captions, one page built.
-  const char* const captions[] = {"案件受理费", "申请费", "其他费用", "日期计算", "新办法", "关于"};
   QCOMPARE(PageControl1->count(), 6);
-  for (int index = 0; index < 6; ++index) QCOMPARE(PageControl1->tabText(index), Utf8(captions[index]));
+  for (int index = 0; index < 6; ++index) QCOMPARE(PageControl1->tabText(index), Utf8(kPages[index].caption));
   QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("edtBd")) != nullptr);
   for (const char* name :
        {"TabSheet5", "TabSheet9", "TabSheet2", "TabSheet8", "TabSheet3", "Edit7", "Memo1"}) {
@@ -210,11 +209,10 @@ void StartupTest::pagesOutOfViewAreBuiltAfterTheFirstPaint() {
 
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  const char* const names[] = {"TabSheet1", "TabSheet5", "TabSheet9", "TabSheet2", "TabSheet8", "TabSheet3"};
   QTRY_COMPARE(PageControl1->widget(5)->objectName(), QStringLiteral("TabSheet3"));
   for (int index = 0; index < 6; ++index) {
-    QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(names[index]));
-    QCOMPARE(PageControl1->tabText(index), Utf8(captions[index]));
+    QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(kPages[index].name));
+    QCOMPARE(PageControl1->tabText(index), Utf8(kPages[index].caption));
   }
   // The stand-ins are gone, and the first page stays in view.
   QCOMPARE(Find<QWidget>(form, "TabSheet1")
@@ -227,11 +225,9 @@ void StartupTest::pagesOutOfViewAreBuiltAfterTheFirstPaint() {
 }
 
 void StartupTest::tabChosenBeforeTheFirstPaintShowsItsPage() {
-  QTemporaryDir folder;
-  RecordingPlatform platform;
-  ProgramWindows windows = CreateProgramWindows(
-      platform, folder.filePath(QStringLiteral("registry.sqlite3")).toStdString(), LoadHolidays({}));
-  TForm1& form = *windows.Form1;
+  ProgramUnderTest program;
+  program.Create();
+  TForm1& form = program.Form1();
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   QSignalSpy changes(PageControl1, &QTabWidget::currentChanged);
   PageControl1->setCurrentIndex(3);
@@ -247,7 +243,7 @@ void StartupTest::tabChosenBeforeTheFirstPaintShowsItsPage() {
   QCOMPARE(PageControl1->currentWidget(), Find<QWidget>(form, "TabSheet2"));
   QVERIFY(Find<QDateEdit>(form, "DateTimePicker1")->isVisible());
   QCOMPARE(changes.size(), 1);
-  QVERIFY(platform.errors.isEmpty());
+  QVERIFY(program.platform.errors.isEmpty());
 }
 
 namespace {

@@ -70,8 +70,10 @@ void ProgramUnderTest::StoreBases(std::int32_t divorceBase, std::int32_t persona
   Store().WriteBases(divorceBase, personalityBase);
 }
 
+void ProgramUnderTest::Create() { windows_ = CreateProgramWindows(platform, storePath_, holidays); }
+
 bool ProgramUnderTest::Start() {
-  windows_ = CreateProgramWindows(platform, storePath_, holidays);
+  Create();
   windows_.Form1->show();
   windows_.Form1->activateWindow();
   // Started: the first activation has run, and the window, once painted, has

@@ -65,6 +65,8 @@ class ProgramUnderTest {
   // are never read.
   LoadedHolidays holidays = LoadHolidays({});
 
+  // Creates the windows, not yet shown.
+  void Create();
   // Creates the windows, shows the main window and waits for its first
   // activation and the answer to its banner check. Returns false when they
   // never came.
