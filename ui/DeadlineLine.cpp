@@ -1,6 +1,5 @@
 #include "ui/DeadlineLine.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "ui/Design.h"
@@ -43,18 +42,8 @@ void TDeadlineLine::ShowFor(Date lastDay) {
 }
 
 void TDeadlineLine::FitWidth() {
-  QFont fitted = DesignFont(Face::Song, 15);
-  const int natural = QFontMetrics(fitted).horizontalAdvance(text());
-  if (natural > width()) {
-    // Glyph advances round to whole pixels, so the first guess may still be
-    // a little too wide.
-    int stretch = std::max(kNarrowestStretch, width() * QFont::Unstretched / natural);
-    fitted.setStretch(stretch);
-    while (stretch > kNarrowestStretch && QFontMetrics(fitted).horizontalAdvance(text()) > width()) {
-      fitted.setStretch(--stretch);
-    }
-  }
-  setFont(fitted);
+  setFont(DesignFont(Face::Song, 15));  // the last line's narrowing undone
+  FitCaptionWidth(this, kNarrowestStretch);
 }
 
 }  // namespace zorvalin

@@ -1,5 +1,7 @@
 #include "ui/Design.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -63,13 +65,16 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
 }
 
-void FitCaptionWidth(QLabel* label) {
+void FitCaptionWidth(QLabel* label, int narrowestStretch) {
   QFont font = label->font();
-  const int width = QFontMetrics(font).horizontalAdvance(label->text());
-  if (width <= label->width()) return;
-  for (int stretch = 100 * label->width() / width; stretch > 1; --stretch) {
-    font.setStretch(stretch);
-    if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width()) break;
+  const int natural = QFontMetrics(font).horizontalAdvance(label->text());
+  if (natural <= label->width()) return;
+  // Glyph advances round to whole pixels, so the first guess may still be a
+  // little too wide.
+  int stretch = std::max(narrowestStretch, label->width() * QFont::Unstretched / natural);
+  font.setStretch(stretch);
+  while (stretch > narrowestStretch && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+    font.setStretch(--stretch);
   }
   label->setFont(font);
 }

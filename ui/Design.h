@@ -57,7 +57,8 @@ class TEdit;
 // Narrows the label's face until its caption fits the label's width, keeping
 // its height: the CJK faces that stand in for 宋体 draw digits and Latin
 // letters wider than 宋体's half-width glyphs, which take half the height.
-void FitCaptionWidth(QLabel* label);
+// The face is never narrowed below narrowestStretch (percent).
+void FitCaptionWidth(QLabel* label, int narrowestStretch = 1);
 
 // Every line of the edit's text takes the same height, whatever the font's
 // own line spacing.
