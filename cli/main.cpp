@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cli/CliRun.h"
-#include "cli/StorePath.h"
 #include "dates/HolidaySources.h"
+#include "settings/StoreLocations.h"
 
 int main(int argc, char** argv) {
   // The streams are used only through C++; unsynchronized they are much faster.
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   // The window's holidays: the built-in arrangements, then the system's and
   // the user's files.
   const int status = zorvalin::cli::RunCli(args, std::cin, std::cout, std::cerr,
-                                           zorvalin::cli::CliStoreLocations(), zorvalin::HolidayFilePaths());
+                                           zorvalin::InstalledStoreLocations(), zorvalin::HolidayFilePaths());
   std::cout.flush();
   return std::cout ? status : 1;
 }

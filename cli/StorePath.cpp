@@ -1,7 +1,0 @@
-#include "cli/StorePath.h"
-
-namespace zorvalin::cli {
-
-StoreLocations CliStoreLocations() { return InstalledStoreLocations(); }
-
-}  // namespace zorvalin::cli
