@@ -108,12 +108,11 @@ TakenSession TakeSession(const std::string& path, bool mayCreate, bool readOnlyW
 }
 
 void KeepSession(std::unique_ptr<StoreSession> session) {
-  if (!session) return;
-  if (session->process != ::getpid()) {
-    (void)session.release();  // the parent's, see Release
-    return;
+  if (session && session->reusable && session->process == ::getpid()) {
+    idle.Put(std::move(session));
+  } else {
+    Release(std::move(session));
   }
-  if (session->reusable) idle.Put(std::move(session));
 }
 
 void CloseIdleSession() { idle.Drop(); }
