@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "text/NumberText.h"
-
 namespace zorvalin::bases {
 namespace {
 
@@ -24,11 +22,10 @@ BaseAmounts ReadOpenKey(RegistryAccessor& registry) {
 // CreateKey would. A key that lacks a value is not completed with the
 // defaults: the read fails.
 std::optional<Text> StoredSummary(RegistryAccessor& registry) {
-  if (!registry.OpenKey(kKeyPath, false)) {
-    if (registry.KeyWasMissing()) return std::nullopt;
-    throw CreateKeyError(kKeyPath);
-  }
-  return SummaryOf(ReadOpenKey(registry));
+  const KeyState state = OpenExistingKey(registry);
+  if (state == KeyState::Missing) return std::nullopt;
+  if (state != KeyState::Found) throw CreateKeyError(kKeyPath);
+  return BaseSummaryText(ReadOpenKey(registry));
 }
 
 }  // namespace
@@ -111,10 +108,6 @@ StoredBases LookUpBases(RegistryAccessor& registry) {
   snapshot.Commit();
   registry.CloseKey();
   return stored;
-}
-
-Text SummaryOf(const BaseAmounts& bases) {
-  return BaseSummaryText(IntegerText(bases.divorceBase), IntegerText(bases.personalityBase));
 }
 
 }  // namespace zorvalin::bases

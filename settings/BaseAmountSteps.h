@@ -40,9 +40,6 @@ struct StoredBases {
 // renge read from the same state of the store. Errors of the reads pass out.
 StoredBases LookUpBases(RegistryAccessor& registry);
 
-// "离婚" + lihun + "元 人格权" + renge + "元", of the stored integers.
-Text SummaryOf(const BaseAmounts& bases);
-
 // The names the operations use, for errors thrown on their behalf.
 inline constexpr const char* kKeyPath = "\\Software\\Microsoft\\jishu";
 inline constexpr const char* kDivorceValue = "lihun";

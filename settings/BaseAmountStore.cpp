@@ -5,6 +5,7 @@
 #include "settings/BaseAmountSteps.h"
 #include "settings/LayeredStores.h"
 #include "text/Cp936.h"
+#include "text/NumberText.h"
 
 namespace zorvalin {
 namespace {
@@ -66,6 +67,10 @@ void BaseAmountStore::WriteBases(std::int32_t divorceBase, std::int32_t personal
 
 std::string BaseAmountStore::StoreInUse() const {
   return Layered() ? layered::StoreInUse(stores_, busyTimeout_) : stores_.machineStore;
+}
+
+Text BaseSummaryText(const BaseAmounts& bases) {
+  return BaseSummaryText(IntegerText(bases.divorceBase), IntegerText(bases.personalityBase));
 }
 
 Text BaseSummaryText(std::string_view divorceText, std::string_view personalityText) {

@@ -70,7 +70,6 @@ class BaseAmountStore {
 
   // The machine-wide store (the only one, for one store).
   const std::string& Path() const { return stores_.machineStore; }
-  const StoreLocations& Locations() const { return stores_; }
 
   // The path of the store that this user's reads come from now: the user's
   // own once it holds the key (or cannot be read), else the machine-wide one.
@@ -85,6 +84,8 @@ class BaseAmountStore {
 
 // "离婚" + divorce text + "元 人格权" + personality text + "元".
 Text BaseSummaryText(std::string_view divorceText, std::string_view personalityText);
+// The same for stored amounts, as whole numbers.
+Text BaseSummaryText(const BaseAmounts& bases);
 
 // "离婚50元 人格侵权100元", shown after the defaults have been written.
 const Text& FirstRunText();

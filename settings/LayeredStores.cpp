@@ -65,13 +65,13 @@ std::optional<BaseAmounts> ReadBasesIfStored(const StoreLocations& stores,
 Text EnsureBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
   RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::ReadWrite));
   const bases::StoredBases own = bases::LookUpBases(user);
-  if (own.state == KeyState::Found) return bases::SummaryOf(own.bases);
+  if (own.state == KeyState::Found) return BaseSummaryText(own.bases);
   if (own.state != KeyState::Missing) throw CreateKeyError(bases::kKeyPath);
 
   {
     RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
     const bases::StoredBases shared = bases::LookUpBases(machine);
-    if (shared.state == KeyState::Found) return bases::SummaryOf(shared.bases);
+    if (shared.state == KeyState::Found) return BaseSummaryText(shared.bases);
     // A machine-wide store this user may not even read is none for them.
     if (shared.state == KeyState::Unreadable) throw CreateKeyError(bases::kKeyPath);
   }

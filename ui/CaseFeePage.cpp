@@ -3,7 +3,6 @@
 #include "fees/AmountText.h"
 #include "fees/DisplayMode.h"
 #include "fees/FeeSchedules.h"
-#include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
 #include "ui/Form2.h"
@@ -84,7 +83,7 @@ void TCaseFeePage::edtBdKeyPress(QChar key) { AmountBoxKeyPress(key); }
 void TCaseFeePage::Button1Click() {
   edtBd->setFocus();
   const BaseAmounts bases = store_.ReadBases();
-  ShowBaseSummary(BaseSummaryText(IntegerText(bases.divorceBase), IntegerText(bases.personalityBase)));
+  ShowBaseSummary(BaseSummaryText(bases));
 
   ShowAmount([&](double amount) {
     const double property = PropertyCaseFee(amount);
