@@ -243,6 +243,16 @@ bool RegistryDatabase::EnsureStore(Found content) {
   return true;
 }
 
+int RegistryDatabase::FindChild(sqlite3_stmt* find, std::int64_t parent, std::string_view name,
+                                std::int64_t& id) {
+  StatementUse use(find);
+  sqlite3_bind_int64(find, 1, parent);
+  BindName(find, 2, name);
+  const int rc = Step(find);
+  if (rc == SQLITE_ROW) id = sqlite3_column_int64(find, 0);
+  return rc;
+}
+
 Found RegistryDatabase::FindKey(std::int64_t start, const KeyPath& path, std::int64_t& id) {
   sqlite3_stmt* find = Get(Sql::FindKey);
   if (find == nullptr || !Begin(false)) {
@@ -252,12 +262,8 @@ Found RegistryDatabase::FindKey(std::int64_t start, const KeyPath& path, std::in
   id = start;
   int rc = SQLITE_ROW;
   for (const std::string_view name : path.names) {
-    StatementUse use(find);
-    sqlite3_bind_int64(find, 1, id);
-    BindName(find, 2, name);
-    rc = Step(find);
+    rc = FindChild(find, id, name, id);
     if (rc != SQLITE_ROW) break;
-    id = sqlite3_column_int64(find, 0);
   }
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
     Abandon();
@@ -273,14 +279,7 @@ bool RegistryDatabase::CreateKeys(std::int64_t start, const KeyPath& path, std::
   if (find == nullptr || insert == nullptr || !Begin(true)) return Abandon();
   id = start;
   for (const std::string_view name : path.names) {
-    int rc = SQLITE_ERROR;
-    {
-      StatementUse use(find);
-      sqlite3_bind_int64(find, 1, id);
-      BindName(find, 2, name);
-      rc = Step(find);
-      if (rc == SQLITE_ROW) id = sqlite3_column_int64(find, 0);
-    }
+    int rc = FindChild(find, id, name, id);
     if (rc == SQLITE_DONE) {
       StatementUse use(insert);
       sqlite3_bind_int64(insert, 1, id);

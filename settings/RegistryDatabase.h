@@ -208,6 +208,10 @@ struct RegistryDatabase {
   // the tables and the mark in one transaction.
   bool EnsureStore(Found content);
 
+  // Steps the look-up of the parent's child of that name (the statement
+  // FindKey): SQLITE_ROW with its id in `id`, SQLITE_DONE when there is none.
+  int FindChild(sqlite3_stmt* find, std::int64_t parent, std::string_view name, std::int64_t& id);
+
   // Looks the key up from start; its id in `id` when found.
   Found FindKey(std::int64_t start, const KeyPath& path, std::int64_t& id);
 
