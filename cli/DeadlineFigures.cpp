@@ -13,19 +13,6 @@
 namespace zorvalin::cli {
 namespace {
 
-bool AllDigits(std::string_view text) {
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-int Number(std::string_view digits) {
-  int value = 0;
-  for (const char c : digits) value = value * 10 + (c - '0');
-  return value;
-}
-
 // The calendar day of yyyy-mm-dd or yyyymmdd; empty for any other text and
 // for a day that does not exist.
 std::optional<std::chrono::year_month_day> ParseStartDay(std::string_view text) {
@@ -41,12 +28,7 @@ std::optional<std::chrono::year_month_day> ParseStartDay(std::string_view text) 
   } else {
     return std::nullopt;
   }
-  if (!AllDigits(year) || !AllDigits(month) || !AllDigits(day)) return std::nullopt;
-  const std::chrono::year_month_day civil{std::chrono::year{Number(year)},
-                                          std::chrono::month{static_cast<unsigned>(Number(month))},
-                                          std::chrono::day{static_cast<unsigned>(Number(day))}};
-  if (!civil.ok()) return std::nullopt;
-  return civil;
+  return CivilDayOfDigits(year, month, day);
 }
 
 std::string IsoDate(std::chrono::year_month_day day) {

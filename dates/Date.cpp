@@ -34,4 +34,21 @@ year_month_day CivilFromDate(Date date) {
   return year_month_day{kDayZero + days{static_cast<int>(whole)}};
 }
 
+std::optional<std::chrono::year_month_day> CivilDayOfDigits(std::string_view year, std::string_view month,
+                                                            std::string_view day) {
+  int fields[3] = {0, 0, 0};
+  const std::string_view digits[3] = {year, month, day};
+  for (int field = 0; field < 3; ++field) {
+    for (const char c : digits[field]) {
+      if (c < '0' || c > '9') return std::nullopt;
+      fields[field] = fields[field] * 10 + (c - '0');
+    }
+  }
+  const std::chrono::year_month_day civil{std::chrono::year{fields[0]},
+                                          std::chrono::month{static_cast<unsigned>(fields[1])},
+                                          std::chrono::day{static_cast<unsigned>(fields[2])}};
+  if (!civil.ok()) return std::nullopt;
+  return civil;
+}
+
 }  // namespace zorvalin

@@ -4,7 +4,9 @@
 // enters a text.
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace zorvalin {
 
@@ -27,5 +29,11 @@ Date DateFromCivil(std::chrono::year_month_day day);
 // The calendar day of a date value; throws DateRangeError outside the
 // supported days.
 std::chrono::year_month_day CivilFromDate(Date date);
+
+// The calendar day whose year, month and day are written in these decimal
+// digits (no sign, no spaces); empty when a field holds anything else or the
+// day does not exist.
+std::optional<std::chrono::year_month_day> CivilDayOfDigits(std::string_view year, std::string_view month,
+                                                            std::string_view day);
 
 }  // namespace zorvalin

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "dates/Date.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {
@@ -80,33 +81,13 @@ struct Fields {
   std::size_t count = 0;
 };
 
-// Decimal digits only: no sign, no spaces.
-bool ParseNumber(std::string_view digits, int& value) {
-  value = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') {
-      return false;
-    }
-    value = value * 10 + (c - '0');
-  }
-  return true;
-}
-
 // "yyyy-MM-dd" with a real day of 1601-9999.
 std::optional<sys_days> ParseDay(std::string_view text) {
-  int y = 0;
-  int m = 0;
-  int d = 0;
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseNumber(text.substr(0, 4), y) ||
-      !ParseNumber(text.substr(5, 2), m) || !ParseNumber(text.substr(8, 2), d) || y < 1601) {
-    return std::nullopt;
-  }
-  const year_month_day day{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
-                           std::chrono::day{static_cast<unsigned>(d)}};
-  if (!day.ok()) {
-    return std::nullopt;
-  }
-  return sys_days{day};
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::optional<year_month_day> day =
+      CivilDayOfDigits(text.substr(0, 4), text.substr(5, 2), text.substr(8, 2));
+  if (!day || day->year() < std::chrono::year{1601}) return std::nullopt;
+  return sys_days{*day};
 }
 
 // Parses line by line; a file names few holidays, so each name is converted
