@@ -113,7 +113,10 @@ bool HolidayCalendar::IsKnownYear(int year) const { return years_.contains(year)
 
 std::vector<int> HolidayCalendar::UnrecordedYears(Date lastDay) const {
   const sys_days first = DayOf(lastDay);
-  const sys_days last = Extended(first);
+  return UnrecordedYears(first, Extended(first));
+}
+
+std::vector<int> HolidayCalendar::UnrecordedYears(sys_days first, sys_days last) const {
   std::vector<int> years;
   for (sys_days day = first; day <= last; day += days{1}) {
     const int year = ArrangementYear(day);
@@ -127,12 +130,13 @@ std::vector<int> HolidayCalendar::UnrecordedYears(Date lastDay) const {
 Text HolidayCalendar::DeadlineLineText(Date lastDay) const {
   const LineWords& words = Words();
   const sys_days day = DayOf(lastDay);
+  const sys_days extendedDay = Extended(day);  // the day itself when it is a working day
   const ArrangedDay* row = Find(day);
   Text line;
   if (!Off(day)) {
     line = row != nullptr ? words.madeWorkingDay : words.workingDay;
   } else {
-    const Date extended = ExtendedDeadline(lastDay);
+    const Date extended = DateFromCivil(year_month_day{extendedDay});
     line = words.fallsOn;
     if (row != nullptr) {
       line += row->name;
@@ -145,7 +149,7 @@ Text HolidayCalendar::DeadlineLineText(Date lastDay) const {
     line += ' ';
     line += WeekdayText(extended);
   }
-  const std::vector<int> unrecorded = UnrecordedYears(lastDay);
+  const std::vector<int> unrecorded = UnrecordedYears(day, extendedDay);
   if (!unrecorded.empty()) {
     line += words.unrecordedOpen;
     for (std::size_t i = 0; i < unrecorded.size(); ++i) {

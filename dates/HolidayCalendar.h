@@ -62,6 +62,8 @@ class HolidayCalendar {
   const ArrangedDay* Find(std::chrono::sys_days day) const;
   bool Off(std::chrono::sys_days day) const;
   std::chrono::sys_days Extended(std::chrono::sys_days lastDay) const;
+  // The years of first … last whose arrangements are not recorded.
+  std::vector<int> UnrecordedYears(std::chrono::sys_days first, std::chrono::sys_days last) const;
 
   std::map<int, std::vector<ArrangedDay>> years_;  // each year's rows sorted by day
 };
