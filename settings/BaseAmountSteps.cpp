@@ -1,13 +1,18 @@
 #include "settings/BaseAmountSteps.h"
 
 #include <optional>
+#include <utility>
 
 namespace zorvalin::bases {
 namespace {
 
 constexpr const char* kPersonalityValue = "renge";
-constexpr std::int32_t kDefaultDivorceBase = 50;
-constexpr std::int32_t kDefaultPersonalityBase = 100;
+
+thread_local std::function<void(FirstStartPoint)> firstStartPause;
+
+void PauseAt(FirstStartPoint point) {
+  if (firstStartPause) firstStartPause(point);
+}
 
 // Reads lihun, then renge, of the open key.
 BaseAmounts ReadOpenKey(RegistryAccessor& registry) {
@@ -36,8 +41,9 @@ std::optional<Text> StoredSummary(RegistryAccessor& registry) {
 
 BaseAmounts ReadBasesIn(RegistryAccessor& registry) {
   registry.RootKey(RegistryRoot::LocalMachine);
-  // Not examined: when the open fails, the first read fails.
-  (void)registry.OpenKey(kKeyPath, true);
+  // Not examined: when the key is missing, the first read fails. A read makes
+  // nothing: a key without its values would fail every read after it.
+  (void)registry.OpenKey(kKeyPath, false);
   RegistryTransaction snapshot(registry, RegistryTransaction::Kind::Read);
   const BaseAmounts bases = ReadOpenKey(registry);
   snapshot.Commit();
@@ -56,16 +62,24 @@ Text EnsureBasesIn(RegistryAccessor& registry) {
       return *caption;
     }
   }
+  PauseAt(FirstStartPoint::LookedWithoutLock);
   // The first run: the key and both defaults are stored together or not at
-  // all. Under the write lock, look again, as another copy starting at the
-  // same moment may have made the key meanwhile.
+  // all. Opening the root with create rights makes the file when there is
+  // none yet and takes the write lock on it, before anything is looked at
+  // again: without a file there is nothing to lock, and another copy could
+  // make the store and save its amounts between this copy's look and its
+  // writes. Under the lock, look again, as another copy starting at the same
+  // moment may have made the key meanwhile.
   RegistryTransaction firstRun(registry, RegistryTransaction::Kind::Write);
+  if (!registry.OpenKey("\\", true)) throw CreateKeyError(kKeyPath);
   std::optional<Text> caption = StoredSummary(registry);
   if (!caption) {
+    PauseAt(FirstStartPoint::WritingDefaults);
+    const BaseAmounts defaults = DefaultBases();
     registry.CreateKey(kKeyPath);
     (void)registry.OpenKey(kKeyPath, true);
-    registry.WriteInteger(kDivorceValue, kDefaultDivorceBase);
-    registry.WriteInteger(kPersonalityValue, kDefaultPersonalityBase);
+    registry.WriteInteger(kDivorceValue, defaults.divorceBase);
+    registry.WriteInteger(kPersonalityValue, defaults.personalityBase);
     caption = FirstRunText();
   }
   firstRun.Commit();
@@ -83,6 +97,8 @@ void WriteBasesIn(RegistryAccessor& registry, std::int32_t divorceBase, std::int
   save.Commit();
   registry.CloseKey();
 }
+
+void SetFirstStartPause(std::function<void(FirstStartPoint)> pause) { firstStartPause = std::move(pause); }
 
 KeyState OpenExistingKey(RegistryAccessor& registry) {
   if (registry.OpenKey(kKeyPath, false)) return KeyState::Found;

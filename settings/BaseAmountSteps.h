@@ -5,6 +5,7 @@
 // the two of an installation (LayeredStores.h).
 
 #include <cstdint>
+#include <functional>
 
 #include "settings/BaseAmountStore.h"
 #include "settings/RegistryAccessor.h"
@@ -39,6 +40,15 @@ struct StoredBases {
 // The key looked up without creating anything and, when found, lihun then
 // renge read from the same state of the store. Errors of the reads pass out.
 StoredBases LookUpBases(RegistryAccessor& registry);
+
+// The two points of a first start where another copy may act: after the
+// look that takes no lock has found no key, and, under the write lock, just
+// before the defaults are written.
+enum class FirstStartPoint { LookedWithoutLock, WritingDefaults };
+
+// Runs at each of those points in this thread; none is set in the program.
+// Tests use it to run another copy at exactly that moment.
+void SetFirstStartPause(std::function<void(FirstStartPoint)> pause);
 
 // The names the operations use, for errors thrown on their behalf.
 inline constexpr const char* kKeyPath = "\\Software\\Microsoft\\jishu";

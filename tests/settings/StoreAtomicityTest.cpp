@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/BaseAmountSteps.h"
 #include "settings/BaseAmountStore.h"
 #include "settings/RegistryAccessor.h"
 #include "tests/settings/StoreTestSupport.h"
@@ -198,6 +201,40 @@ TEST(FirstStartRace, AKeyMadeByAnotherCopyMeanwhileIsKept) {
   const BaseAmounts bases = store.ReadBases();
   EXPECT_EQ(bases.divorceBase, 120);
   EXPECT_EQ(bases.personalityBase, 300);
+}
+
+// On a machine without a store, another copy makes the store and saves its
+// amounts while this one is in its first start, between finding no store and
+// writing the defaults. Whatever the timing, the saved amounts stay: the first
+// start holds the write lock from before its second look, so the other copy
+// waits for it and saves after it.
+TEST(FirstStartRace, AmountsSavedByAnotherCopyDuringAFirstStartAreKept) {
+  test::TempFolder folder;
+  const std::string path = folder / "registry.sqlite3";
+  std::unique_ptr<test::ChildProcess> otherCopy;
+  int otherCopyEnded = -1;
+  const test::FirstStartPauseScope pause([&](bases::FirstStartPoint point) {
+    if (point != bases::FirstStartPoint::WritingDefaults || otherCopy) return;
+    otherCopy = std::make_unique<test::ChildProcess>([&] {
+      bases::SetFirstStartPause(nullptr);
+      const BaseAmountStore store(path, 10s);
+      store.EnsureBases();
+      store.WriteBases(70, 140);
+    });
+    // Long enough for the other copy to finish, were it not kept waiting.
+    for (int waited = 0; waited < 100 && otherCopyEnded == -1; ++waited) {
+      std::this_thread::sleep_for(10ms);
+      otherCopyEnded = otherCopy->Poll();
+    }
+  });
+
+  EXPECT_EQ(BaseAmountStore(path, 10s).EnsureBases(), test::kCp936FirstRun);
+  ASSERT_NE(otherCopy, nullptr) << "the first start never came to write the defaults";
+  EXPECT_EQ(otherCopyEnded, -1) << "the other copy saved while this one held the store";
+  EXPECT_EQ(otherCopy->Wait(), 0);
+  const BaseAmounts bases = BaseAmountStore(path).ReadBases();
+  EXPECT_EQ(bases.divorceBase, 70);
+  EXPECT_EQ(bases.personalityBase, 140);
 }
 
 }  // namespace

@@ -230,9 +230,8 @@ class ConnectionLock : public LockHolder {
 
 class ProcessLock : public LockHolder {
  public:
-  // Holds the lock until released, or with releaseAfter for that long only.
-  ProcessLock(const std::string& path, bool exclusiveMode,
-              std::chrono::milliseconds releaseAfter = std::chrono::milliseconds::zero()) {
+  // Holds the lock until released.
+  ProcessLock(const std::string& path, bool exclusiveMode) {
     int ready[2];
     EXPECT_EQ(::pipe(ready), 0);
     EXPECT_EQ(::pipe(release_), 0);
@@ -243,12 +242,8 @@ class ProcessLock : public LockHolder {
       sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
       if (!TakeLock(db, exclusiveMode)) throw 1;
       if (::write(ready[1], "x", 1) != 1) throw 1;
-      if (releaseAfter > std::chrono::milliseconds::zero()) {
-        std::this_thread::sleep_for(releaseAfter);
-      } else {
-        char byte = 0;
-        while (::read(release_[0], &byte, 1) > 0) {
-        }
+      char byte = 0;
+      while (::read(release_[0], &byte, 1) > 0) {
       }
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
       sqlite3_close_v2(db);
@@ -326,25 +321,23 @@ TEST_P(LockedStoreTest, OperationsFailAfterTheBusyTimeoutAndNothingIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(Locks, LockedStoreTest, ::testing::ValuesIn(kLocks), test::RowName());
 
-// Another copy holds the store a little longer than one busy timeout while
-// this one starts: the start gives up on its first look, and the lock is gone
-// before a second wait would end. A store that cannot be read is no first
-// run: the start fails, or reads the amounts, and never writes the defaults.
+// Another copy holds the store past one busy timeout while this one starts:
+// a store that cannot be read is no first run. The start fails at its first
+// look and writes nothing, even though the lock is gone by the time a second
+// look could be made.
 TEST(LockedStoreAtStart, IsNeverTakenForAFirstRun) {
   test::TempFolder folder;
   const std::string path = folder / "registry.sqlite3";
   BaseAmountStore(path).WriteBases(120, 300);
   test::CloseKeptConnection();
-  constexpr std::chrono::milliseconds kBusyTimeout = 400ms;
-  ProcessLock lock(path, true, kBusyTimeout * 3 / 2);
+  ProcessLock lock(path, true);
+  const test::FirstStartPauseScope pause([&](bases::FirstStartPoint point) {
+    if (point == bases::FirstStartPoint::LookedWithoutLock) lock.Release();
+  });
 
   std::string caption;
-  const std::string error = ErrorOf([&] { caption = BaseAmountStore(path, kBusyTimeout).EnsureBases(); });
-  if (error.empty()) {
-    EXPECT_EQ(caption, test::kCp936Divorce + "120" + test::kCp936YuanPersonality + "300" + test::kCp936Yuan);
-  } else {
-    EXPECT_EQ(error, kEnsureFails);
-  }
+  EXPECT_EQ(ErrorOf([&] { caption = BaseAmountStore(path, 100ms).EnsureBases(); }), kEnsureFails);
+  EXPECT_EQ(caption, "");
   lock.Release();
   const BaseAmounts bases = BaseAmountStore(path).ReadBases();
   EXPECT_EQ(bases.divorceBase, 120);

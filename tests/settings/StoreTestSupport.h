@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "settings/BaseAmountSteps.h"
 #include "settings/BaseAmountStore.h"
 
 namespace zorvalin::test {
@@ -127,5 +129,17 @@ void GiveToOrdinaryUser(const std::string& path);
 // run as root, who keeps full rights as its owner; otherwise the user's own,
 // whose owner bits then hold these rights only.
 void LeaveToOrdinaryUserWith(const std::string& path, mode_t rights);
+
+// Sets the first-start pause of this thread for the scope's life, so that
+// no later test runs with it.
+class FirstStartPauseScope {
+ public:
+  explicit FirstStartPauseScope(std::function<void(bases::FirstStartPoint)> pause) {
+    bases::SetFirstStartPause(std::move(pause));
+  }
+  ~FirstStartPauseScope() { bases::SetFirstStartPause(nullptr); }
+  FirstStartPauseScope(const FirstStartPauseScope&) = delete;
+  FirstStartPauseScope& operator=(const FirstStartPauseScope&) = delete;
+};
 
 }  // namespace zorvalin::test
