@@ -86,6 +86,8 @@ Text BaseSummaryText(std::string_view divorceText, std::string_view personalityT
   return text;
 }
 
+BaseAmounts DefaultBases() { return {50, 100}; }
+
 const Text& FirstRunText() {
   static const Text text = Cp936FromUtf8("离婚50元 人格侵权100元");
   return text;

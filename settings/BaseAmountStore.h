@@ -38,6 +38,9 @@ struct BaseAmounts {
   std::int32_t personalityBase;
 };
 
+// The amounts a first start stores: 50 and 100.
+BaseAmounts DefaultBases();
+
 class BaseAmountStore {
  public:
   // One store, used alone.
@@ -48,8 +51,9 @@ class BaseAmountStore {
   explicit BaseAmountStore(StoreLocations stores,
                            std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
 
-  // Opens the key (creating it when missing) and reads lihun, then renge,
-  // both from one state of the store.
+  // Opens the key and reads lihun, then renge, both from one state of the
+  // store. Nothing is made: without a store or a key, the read of lihun
+  // fails ("Failed to get data for 'lihun'").
   BaseAmounts ReadBases() const;
 
   // Reads lihun, then renge, for a tool that must leave the store as it

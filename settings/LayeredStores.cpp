@@ -45,14 +45,10 @@ bases::StoredBases LookUpBasesInUse(const StoreLocations& stores, std::chrono::m
 BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
   const bases::StoredBases stored = LookUpBasesInUse(stores, busyTimeout, StoreAccess::ReadWrite);
   if (stored.state == KeyState::Found) return stored.bases;
-  // A store that cannot be read is never passed over for the other: the
-  // user's own amounts, not the machine's, are this user's.
-  if (stored.state != KeyState::Missing) throw GetDataError(bases::kDivorceValue);
-  // No key: the read of one store, which makes the key where this user may
-  // (and then fails on lihun). Its refusal goes nowhere else: an empty key in
-  // the user's own store would only hide the machine's amounts from then on.
-  RegistryAccessor writer(stores.machineStore, MachineStore(busyTimeout, StoreAccess::ReadWrite));
-  return bases::ReadBasesIn(writer);
+  // Neither holds the key, or a store cannot be read: the read fails, and
+  // makes nothing. A store that cannot be read is never passed over for the
+  // other: the user's own amounts, not the machine's, are this user's.
+  throw GetDataError(bases::kDivorceValue);
 }
 
 std::optional<BaseAmounts> ReadBasesIfStored(const StoreLocations& stores,

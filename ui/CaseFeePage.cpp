@@ -1,5 +1,7 @@
 #include "ui/CaseFeePage.h"
 
+#include <exception>
+
 #include "fees/AmountText.h"
 #include "fees/DisplayMode.h"
 #include "fees/FeeSchedules.h"
@@ -113,7 +115,14 @@ void TCaseFeePage::SpeedButton6MouseEnter() { Colour({Label4, Label33}, kRed); }
 void TCaseFeePage::SpeedButton6MouseLeave() { Colour({Label4, Label33}, kBlack); }
 
 void TCaseFeePage::SpeedButtonjishuClick() {
-  const BaseAmounts bases = store_.ReadBases();
+  // Amounts that cannot be read are told, and the dialog opens with the
+  // defaults all the same: storing new amounts is how the window repairs them.
+  BaseAmounts bases = DefaultBases();
+  try {
+    bases = store_.ReadBases();
+  } catch (const RegistryError&) {
+    ShowException(PagePlatform(), window(), std::current_exception());
+  }
   Form2->OpenWith(bases, [this](const Text& summary) { ShowBaseSummary(summary); });
 }
 

@@ -70,6 +70,10 @@ void OnlyLihun(const std::string& path) {
   registry.WriteInteger("lihun", 120);
 }
 
+// A key without values, as a read made it in earlier versions: every read
+// fails until the amounts are stored again.
+void EmptyKey(const std::string& path) { RegistryAccessor(path).CreateKey(kKeyPath); }
+
 void ReadBasesOnCleanMachine(const std::string& path) {
   EXPECT_EQ(ErrorOf([&] { BaseAmountStore(path).ReadBases(); }), "Failed to get data for 'lihun'");
 }
@@ -129,7 +133,13 @@ const StoreStateCase kStoreStates[] = {
      {kNoRenge},
      {kNoRenge}},
     {"KeyWithoutRenge", OnlyLihun, {kNoRenge}, {kNoRenge}, {kNoRenge}},
-    {"EmptyKeyLeftByReadBases", ReadBasesOnCleanMachine, {kNoLihun}, {kNoLihun}, {kNoLihun}},
+    {"EmptyKey", EmptyKey, {kNoLihun}, {kNoLihun}, {kNoLihun}},
+    // A read makes nothing, so the next start is a first start.
+    {"AfterAReadOnACleanMachine",
+     ReadBasesOnCleanMachine,
+     {kNoLihun},
+     {"", kCp936FirstRun, true},
+     {"", {50, 100}}},
     {"NamesStoredInOtherCase",
      NamesInOtherCase,
      {"", {70, 170}},
@@ -179,6 +189,19 @@ TEST_P(StoreStateTest, EnsureBasesThenReadBases) {
     EXPECT_EQ(test::DumpStore(path), before) << "EnsureBases changed the store";
   }
   ExpectRead(path, GetParam().readAfterEnsure, "ReadBases after EnsureBases");
+}
+
+// A read leaves the store as it finds it: no file, no folder, no key.
+TEST_P(StoreStateTest, ReadBasesChangesNothing) {
+  test::TempFolder folder;
+  const std::string path = FreshStore(folder);
+  const bool existed = test::Exists(path);
+  const std::string before = existed ? test::DumpStore(path) : "";
+  (void)ErrorOf([&] { BaseAmountStore(path).ReadBases(); });
+  ASSERT_EQ(test::Exists(path), existed);
+  if (existed) {
+    EXPECT_EQ(test::DumpStore(path), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StoreStateTest, ::testing::ValuesIn(kStoreStates), test::RowName());

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "settings/RegistryAccessor.h"
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
@@ -43,6 +44,8 @@ class BaseDialogTest : public QObject {
   void typingReplacesTheShownFigure();
   void focusReturnsToTheLastEdit();
   void storeFailureOnOpening();
+  void repairFromTheWindow_data();
+  void repairFromTheWindow();
   void storeFailureOnConfirming();
   void closingTheDialogDoesNotReactivate();
 };
@@ -319,10 +322,67 @@ void BaseDialogTest::storeFailureOnOpening() {
   OpenDialog(program);
   // A message that ends in "'" gets no full stop.
   QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
-  QVERIFY(!program.Form2().isVisible());
-  QCOMPARE(program.platform.modalDialogsShown, 0);
+  // The dialog opens all the same, with the defaults.
+  QVERIFY(program.Form2().isVisible());
+  QCOMPARE(program.platform.modalDialogsShown, 1);
+  QCOMPARE(Find<QLineEdit>(program.Form2(), "Edit1")->text(), QStringLiteral("50"));
+  QCOMPARE(Find<QLineEdit>(program.Form2(), "Edit2")->text(), QStringLiteral("100"));
   QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8(kFirstRunCaption));
   QVERIFY(program.platform.messages.isEmpty());
+}
+
+// A store that no longer gives its amounts is repaired from the window: the
+// store removed while the program runs (a keystroke's read then makes
+// nothing), and a key left without its values.
+void BaseDialogTest::repairFromTheWindow_data() {
+  QTest::addColumn<bool>("removeWhileRunning");
+  QTest::newRow("store removed while running") << true;
+  QTest::newRow("key without values") << false;
+}
+
+void BaseDialogTest::repairFromTheWindow() {
+  QFETCH(bool, removeWhileRunning);
+  ProgramUnderTest program;
+  const QString lihun = QStringLiteral("Failed to get data for 'lihun'");
+  if (!removeWhileRunning) RegistryAccessor(program.StorePath()).CreateKey("\\Software\\Microsoft\\jishu");
+  QVERIFY(program.Start());
+  if (removeWhileRunning) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+      QFile::remove(QString::fromStdString(program.StorePath()) + suffix);
+  }
+  program.platform.errors.clear();
+  auto* edtBd = Find<QLineEdit>(program.Form1(), "edtBd");
+  TypeKeys(edtBd, QStringLiteral("1"));
+  QCOMPARE(program.platform.errors, QStringList{lihun});
+  // The read made nothing: no file, or still the key without values.
+  QCOMPARE(QFile::exists(QString::fromStdString(program.StorePath())), !removeWhileRunning);
+  const auto readError = [&] {
+    try {
+      program.Store().ReadBases();
+    } catch (const RegistryError& error) {
+      return QString::fromStdString(error.what());
+    }
+    return QString();
+  };
+  QCOMPARE(readError(), lihun);
+
+  program.platform.errors.clear();
+  OpenDialog(program);
+  QCOMPARE(program.platform.errors, QStringList{lihun});
+  QVERIFY(program.Form2().isVisible());
+  ReplaceText(Find<QLineEdit>(program.Form2(), "Edit1"), QStringLiteral("120"));
+  ReplaceText(Find<QLineEdit>(program.Form2(), "Edit2"), QStringLiteral("300"));
+  Confirm(program);
+  QVERIFY(!program.Form2().isVisible());
+  QCOMPARE(readError(), QString());
+  const BaseAmounts stored = program.Store().ReadBases();
+  QCOMPARE(stored.divorceBase, 120);
+  QCOMPARE(stored.personalityBase, 300);
+
+  program.platform.errors.clear();
+  TypeKeys(edtBd, QStringLiteral("0"));
+  QCOMPARE(program.platform.errors, QStringList{});
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8("离婚120元 人格权300元"));
 }
 
 void BaseDialogTest::storeFailureOnConfirming() {
