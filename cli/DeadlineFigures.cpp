@@ -90,7 +90,7 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
   weekdayText_.clear();
   utf8.Append(weekdayText_, WeekdayText(result));
   marks_.clear();
-  utf8.Append(marks_, DayMarks(result));
+  utf8.Append(marks_, holidays.MarksOf(result).text);
   isoDeadline_.clear();
   deadlineText_.clear();
   try {

@@ -14,7 +14,6 @@ namespace {
 
 using std::chrono::days;
 using std::chrono::sys_days;
-using std::chrono::weekday;
 using std::chrono::year_month_day;
 
 // The constant texts, converted from UTF-8 once, on first use.
@@ -29,6 +28,8 @@ struct LineWords {
   Text year = Cp936FromUtf8("年");
   Text yearSeparator = Cp936FromUtf8("、");
   Text unrecordedClose = Cp936FromUtf8("节假日安排未收录，仅按周末计）");
+  Text dayOffMark = Cp936FromUtf8("假日 ");
+  Text madeWorkingDayMark = Cp936FromUtf8("调休上班 ");
   Text rule = Cp936FromUtf8(
       "期间届满的最后一日是法定休假日的，以法定休假日后的第一日为期间届满的日期。"
       "羁押期间等不因节假日顺延。");
@@ -42,11 +43,6 @@ const LineWords& Words() {
 sys_days DayOf(Date date) { return sys_days{CivilFromDate(date)}; }
 
 constexpr sys_days kLastSupportedDay{std::chrono::year{9999} / std::chrono::December / 31};
-
-bool IsWeekend(sys_days day) {
-  const weekday w{day};
-  return w == std::chrono::Saturday || w == std::chrono::Sunday;
-}
 
 bool EarlierDay(const ArrangedDay& row, sys_days day) { return row.day < day; }
 
@@ -162,6 +158,22 @@ Text HolidayCalendar::DeadlineLineText(Date lastDay) const {
     line += words.unrecordedClose;
   }
   return line;
+}
+
+DayMarking HolidayCalendar::MarksOf(Date date) const {
+  const sys_days day = DayOf(date);
+  if (!IsKnownYear(ArrangementYear(day))) {
+    return {DayMarks(date), true};
+  }
+  const LineWords& words = Words();
+  const ArrangedDay* row = Find(day);
+  if (row == nullptr) {
+    return IsWeekend(day) ? DayMarking{words.dayOffMark, true} : DayMarking{Text{}, false};
+  }
+  if (row->kind == DayKind::Work) {
+    return {words.madeWorkingDayMark, false};
+  }
+  return {words.dayOffMark + row->name + ' ', true};
 }
 
 std::vector<int> HolidayCalendar::KnownYears() const {

@@ -21,6 +21,12 @@
 
 namespace zorvalin {
 
+// The marks the date page shows beside a result day.
+struct DayMarking {
+  Text text;
+  bool red;  // shown in red, as a day off
+};
+
 class HolidayCalendar {
  public:
   // No arrangements: the ordinary week, and no year known.
@@ -54,6 +60,13 @@ class HolidayCalendar {
   // "届满日逢春节假期，顺延至2026年2月24日 星期二" or
   // "届满日逢周末，顺延至2028年1月3日 星期一（2028年节假日安排未收录，仅按周末计）".
   Text DeadlineLineText(Date lastDay) const;
+
+  // In a known year, the marks follow the arrangements: "假日 " and the
+  // break's name for a day off an arrangement names ("假日 春节 "), "假日 "
+  // for an ordinary weekend day, "调休上班 " for a weekend day made a working
+  // day, nothing for an ordinary working day; only a day off is red. In a
+  // year that is not known, the fixed marks of DayMarks, red as they always were.
+  DayMarking MarksOf(Date date) const;
 
   // The known years, ascending.
   std::vector<int> KnownYears() const;

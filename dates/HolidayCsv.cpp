@@ -28,6 +28,7 @@ struct CsvWords {
   Text dateAfter = Cp936FromUtf8("”无效，应写作如2028-01-01");
   Text kindBefore = Cp936FromUtf8("类别“");
   Text kindAfter = Cp936FromUtf8("”无效，应为“休”或“班”");
+  Text workdayAfter = Cp936FromUtf8("”不是周六或周日，“班”只标调作上班日的周末");
   Text emptyName = Cp936FromUtf8("名称为空");
   Text badName = Cp936FromUtf8("名称含有无法识别的字符（文件应以UTF-8保存）");
   Text repeatBefore = Cp936FromUtf8("日期");
@@ -150,6 +151,10 @@ class Parser {
     } else {
       return words.kindBefore + Shown(fields[2]) + words.kindAfter;
     }
+    // A weekday is a working day already: 班 on one is a slip in the file.
+    if (kind == DayKind::Work && !IsWeekend(*day)) {
+      return words.dateBefore + Shown(fields[0]) + words.workdayAfter;
+    }
     if (fields[1].empty()) {
       return words.emptyName;
     }
@@ -211,6 +216,11 @@ class Parser {
 }  // namespace
 
 HolidayCsvResult ParseHolidayCsv(std::string_view utf8) { return Parser{}.Run(utf8); }
+
+bool IsWeekend(sys_days day) {
+  const std::chrono::weekday w{day};
+  return w == std::chrono::Saturday || w == std::chrono::Sunday;
+}
 
 int ArrangementYear(sys_days day) {
   const year_month_day civil{day};

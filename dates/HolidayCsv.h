@@ -40,7 +40,8 @@ struct HolidayCsvResult {
 // the first other line must be the header; a UTF-8 byte order mark and CR LF
 // line ends are accepted, as are spaces around a field. A row is bad when it
 // has other than three fields, a date that is not a real day written
-// yyyy-MM-dd (1601-9999), a kind other than 休 or 班, an empty name or one that
+// yyyy-MM-dd (1601-9999), a kind other than 休 or 班, 班 on a weekday (only a
+// weekend day is made a working day), an empty name or one that
 // code page 936 cannot hold, or a date already named on an earlier line.
 HolidayCsvResult ParseHolidayCsv(std::string_view utf8);
 
@@ -49,5 +50,8 @@ HolidayCsvResult ParseHolidayCsv(std::string_view utf8);
 // days), so a December day counts for the next year, every other day for its
 // own year.
 int ArrangementYear(std::chrono::sys_days day);
+
+// Saturday or Sunday.
+bool IsWeekend(std::chrono::sys_days day);
 
 }  // namespace zorvalin

@@ -161,7 +161,9 @@ void TDatePage::SpeedButton1Click() {
     Edit5->setText(ToQString(DateText(result)));
     Label13->setText(ToQString(WeekdayText(result)));
     Label13->adjustSize();
-    Label14->setText(ToQString(DayMarks(result)));
+    const DayMarking marks = holidays_->MarksOf(result);
+    Label14->setText(ToQString(marks.text));
+    SetTextColour(Label14, marks.red ? kRed : kBlack);
     Label14->adjustSize();
     LabelDeadline->ShowFor(result);
   } catch (const std::exception&) {

@@ -305,7 +305,7 @@ const CommandCase kDateCases[] = {
      {"date", "20071006", "-5"},
      "",
      StoreState::None,
-     "2007年10月1日\n星期一\n国庆节 \n" + kNationalDayTo8 + "\n",
+     "2007年10月1日\n星期一\n假日 国庆节 \n" + kNationalDayTo8 + "\n",
      "",
      0},
     {"NoMarksGivesAnEmptyLine",
@@ -326,7 +326,7 @@ const CommandCase kDateCases[] = {
      {"date", "2009-04-01", "3"},
      "",
      StoreState::None,
-     "2009年4月4日\n星期六\n假日 清明节\n届满日逢清明节假期，顺延至2009年4月7日 星期二\n",
+     "2009年4月4日\n星期六\n假日 清明节 \n届满日逢清明节假期，顺延至2009年4月7日 星期二\n",
      "",
      0},
     {"DayCountAsThePageParsesIt",
@@ -357,7 +357,7 @@ const CommandCase kDateCases[] = {
      {"date", "2026-02-10", "5"},
      "",
      StoreState::None,
-     "2026年2月15日\n星期日\n假日 \n届满日逢春节假期，顺延至2026年2月24日 星期二\n",
+     "2026年2月15日\n星期日\n假日 春节 \n届满日逢春节假期，顺延至2026年2月24日 星期二\n",
      "",
      0},
     {"SpringFestivalJson",
@@ -365,7 +365,7 @@ const CommandCase kDateCases[] = {
      "",
      StoreState::None,
      "{\"start\":\"2026-02-10\",\"days\":\"5\",\"date\":\"2026-02-15\",\"date_text\":\"2026年2月15日\","
-     "\"weekday\":\"星期日\",\"marks\":\"假日 \",\"deadline\":\"2026-02-24\","
+     "\"weekday\":\"星期日\",\"marks\":\"假日 春节 \",\"deadline\":\"2026-02-24\","
      "\"deadline_text\":\"届满日逢春节假期，顺延至2026年2月24日 星期二\"}\n",
      "",
      0},
@@ -381,7 +381,7 @@ const CommandCase kDateCases[] = {
      "",
      StoreState::None,
      "{\"start\":\"2026-02-13\",\"days\":\"1\",\"date\":\"2026-02-14\",\"date_text\":\"2026年2月14日\","
-     "\"weekday\":\"星期六\",\"marks\":\"假日 \",\"deadline\":\"2026-02-14\","
+     "\"weekday\":\"星期六\",\"marks\":\"调休上班 \",\"deadline\":\"2026-02-14\","
      "\"deadline_text\":\"届满日为调休上班日，无需顺延\"}\n",
      "",
      0},
@@ -559,7 +559,7 @@ const CommandCase kBatchCases[] = {
      {"batch"},
      "2007-10-01,0\n",
      StoreState::None,
-     kBatchHeader + ",,,,,,,,2007-10-01,0,2007-10-01,2007年10月1日,星期一,\"国庆节 \",,2007-10-08," +
+     kBatchHeader + ",,,,,,,,2007-10-01,0,2007-10-01,2007年10月1日,星期一,\"假日 国庆节 \",,2007-10-08," +
          kNationalDayTo8 + "\n",
      "",
      0},

@@ -105,7 +105,7 @@ TEST(CliExecutable, BatchFromStandardInputGoesOnPastABadLine) {
 TEST(CliExecutable, ReadsTheUsersHolidayFileAsTheWindowDoes) {
   const test::CliResult result =
       RunExecutable({"date", "2029-12-31", "1"}, "", "date,name,kind\n2030-01-01,元旦,休\n");
-  EXPECT_EQ(result.out, "2030年1月1日\n星期二\n\n届满日逢元旦假期，顺延至2030年1月2日 星期三\n");
+  EXPECT_EQ(result.out, "2030年1月1日\n星期二\n假日 元旦 \n届满日逢元旦假期，顺延至2030年1月2日 星期三\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }

@@ -35,7 +35,7 @@ class CliHolidayFiles : public ::testing::Test {
 TEST_F(CliHolidayFiles, AFileAddsAYearTheProgramDoesNotKnow) {
   const auto file = File("user.csv", "# a court's own\ndate,name,kind\n2030-01-01,元旦,休\n");
   const test::CliResult result = Run({"date", "2029-12-31", "1"}, "", {file});
-  EXPECT_EQ(result.out, "2030年1月1日\n星期二\n\n届满日逢元旦假期，顺延至2030年1月2日 星期三\n");
+  EXPECT_EQ(result.out, "2030年1月1日\n星期二\n假日 元旦 \n届满日逢元旦假期，顺延至2030年1月2日 星期三\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -60,9 +60,9 @@ TEST_F(CliHolidayFiles, ABadFileIsToldOnceAndLeftOut) {
   EXPECT_EQ(result.out,
             "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,"
             "date,date_text,weekday,marks,error,deadline,deadline_text\n"
-            ",,,,,,,,2026-02-10,5,2026-02-15,2026年2月15日,星期日,\"假日 \",,2026-02-24,"
+            ",,,,,,,,2026-02-10,5,2026-02-15,2026年2月15日,星期日,\"假日 春节 \",,2026-02-24,"
             "届满日逢春节假期，顺延至2026年2月24日 星期二\n"
-            ",,,,,,,,2026-02-13,1,2026-02-14,2026年2月14日,星期六,\"假日 \",,2026-02-14,"
+            ",,,,,,,,2026-02-13,1,2026-02-14,2026年2月14日,星期六,\"调休上班 \",,2026-02-14,"
             "届满日为调休上班日，无需顺延\n");
   // The window's notice, and the same in English; the run still succeeds.
   EXPECT_EQ(result.err, "zorvalin-cli: 节假日安排文件 " + bad.string() +
@@ -74,7 +74,7 @@ TEST_F(CliHolidayFiles, ABadFileIsToldOnceAndLeftOut) {
 
 TEST_F(CliHolidayFiles, AnUnreadableFileIsTold) {
   const test::CliResult result = Run({"date", "2026-02-10", "5"}, "", {folder_ / ""});
-  EXPECT_EQ(result.out, "2026年2月15日\n星期日\n假日 \n届满日逢春节假期，顺延至2026年2月24日 星期二\n");
+  EXPECT_EQ(result.out, "2026年2月15日\n星期日\n假日 春节 \n届满日逢春节假期，顺延至2026年2月24日 星期二\n");
   EXPECT_EQ(result.err, "zorvalin-cli: 节假日安排文件 " + (folder_ / "") +
                             " 无法读取（不是普通文件），整个文件未采用。 / the holiday arrangements file " +
                             (folder_ / "") + " cannot be read; none of it is used\n");
@@ -96,9 +96,9 @@ TEST_F(CliHolidayFiles, NoWorkingDayBeforeTheCalendarEndsGivesNoLine) {
   EXPECT_EQ(
       result.out,
       "{\"start\":\"9999-12-30\",\"days\":\"1\",\"date\":\"9999-12-31\",\"date_text\":\"9999年12月31日\","
-      "\"weekday\":\"星期五\",\"marks\":\"\",\"deadline\":\"\",\"deadline_text\":\"\"}\n");
+      "\"weekday\":\"星期五\",\"marks\":\"假日 元旦 \",\"deadline\":\"\",\"deadline_text\":\"\"}\n");
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(Run({"date", "9999-12-30", "1"}, "", {file}).out, "9999年12月31日\n星期五\n\n\n");
+  EXPECT_EQ(Run({"date", "9999-12-30", "1"}, "", {file}).out, "9999年12月31日\n星期五\n假日 元旦 \n\n");
 }
 
 }  // namespace

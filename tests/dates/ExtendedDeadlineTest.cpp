@@ -137,7 +137,7 @@ TEST(BuiltInArrangements, KnowTheYears2007To2027) {
   EXPECT_TRUE(LoadHolidays({}).problems.empty());
 }
 
-// The rows of the compiled-in text, read here with sscanf: 712 of them.
+// The rows of the compiled-in text, read here with sscanf: 711 of them.
 std::map<sys_days, std::pair<bool, std::string>> RowsOfTheBuiltInText() {
   std::map<sys_days, std::pair<bool, std::string>> rows;
   std::istringstream text{std::string(BuiltInHolidayCsv())};
@@ -159,7 +159,7 @@ std::map<sys_days, std::pair<bool, std::string>> RowsOfTheBuiltInText() {
 // it on that is not off.
 TEST(BuiltInArrangements, EveryDayFollowsItsRowOrTheWeek) {
   const auto rows = RowsOfTheBuiltInText();
-  ASSERT_EQ(rows.size(), 712u);
+  ASSERT_EQ(rows.size(), 711u);
   const auto offByData = [&rows](sys_days day) {
     const auto row = rows.find(day);
     if (row != rows.end()) {

@@ -23,14 +23,14 @@ TEST(HolidayCsv, ReadsRowsInTheirOrder) {
       "date,name,kind\n"
       "2028-01-03,元旦,休\n"
       "\n"
-      "2027-12-31,元旦,班\n"
+      "2027-12-26,元旦,班\n"
       "# address\n");
   ASSERT_FALSE(result.error) << Readable(result.error->reason);
   ASSERT_EQ(result.days.size(), 2u);
   EXPECT_EQ(result.days[0].day, sys_days{2028y / January / 3});
   EXPECT_EQ(result.days[0].kind, DayKind::Off);
   EXPECT_EQ(result.days[0].name, Cp("元旦"));
-  EXPECT_EQ(result.days[1].day, sys_days{2027y / December / 31});
+  EXPECT_EQ(result.days[1].day, sys_days{2027y / December / 26});
   EXPECT_EQ(result.days[1].kind, DayKind::Work);
 }
 
@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"UnknownKind", kGood + "2028-01-02,元旦,放\n", 4, "类别“放”无效，应为“休”或“班”"},
         RejectedCase{"KindInEnglish", kGood + "2028-01-02,元旦,off\n", 4, "类别“off”无效，应为“休”或“班”"},
         RejectedCase{"EmptyKind", kGood + "2028-01-02,元旦,\n", 4, "类别“”无效，应为“休”或“班”"},
+        // Only a Saturday or Sunday is ever made a working day.
+        RejectedCase{"WorkOnAWeekday", kGood + "2020-02-03,春节,班\n", 4,
+                     "日期“2020-02-03”不是周六或周日，“班”只标调作上班日的周末"},
         RejectedCase{"EmptyName", kGood + "2028-01-02,,休\n", 4, "名称为空"},
         RejectedCase{"NameCodePage936Lacks", kGood + "2028-01-02,元旦🎉,休\n", 4,
                      "名称含有无法识别的字符（文件应以UTF-8保存）"},

@@ -71,6 +71,8 @@ class DatePageTest : public QObject {
   void startUpState();
   void computedDays_data();
   void computedDays();
+  void marksFollowTheArrangements_data();
+  void marksFollowTheArrangements();
   void eachKeystrokeComputes();
   void emptyingKeepsEveryResult();
   void startDateChangesNothingWhileTheCountIsEmpty();
@@ -140,20 +142,22 @@ void DatePageTest::computedDays_data() {
       << QDate(2007, 10, 1) << "5" << Utf8("2007年10月6日") << Utf8("星期六") << Utf8("假日 国庆节 ")
       << QDate(2007, 10, 6);
   QTest::newRow("0 days gives the start day") << QDate(2007, 10, 1) << "0" << Utf8("2007年10月1日")
-                                              << Utf8("星期一") << Utf8("国庆节 ") << QDate(2007, 10, 1);
+                                              << Utf8("星期一") << Utf8("假日 国庆节 ") << QDate(2007, 10, 1);
   QTest::newRow("93 days across a leap February") << QDate(2024, 1, 1) << "93" << Utf8("2024年4月3日")
                                                   << Utf8("星期三") << QString() << QDate(2024, 4, 3);
-  QTest::newRow("-1 gives a Sunday") << QDate(2007, 10, 1) << "-1" << Utf8("2007年9月30日") << Utf8("星期日")
-                                     << Utf8("假日 ") << QDate(2007, 9, 30);
+  QTest::newRow("-1 gives a Sunday made a working day")
+      << QDate(2007, 10, 1) << "-1" << Utf8("2007年9月30日") << Utf8("星期日") << Utf8("调休上班 ")
+      << QDate(2007, 9, 30);
   QTest::newRow("Labour Day") << QDate(2008, 4, 30) << "1" << Utf8("2008年5月1日") << Utf8("星期四")
-                              << Utf8("劳动节 ") << QDate(2008, 5, 1);
+                              << Utf8("假日 劳动节 ") << QDate(2008, 5, 1);
   QTest::newRow("Qingming on a Saturday") << QDate(2009, 4, 3) << "1" << Utf8("2009年4月4日")
-                                          << Utf8("星期六") << Utf8("假日 清明节") << QDate(2009, 4, 4);
+                                          << Utf8("星期六") << Utf8("假日 清明节 ") << QDate(2009, 4, 4);
   QTest::newRow("Mid-Autumn 2009 inside the National Day week")
-      << QDate(2009, 10, 2) << "1" << Utf8("2009年10月3日") << Utf8("星期六") << Utf8("假日 国庆节 ")
+      << QDate(2009, 10, 2) << "1" << Utf8("2009年10月3日") << Utf8("星期六") << Utf8("假日 国庆节、中秋节 ")
       << QDate(2009, 10, 3);
-  QTest::newRow("Mid-Autumn 2016 on 15 September") << QDate(2016, 9, 14) << "1" << Utf8("2016年9月15日")
-                                                   << Utf8("星期四") << Utf8("中秋节") << QDate(2016, 9, 15);
+  QTest::newRow("Mid-Autumn 2016 on 15 September")
+      << QDate(2016, 9, 14) << "1" << Utf8("2016年9月15日") << Utf8("星期四") << Utf8("假日 中秋节 ")
+      << QDate(2016, 9, 15);
   QTest::newRow("15 August 2016 is no festival") << QDate(2016, 8, 14) << "1" << Utf8("2016年8月15日")
                                                  << Utf8("星期一") << QString() << QDate(2016, 8, 15);
   QTest::newRow("last day the calendar shows") << QDate(9999, 12, 30) << "1" << Utf8("9999年12月31日")
@@ -189,6 +193,40 @@ void DatePageTest::computedDays() {
   QVERIFY(program.platform.errors.isEmpty());
 }
 
+void DatePageTest::marksFollowTheArrangements_data() {
+  QTest::addColumn<QDate>("day");
+  QTest::addColumn<QString>("marks");
+  QTest::addColumn<bool>("red");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("Saturday made a working day")
+      << QDate(2023, 10, 7) << Utf8("调休上班 ") << false << Utf8("届满日为调休上班日，无需顺延");
+  QTest::newRow("first day of the Spring Festival") << QDate(2026, 2, 17) << Utf8("假日 春节 ") << true
+                                                    << Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二");
+  QTest::newRow("Monday after the extended break of 2020")
+      << QDate(2020, 2, 3) << QString() << false << Utf8("届满日为工作日，无需顺延");
+  QTest::newRow("year not recorded: the fixed marks, red")
+      << QDate(2028, 10, 2) << Utf8("国庆节 ") << true
+      << Utf8("届满日为工作日，无需顺延（2028年节假日安排未收录，仅按周末计）");
+}
+
+// The marks and their colour never contradict the deadline line beside them.
+void DatePageTest::marksFollowTheArrangements() {
+  QFETCH(QDate, day);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* Label14 = Find<QLabel>(form, "Label14");
+  OpenDatePage(form);
+  PickStart(form, day);
+  EmptyDays(form);
+  TypeDays(form, QStringLiteral("0"));
+
+  QTEST(Label14->text(), "marks");
+  QFETCH(bool, red);
+  QCOMPARE(TextColour(Label14), red ? kRed : kBlack);
+  QTEST(Find<QLabel>(form, "LabelDeadline")->text(), "line");
+}
+
 void DatePageTest::eachKeystrokeComputes() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
@@ -205,7 +243,7 @@ void DatePageTest::eachKeystrokeComputes() {
   TypeKeys(Edit2, QStringLiteral("1"));
   QCOMPARE(Edit5->text(), Utf8("2007年10月2日"));
   QCOMPARE(Label13->text(), Utf8("星期二"));
-  QCOMPARE(Label14->text(), Utf8("国庆节 "));
+  QCOMPARE(Label14->text(), Utf8("假日 国庆节 "));
   QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 2));
 
   TypeKeys(Edit2, QStringLiteral("5"));
@@ -228,7 +266,7 @@ void DatePageTest::emptyingKeepsEveryResult() {
   TypeKeys(Edit2, QStringLiteral("15"));
   QTest::keyClick(Edit2, Qt::Key_Backspace);  // "1": 2 October, a holiday mark
   const Shown before = ShownResult(form);
-  QCOMPARE(before.marks, Utf8("国庆节 "));
+  QCOMPARE(before.marks, Utf8("假日 国庆节 "));
 
   QTest::keyClick(Edit2, Qt::Key_Backspace);
 
@@ -270,7 +308,7 @@ void DatePageTest::startDateChangeRecomputes() {
   // "0" stands in the count from the start: the first pick shows that day.
   PickStart(form, QDate(2016, 9, 15));
   QCOMPARE(Edit5->text(), Utf8("2016年9月15日"));
-  QCOMPARE(Label14->text(), Utf8("中秋节"));
+  QCOMPARE(Label14->text(), Utf8("假日 中秋节 "));
 
   EmptyDays(form);
   TypeKeys(Edit2, QStringLiteral("5"));
@@ -342,7 +380,7 @@ void DatePageTest::badCountsResetToZero_data() {
   const QDate october1(2007, 10, 1);
   const QString october1Text = Utf8("2007年10月1日");
   const QString monday = Utf8("星期一");
-  const QString nationalDay = Utf8("国庆节 ");
+  const QString nationalDay = Utf8("假日 国庆节 ");
   QTest::newRow("minus alone") << october1 << "-" << october1Text << monday << nationalDay;
   QTest::newRow("plus alone") << october1 << "+" << october1Text << monday << nationalDay;
   QTest::newRow("letters") << october1 << "abc" << october1Text << monday << nationalDay;
@@ -379,7 +417,7 @@ void DatePageTest::badCountsResetToZero() {
   PickStart(form, QDate(2016, 9, 14));
   EmptyDays(form);
   TypeKeys(Edit2, QStringLiteral("1"));
-  QCOMPARE(Label14->text(), Utf8("中秋节"));
+  QCOMPARE(Label14->text(), Utf8("假日 中秋节 "));
   EmptyDays(form);
   PickStart(form, start);  // nothing is computed while the count is empty
   QVERIFY(program.platform.messages.isEmpty());
@@ -418,7 +456,7 @@ void DatePageTest::signTypedIntoTheEmptiedField() {
   QCOMPARE(Edit2->text(), QStringLiteral("0"));
   QCOMPARE(Edit5->text(), Utf8("2007年10月1日"));
   QCOMPARE(Label13->text(), Utf8("星期一"));
-  QCOMPARE(Label14->text(), Utf8("国庆节 "));
+  QCOMPARE(Label14->text(), Utf8("假日 国庆节 "));
   QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 1));
 
   // The next digit follows the "0"; the count is then a plain number again.
