@@ -123,7 +123,12 @@ void TCaseFeePage::SpeedButtonjishuClick() {
   } catch (const RegistryError&) {
     ShowException(PagePlatform(), window(), std::current_exception());
   }
-  Form2->OpenWith(bases, [this](const Text& summary) { ShowBaseSummary(summary); });
+  Form2->OpenWith(bases, [this](const Text& summary) {
+    // The results are computed again with the stored amounts; the caption
+    // then shows the figures as typed, which the computation would rewrite.
+    RunGuarded(PagePlatform(), window(), [this] { Button1Click(); });
+    ShowBaseSummary(summary);
+  });
 }
 
 }  // namespace zorvalin

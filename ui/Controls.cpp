@@ -87,6 +87,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // The wheel goes to the focused control, as on the platform the program
   // was made for: it neither focuses a list nor turns an unfocused one.
   setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] {
+    if (!dropDownOpen_) Q_EMIT changedInPlace();
+  });
 }
 
 void TComboBox::wheelEvent(QWheelEvent* event) {
@@ -95,6 +98,11 @@ void TComboBox::wheelEvent(QWheelEvent* event) {
     return;
   }
   QComboBox::wheelEvent(event);
+}
+
+void TComboBox::showPopup() {
+  dropDownOpen_ = true;
+  QComboBox::showPopup();
 }
 
 void TComboBox::hidePopup() {
@@ -106,7 +114,25 @@ void TComboBox::hidePopup() {
   // Qt closes the drop-down before it applies the item picked in it; the
   // close-up is reported once the pick has landed, as the platform's own
   // lists do.
-  QMetaObject::invokeMethod(this, &TComboBox::closeUp, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        dropDownOpen_ = false;
+        Q_EMIT closeUp();
+      },
+      Qt::QueuedConnection);
+}
+
+TDateEdit::TDateEdit(QWidget* parent) : QDateEdit(parent) { lineEdit()->installEventFilter(this); }
+
+bool TDateEdit::eventFilter(QObject* watched, QEvent* event) {
+  // The click has placed the cursor, which chose the current part.
+  if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+    const bool handled = QDateEdit::eventFilter(watched, event);
+    setSelectedSection(currentSection());
+    return handled;
+  }
+  return QDateEdit::eventFilter(watched, event);
 }
 
 TSpeedButton::TSpeedButton(QWidget* parent, bool flat) : QToolButton(parent) {

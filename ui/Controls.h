@@ -1,11 +1,13 @@
 #pragma once
 // The few controls whose behaviour Qt's widgets lack: a byte-limited edit that
 // reports key presses, a drop-down list that reports its close-up, a flat
-// button that reports pointer enter and leave, a clickable picture, and a
-// month calendar that refuses days it cannot show.
+// button that reports pointer enter and leave, a clickable picture, a date
+// edit whose clicked part takes the digits typed next, and a month calendar
+// that refuses days it cannot show.
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -40,14 +42,33 @@ class TComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit TComboBox(QWidget* parent);
+  void showPopup() override;
   void hidePopup() override;
 
  Q_SIGNALS:
   // The drop-down has closed, after any item picked in it has been selected.
   void closeUp();
+  // The current item changed with no drop-down open: by the arrow keys or the
+  // wheel on the focused list. (A pick in the drop-down reports closeUp only.)
+  void changedInPlace();
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // From the drop-down's opening until its close-up has been reported.
+  bool dropDownOpen_ = false;
+};
+
+// A click selects the part of the date under the pointer (year, month or
+// day), so that digits typed next replace it rather than being refused.
+class TDateEdit : public QDateEdit {
+  Q_OBJECT
+ public:
+  explicit TDateEdit(QWidget* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class TSpeedButton : public QToolButton {

@@ -70,7 +70,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   Label3 = NewLabel(p, "Label3", "起算日", song15, kBlack, 29, 19, 45, 15);
   Label5 = NewLabel(p, "Label5", "天数", song15, kBlack, 243, 19, 30, 15);
 
-  DateTimePicker1 = new QDateEdit(p);
+  DateTimePicker1 = new TDateEdit(p);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
   DateTimePicker1->setCalendarPopup(true);
   DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

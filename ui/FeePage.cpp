@@ -17,10 +17,20 @@ TFeePage::TFeePage(QWidget* parent, Platform& platform, CopyText copyText, const
   panel_ = NewPagePanel(this, panelName);
 }
 
-void TFeePage::UseAmountBox(TEdit* box, QLabel* amountText, std::initializer_list<QComboBox*> options) {
+void TFeePage::UseAmountBox(TEdit* box, QLabel* amountText, std::initializer_list<TComboBox*> options) {
   amountBox_ = box;
   amountText_ = amountText;
-  options_.assign(options);
+  options_.assign(options.begin(), options.end());
+  for (TComboBox* list : options)
+    On(platform_, list, &TComboBox::changedInPlace, this, &TFeePage::OptionChange);
+}
+
+void TFeePage::OptionChange() {
+  // The computation puts the focus in the amount box; a list turned by its
+  // keys or the wheel keeps it, so that the next key or notch turns it again.
+  QWidget* focused = window()->focusWidget();
+  Compute();
+  if (focused != nullptr) focused->setFocus();
 }
 
 void TFeePage::FocusAmountBox() { amountBox_->setFocus(); }

@@ -47,7 +47,8 @@ class TFeePage : public QWidget {
 
   // Hands the shared steps the page's amount box, the label that reads the
   // amount in Chinese and the option lists the box enables.
-  void UseAmountBox(TEdit* box, QLabel* amountText, std::initializer_list<QComboBox*> options);
+  // A list's change by its keys or the wheel recomputes, as its close-up does.
+  void UseAmountBox(TEdit* box, QLabel* amountText, std::initializer_list<TComboBox*> options);
 
   // The change handler: the option lists are enabled, in order, while the
   // box holds a text; then the computation runs.
@@ -65,6 +66,8 @@ class TFeePage : public QWidget {
   static void Colour(std::initializer_list<QLabel*> labels, const QColor& colour);
 
  private:
+  void OptionChange();
+
   Platform& platform_;
   CopyText copyText_;
   QFrame* panel_ = nullptr;

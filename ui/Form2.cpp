@@ -52,6 +52,11 @@ TForm2::TForm2(Platform& platform, BaseAmountStore store)
 
   SpeedButton1 = NewDialogButton(this, "SpeedButton1", "确定修改", 32);
   SpeedButton2 = NewDialogButton(this, "SpeedButton2", "返回", 168);
+  // Tab runs from the first edit to the second, then to the buttons. A click
+  // leaves the focus where it was, so the dialog reopens in the last edit.
+  for (TSpeedButton* button : {SpeedButton1, SpeedButton2}) button->setFocusPolicy(Qt::TabFocus);
+  setTabOrder(Edit1, SpeedButton1);
+  setTabOrder(SpeedButton1, SpeedButton2);
   On(platform_, SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
   On(platform_, SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
 }
@@ -86,8 +91,11 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // Enter stores, as 确定修改 does, unless 返回 has the focus.
+      (focusWidget() == SpeedButton2 ? SpeedButton2 : SpeedButton1)->click();
+      return;
     case Qt::Key_Escape:
-      event->ignore();
+      SpeedButton2->click();
       return;
     default:
       QDialog::keyPressEvent(event);

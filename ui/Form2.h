@@ -31,7 +31,7 @@ class TForm2 : public QDialog {
   void SpeedButton2Click();
 
  protected:
-  // Enter and Esc do not close the dialog: it has no default or cancel button.
+  // Enter stores the figures (or goes back, on a focused 返回); Esc goes back.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

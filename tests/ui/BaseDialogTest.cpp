@@ -39,7 +39,10 @@ class BaseDialogTest : public QObject {
   void leadingZeroIsRewrittenByTheNextComputation();
   void openingShowsTheStoredFigures();
   void backButtonChangesNothing();
-  void enterAndEscDoNotClose();
+  void keyboard_data();
+  void keyboard();
+  void enterWithARefusedFigureKeepsTheDialogOpen();
+  void storingRedoesTheResults();
   void captionAndFocus();
   void typingReplacesTheShownFigure();
   void focusReturnsToTheLastEdit();
@@ -230,25 +233,71 @@ void BaseDialogTest::backButtonChangesNothing() {
   QCOMPARE(Edit2->text(), QStringLiteral("300"));
 }
 
-void BaseDialogTest::enterAndEscDoNotClose() {
+void BaseDialogTest::keyboard_data() {
+  QTest::addColumn<QString>("focus");  // where the key is pressed
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("storedDivorce");  // 50: nothing stored
+  QTest::newRow("Enter in an edit stores") << "Edit1" << int(Qt::Key_Return) << 200;
+  QTest::newRow("keypad Enter stores") << "Edit2" << int(Qt::Key_Enter) << 200;
+  QTest::newRow("Enter on 确定修改 stores") << "SpeedButton1" << int(Qt::Key_Return) << 200;
+  QTest::newRow("Space on 确定修改 stores") << "SpeedButton1" << int(Qt::Key_Space) << 200;
+  QTest::newRow("Escape goes back") << "Edit1" << int(Qt::Key_Escape) << 50;
+  QTest::newRow("Enter on 返回 goes back") << "SpeedButton2" << int(Qt::Key_Return) << 50;
+  QTest::newRow("Space on 返回 goes back") << "SpeedButton2" << int(Qt::Key_Space) << 50;
+}
+
+void BaseDialogTest::keyboard() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, storedDivorce);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  OpenDialog(program);
+  TForm2& dialog = program.Form2();
+  ReplaceText(Find<QLineEdit>(dialog, "Edit1"), QStringLiteral("200"));
+  ReplaceText(Find<QLineEdit>(dialog, "Edit2"), QStringLiteral("400"));
+  QWidget* target = Find<QWidget>(dialog, focus);
+  target->setFocus();
+  QTest::keyClick(target, Qt::Key(key));
+
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(program.Store().ReadBases().divorceBase, storedDivorce);
+  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(),
+           storedDivorce == 50 ? Utf8(kFirstRunCaption) : Utf8("离婚200元 人格权400元"));
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+void BaseDialogTest::enterWithARefusedFigureKeepsTheDialogOpen() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
   OpenDialog(program);
   TForm2& dialog = program.Form2();
   auto* Edit1 = Find<QLineEdit>(dialog, "Edit1");
-  auto* Edit2 = Find<QLineEdit>(dialog, "Edit2");
-  ReplaceText(Edit1, QStringLiteral("200"));
-  for (QWidget* target :
-       {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(&dialog)}) {
-    QTest::keyClick(target, Qt::Key_Return);
-    QTest::keyClick(target, Qt::Key_Enter);
-    QTest::keyClick(target, Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
-  }
-  QCOMPARE(Edit1->text(), QStringLiteral("200"));
+  ReplaceText(Edit1, QStringLiteral("40"));
+  QTest::keyClick(Edit1, Qt::Key_Return);
+  QVERIFY(dialog.isVisible());
+  QCOMPARE(program.platform.messages, QStringList{Utf8(kDivorceMessage)});
   QCOMPARE(program.Store().ReadBases().divorceBase, 50);
-  QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), Utf8(kFirstRunCaption));
-  QVERIFY(program.platform.messages.isEmpty());
+}
+
+// New amounts redo the results on the page: the halved divorce and
+// personality fees of 100000 with 150 and 400.
+void BaseDialogTest::storingRedoesTheResults() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  TypeKeys(Find<QLineEdit>(form, "edtBd"), QStringLiteral("100000"));
+  ChooseItem(Find<QComboBox>(form, "ComboBox1"), 1);
+  QCOMPARE(Find<QToolButton>(form, "SpeedButton5")->text(), QStringLiteral("25.00"));
+  OpenDialog(program);
+  ReplaceText(Find<QLineEdit>(program.Form2(), "Edit1"), QStringLiteral("150"));
+  ReplaceText(Find<QLineEdit>(program.Form2(), "Edit2"), QStringLiteral("400"));
+  Confirm(program);
+
+  QCOMPARE(Find<QToolButton>(form, "SpeedButton5")->text(), QStringLiteral("75.00"));
+  QCOMPARE(Find<QToolButton>(form, "SpeedButton6")->text(), QStringLiteral("450.00"));
+  QCOMPARE(Find<QToolButton>(form, "SpeedButtonjishu")->text(), Utf8("离婚150元 人格权400元"));
+  QVERIFY(program.platform.errors.isEmpty());
 }
 
 void BaseDialogTest::captionAndFocus() {
@@ -263,16 +312,18 @@ void BaseDialogTest::captionAndFocus() {
   QCOMPARE(dialog.windowTitle(), Utf8("起算基数设定"));
   QCOMPARE(SpeedButton1->text(), Utf8("确定修改"));
   QCOMPARE(SpeedButton2->text(), Utf8("返回"));
-  // The buttons take no focus, so the tab order runs between the two edits.
-  QCOMPARE(SpeedButton1->focusPolicy(), Qt::NoFocus);
-  QCOMPARE(SpeedButton2->focusPolicy(), Qt::NoFocus);
 
   OpenDialog(program);
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit2));
   QTest::keyClick(Edit2, Qt::Key_Tab);
   QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit1));
+  // Then the buttons, and round again.
   QTest::keyClick(Edit1, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(SpeedButton1));
+  QTest::keyClick(SpeedButton1, Qt::Key_Tab);
+  QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(SpeedButton2));
+  QTest::keyClick(SpeedButton2, Qt::Key_Tab);
   QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Edit2));
 }
 

@@ -366,12 +366,12 @@ void CaseFeePageTest::wheelOverAnUnfocusedListGoesToThePage() {
   QCOMPARE(SpeedButton3->text(), QStringLiteral("3300.00"));
 
   // The focused list takes the wheel, as it takes the arrow keys: its item
-  // changes, and the next computation uses it.
+  // changes, and the results follow it at once.
   ComboBox2->setFocus();
   TurnWheelOver(ComboBox2, 1);
   QCOMPARE(ComboBox2->currentIndex(), 1);
   QCOMPARE(turnsOnThePage, 2);
-  QCOMPARE(SpeedButton3->text(), QStringLiteral("3300.00"));
+  QCOMPARE(SpeedButton3->text(), Utf8("三千三百元"));
 }
 
 void CaseFeePageTest::firstRunCaptionThenSummary() {

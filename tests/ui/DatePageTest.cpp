@@ -71,6 +71,8 @@ class DatePageTest : public QObject {
   void startUpState();
   void computedDays_data();
   void computedDays();
+  void digitsReplaceTheClickedPartOfTheStartDate_data();
+  void digitsReplaceTheClickedPartOfTheStartDate();
   void marksFollowTheArrangements_data();
   void marksFollowTheArrangements();
   void eachKeystrokeComputes();
@@ -191,6 +193,35 @@ void DatePageTest::computedDays() {
   QCOMPARE(GGdate->monthShown(), shown.selected.month());
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
+}
+
+void DatePageTest::digitsReplaceTheClickedPartOfTheStartDate_data() {
+  QTest::addColumn<int>("position");  // of the character clicked in "2026-03-05"
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QDate>("date");
+  QTest::newRow("year") << 2 << "2027" << QDate(2027, 3, 5);
+  QTest::newRow("month") << 6 << "12" << QDate(2026, 12, 5);
+  QTest::newRow("day") << 9 << "28" << QDate(2026, 3, 28);
+}
+
+void DatePageTest::digitsReplaceTheClickedPartOfTheStartDate() {
+  QFETCH(int, position);
+  QFETCH(QString, typed);
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  OpenDatePage(form);
+  auto* picker = Find<QDateEdit>(form, "DateTimePicker1");
+  PickStart(form, QDate(2026, 3, 5));
+  auto* text = picker->findChild<QLineEdit*>();
+  QVERIFY(text != nullptr);
+  // The middle of the character, after the edit's frame and margin.
+  const QFontMetrics metrics = text->fontMetrics();
+  const int x = 3 + text->textMargins().left() + metrics.horizontalAdvance(text->text().left(position)) +
+                metrics.horizontalAdvance(text->text().at(position)) / 2;
+  QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, text->height() / 2));
+  QTest::keyClicks(picker, typed);
+  QTEST(picker->date(), "date");
 }
 
 void DatePageTest::marksFollowTheArrangements_data() {
