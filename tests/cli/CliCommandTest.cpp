@@ -563,6 +563,16 @@ const CommandCase kBatchCases[] = {
          kNationalDayTo8 + "\n",
      "",
      0},
+    // A digit in any field makes the first line data, refused here.
+    {"FirstLineWithADigitInItsSecondFieldIsData",
+     {"batch"},
+     "x,1\n",
+     StoreState::None,
+     kBatchHeader +
+         ",,,,,,,,x,1,,,,,起算日“x”不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期 / the start date 'x' is not a "
+         "valid date written yyyy-mm-dd or yyyymmdd,,\n",
+     "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
+     1},
     {"HeaderOnly", {"batch"}, "start,days\n", StoreState::None, kBatchHeader, "", 0},
     {"JsonSkipsTheHeader",
      {"batch", "--json"},
