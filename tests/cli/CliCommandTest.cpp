@@ -47,6 +47,11 @@ const std::string kNoStore =
     "zorvalin-cli: 找不到设置库 @STORE@；请先启动一次 zorvalin，或用 zorvalin-cli bases --set 设定基数，"
     "或用 --divorce-base 和 --personality-base 给出基数 / no settings store at @STORE@; start zorvalin once, "
     "set the base amounts with zorvalin-cli bases --set, or give --divorce-base and --personality-base\n";
+// A store that cannot be read at all (busy past the timeout, damaged, not a
+// store) gives its own error, as the window's read does.
+const std::string kUnreadableStore =
+    "zorvalin-cli: 读取设置库 @STORE@ 失败：Failed to get data for 'lihun' / cannot read the settings store "
+    "@STORE@: Failed to get data for 'lihun'\n";
 const std::string kDivorceRange =
     "zorvalin-cli: 离婚案件收费基数设定高于或低于法定数，操作被退回。 / the divorce base must lie between 50 "
     "and 300 yuan; nothing was done\n";
@@ -268,6 +273,9 @@ const CommandCase kFeeCases[] = {
      "zorvalin-cli: 读取设置库 @STORE@ 失败：Invalid data type for 'lihun' / cannot read the settings store "
      "@STORE@: Invalid data type for 'lihun'\n",
      1},
+    {"StoreNotAStore", {"fee", "1"}, "", StoreState::NotAStore, "", kUnreadableStore, 1},
+    {"StoreOfAnotherProgram", {"fee", "1"}, "", StoreState::OtherDatabase, "", kUnreadableStore, 1},
+    {"StoreHeldByAnotherCopy", {"fee", "1"}, "", StoreState::Held, "", kUnreadableStore, 1},
     {"RefusedAmountNeedsNoStore", {"fee", "abc"}, "", StoreState::None, "", kNotANumberAbc, 1},
     {"NoAmount",
      {"fee", "--half"},
@@ -601,6 +609,13 @@ const CommandCase kBatchCases[] = {
          "\n2,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) + "\",,\n",
      kNoStore + "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
      1},
+    {"StoreNotAStore",
+     {"batch"},
+     "1\n",
+     StoreState::NotAStore,
+     kBatchHeader + "1,,,,,,,,,,,,,," + kUnreadableStore.substr(14, kUnreadableStore.size() - 15) + ",,\n",
+     kUnreadableStore + "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
+     1},
     {"BaseOutOfRangeComputesNothing",
      {"batch", "--divorce-base", "301"},
      "1\n",
@@ -629,6 +644,9 @@ const CommandCase kBasesCases[] = {
      "",
      0},
     {"MissingStore", {"bases"}, "", StoreState::None, "", kNoStore, 1},
+    {"StoreNotAStore", {"bases"}, "", StoreState::NotAStore, "", kUnreadableStore, 1},
+    {"StoreOfAnotherProgram", {"bases", "--json"}, "", StoreState::OtherDatabase, "", kUnreadableStore, 1},
+    {"StoreHeldByAnotherCopy", {"bases"}, "", StoreState::Held, "", kUnreadableStore, 1},
     {"SetOnAMachineWithoutStore",
      {"bases", "--set", "60", "110"},
      "",
@@ -726,7 +744,10 @@ TEST_P(CommandTest, GivesItsOutputAndStatus) {
   }
   const std::string before = test::StoreSnapshot(path);
 
+  std::optional<test::StoreHold> hold;
+  if (row.store == StoreState::Held) hold.emplace(path);
   const test::CliResult result = test::RunCliInProcess(row.args, row.in, path);
+  hold.reset();
   EXPECT_EQ(result.out, WithStorePath(row.out, path));
   EXPECT_EQ(result.err, WithStorePath(row.err, path));
   EXPECT_EQ(result.status, row.status);
