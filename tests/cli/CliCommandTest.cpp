@@ -66,6 +66,21 @@ const std::string kBatchHeader =
     "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,date,"
     "date_text,weekday,marks,error,deadline,deadline_text\n";
 
+// batch reads lines of at most 64 KiB (65536 bytes, the line break not
+// counted); a longer one is refused as a line.
+const std::string kLongestLine(65536, 'x');
+const std::string kLineTooLong =
+    "此行超过 65536 字节，未读取 / the line is longer than 65536 bytes and was not read";
+const std::string kLineTooLongJson = "{\"error\":\"" + kLineTooLong + "\"}\n";
+const std::string kLongestLineJson = "{\"amount\":\"" + kLongestLine + "\",\"error\":\"金额“" + kLongestLine +
+                                     "”超过金额框的 11 位 / the amount '" + kLongestLine +
+                                     "' is longer than the amount box's 11 places\"}\n";
+const std::string kOneCsv = "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n";
+const std::string kOneJson =
+    "{\"amount\":\"1\",\"amount_text\":\"一元\",\"property\":\"50.00\",\"divorce\":\"50.00\","
+    "\"personality\":\"100.00\",\"execution\":\"50.00\",\"preservation\":\"30.00\",\"payment_order\":"
+    "\"16.67\"}\n";
+
 // The date page's deadline lines of the days below.
 const std::string kNationalDayTo8 = "届满日逢国庆节假期，顺延至2007年10月8日 星期一";
 const std::string kWorkingDay = "届满日为工作日，无需顺延";
@@ -598,6 +613,29 @@ const CommandCase kBatchCases[] = {
      kBatchHeader + "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n"
                     "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
+     1},
+    {"LineOverTheLimitIsRefusedAsALine",
+     {"batch"},
+     "1\n" + std::string(65537, '1') + "\n1\n",
+     StoreState::Defaults,
+     kBatchHeader + kOneCsv + ",,,,,,,,,,,,,," + kLineTooLong + ",,\n" + kOneCsv,
+     "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
+     1},
+    // Over the limit as a first line (never a header, whatever it holds), with
+    // a CR LF line end, and as a last line without a line break.
+    {"LinesOverTheLimitAnywhere",
+     {"batch", "--json"},
+     std::string(70000, 'a') + "\n1\n" + std::string(65537, '1') + "\r\n" + std::string(200000, ','),
+     StoreState::Defaults,
+     kLineTooLongJson + kOneJson + kLineTooLongJson + kLineTooLongJson,
+     "zorvalin-cli: 3 行被拒绝 / 3 lines refused\n",
+     1},
+    {"LongestLinesAreRead",
+     {"batch", "--json"},
+     "1\n" + kLongestLine + "\r\n" + kLongestLine + "\n1",
+     StoreState::Defaults,
+     kOneJson + kLongestLineJson + kLongestLineJson + kOneJson,
+     "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
      1},
     {"NoInput", {"batch", "--json"}, "", StoreState::None, "", "", 0},
     {"MissingStoreRefusesOnlyAmountLines",
