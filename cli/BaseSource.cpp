@@ -6,12 +6,29 @@
 
 #include "cli/Messages.h"
 #include "cli/OutputText.h"
+#include "settings/BaseAmountSteps.h"
 #include "settings/RegistryAccessor.h"
 #include "text/Cp936.h"
 
 namespace zorvalin::cli {
 namespace {
 
+std::string ReadFailureMessage(const std::string& storePath, std::string_view failure) {
+  return Bilingual("读取设置库 " + storePath + " 失败：" + std::string(failure),
+                   "cannot read the settings store " + storePath + ": " + std::string(failure));
+}
+
+// Whether the store cannot be read at all: busy past the timeout, damaged,
+// not a store. The read that gave no bases does not say why, so the store is
+// looked at once more, read only.
+bool StoreUnreadable(const std::string& storePath) {
+  RegistryAccessor look(storePath, StoreOptions{.access = StoreAccess::Read});
+  return bases::KeyStateIn(look) == bases::KeyState::Unreadable;
+}
+
+// Why the store in use gave no bases: there is none; it cannot be read (its
+// own error, as the window's read gives it); or it holds no key this user
+// can read.
 std::string NoBasesMessage(const std::string& storePath) {
   std::error_code ignored;
   if (!std::filesystem::exists(storePath, ignored)) {
@@ -22,13 +39,11 @@ std::string NoBasesMessage(const std::string& storePath) {
                          "; start zorvalin once, set the base amounts with zorvalin-cli bases --set, "
                          "or give --divorce-base and --personality-base");
   }
+  if (StoreUnreadable(storePath)) {
+    return ReadFailureMessage(storePath, GetDataError(bases::kDivorceValue).what());
+  }
   return Bilingual("设置库 " + storePath + " 中没有本用户可读的基数",
                    "the settings store " + storePath + " holds no base amounts this user can read");
-}
-
-std::string ReadFailureMessage(const std::string& storePath, std::string_view failure) {
-  return Bilingual("读取设置库 " + storePath + " 失败：" + std::string(failure),
-                   "cannot read the settings store " + storePath + ": " + std::string(failure));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Command.h"
 #include "cli/CsvInput.h"
 #include "cli/DeadlineFigures.h"
 #include "cli/HelpTexts.h"
+#include "cli/InputLines.h"
 #include "cli/Messages.h"
 #include "cli/Record.h"
 
@@ -32,33 +34,44 @@ constexpr std::array<std::string_view, kBatchColumnCount> BatchColumns() {
 
 constexpr auto kBatchColumns = BatchColumns();
 
-// Output is gathered and written in pieces of about this size.
-constexpr std::size_t kFlushBytes = 1 << 16;
-
 class Batch {
  public:
   Batch(const FeeCommandLine& line, CommandContext& context)
       : line_(line), context_(context), bases_(line.bases, context.stores) {}
 
   int Run() {
-    if (!line_.json) AppendCsvHeader(text_, kBatchColumns);
-    std::string raw;
-    bool first = true;
-    while (std::getline(context_.in, raw)) {
-      const std::string_view line = BareLine(raw, first);
-      const bool header = first && IsHeaderLine(line);
-      first = false;
-      if (header) continue;
-      Line(line);
-      if (text_.size() >= kFlushBytes) Flush();
+    if (!line_.json) {
+      AppendCsvHeader(text_, kBatchColumns);
+      Flush();
     }
-    Flush();
+    InputLines lines(context_.in);
+    std::string_view raw;
+    bool first = true;
+    for (LineRead read = lines.Next(raw); read != LineRead::End; read = lines.Next(raw)) {
+      const bool firstLine = std::exchange(first, false);
+      if (read == LineRead::TooLong) {
+        TooLongLine();
+      } else {
+        const std::string_view line = BareLine(raw, firstLine);
+        if (firstLine && IsHeaderLine(line)) continue;
+        Line(line);
+      }
+      // Each line goes out as soon as it is computed: a failure later on
+      // loses nothing before it.
+      Write();
+      Flush();
+    }
+    const bool unreadable = context_.in.bad();
+    if (unreadable) {
+      context_.Report(Bilingual("读取标准输入出错，其后的行未计算",
+                                "standard input could not be read; the lines after that were not computed"));
+    }
     if (refused_ > 0) {
       context_.Report(
           Bilingual(std::to_string(refused_) + " 行被拒绝",
                     std::to_string(refused_) + (refused_ == 1 ? " line" : " lines") + " refused"));
     }
-    return refused_ > 0 ? kExitRefused : kExitOk;
+    return refused_ > 0 || unreadable ? kExitRefused : kExitOk;
   }
 
  private:
@@ -71,7 +84,6 @@ class Batch {
     } else {
       OtherLine(line, count == 0);
     }
-    Write();
   }
 
   void AmountLine(const std::string& amount) {
@@ -106,6 +118,15 @@ class Batch {
     record_.clear();
     record_.push_back({"input", input_});
     record_.push_back({kErrorKey, error_});
+  }
+
+  void TooLongLine() {
+    ++refused_;
+    static const std::string kTooLong =
+        Bilingual("此行超过 " + std::to_string(kMaxLineBytes) + " 字节，未读取",
+                  "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes and was not read");
+    record_.clear();
+    record_.push_back({kErrorKey, kTooLong});
   }
 
   void Write() {

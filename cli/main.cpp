@@ -9,6 +9,9 @@
 int main(int argc, char** argv) {
   // The streams are used only through C++; unsynchronized they are much faster.
   std::ios::sync_with_stdio(false);
+  // Nor is the output flushed before every read of a batch's input line: a
+  // write for each line would take as long as computing it.
+  std::cin.tie(nullptr);
   const std::vector<std::string> args(argv + 1, argv + argc);
   // The window's holidays: the built-in arrangements, then the system's and
   // the user's files.

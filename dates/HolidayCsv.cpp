@@ -53,13 +53,34 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// A field as a reason quotes it: cut short, and whatever code page 936
-// cannot hold shown as '?'.
+// Control characters written out, a NUL as \0 and the others as \x1F:
+// raw, they would vanish from the message or cut it short.
+std::string WithControlsEscaped(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) {
+      escaped += "\\0";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      escaped += "\\x";
+      escaped.push_back(kHex[byte >> 4]);
+      escaped.push_back(kHex[byte & 0xF]);
+    } else {
+      escaped.push_back(c);
+    }
+  }
+  return escaped;
+}
+
+// A field as every reason quotes it: cut short, its control characters
+// escaped, and whatever code page 936 cannot hold shown as '?'.
 Text Shown(std::string_view field) {
   if (field.size() > kShownFieldBytes) {
     field = field.substr(0, kShownFieldBytes);
   }
-  return Cp936FromUtf8Lossy(field);
+  return Cp936FromUtf8Lossy(WithControlsEscaped(field));
 }
 
 // The fields of a line, trimmed; count says how many there were, though
@@ -163,7 +184,7 @@ class Parser {
       return words.badName;
     }
     if (const auto earlier = Seen(*day, lineNumber)) {
-      return words.repeatBefore + std::string(fields[0]) + words.repeatMiddle + std::to_string(*earlier) +
+      return words.repeatBefore + Shown(fields[0]) + words.repeatMiddle + std::to_string(*earlier) +
              words.repeatAfter;
     }
     result_.days.push_back(ArrangedDay{*day, kind, *name});

@@ -28,7 +28,7 @@ struct ArrangedDay {
 
 struct HolidayCsvError {
   int line;     // 1-based line of the text
-  Text reason;  // what is wrong with it, in Chinese
+  Text reason;  // what is wrong with it, in Chinese; a quoted field shows control characters as \0, \x1F
 };
 
 struct HolidayCsvResult {

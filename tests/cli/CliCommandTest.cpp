@@ -47,6 +47,11 @@ const std::string kNoStore =
     "zorvalin-cli: 找不到设置库 @STORE@；请先启动一次 zorvalin，或用 zorvalin-cli bases --set 设定基数，"
     "或用 --divorce-base 和 --personality-base 给出基数 / no settings store at @STORE@; start zorvalin once, "
     "set the base amounts with zorvalin-cli bases --set, or give --divorce-base and --personality-base\n";
+// A store that cannot be read at all (busy past the timeout, damaged, not a
+// store) gives its own error, as the window's read does.
+const std::string kUnreadableStore =
+    "zorvalin-cli: 读取设置库 @STORE@ 失败：Failed to get data for 'lihun' / cannot read the settings store "
+    "@STORE@: Failed to get data for 'lihun'\n";
 const std::string kDivorceRange =
     "zorvalin-cli: 离婚案件收费基数设定高于或低于法定数，操作被退回。 / the divorce base must lie between 50 "
     "and 300 yuan; nothing was done\n";
@@ -60,6 +65,21 @@ const std::string kNotAnInteger =
 const std::string kBatchHeader =
     "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,date,"
     "date_text,weekday,marks,error,deadline,deadline_text\n";
+
+// batch reads lines of at most 64 KiB (65536 bytes, the line break not
+// counted); a longer one is refused as a line.
+const std::string kLongestLine(65536, 'x');
+const std::string kLineTooLong =
+    "此行超过 65536 字节，未读取 / the line is longer than 65536 bytes and was not read";
+const std::string kLineTooLongJson = "{\"error\":\"" + kLineTooLong + "\"}\n";
+const std::string kLongestLineJson = "{\"amount\":\"" + kLongestLine + "\",\"error\":\"金额“" + kLongestLine +
+                                     "”超过金额框的 11 位 / the amount '" + kLongestLine +
+                                     "' is longer than the amount box's 11 places\"}\n";
+const std::string kOneCsv = "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n";
+const std::string kOneJson =
+    "{\"amount\":\"1\",\"amount_text\":\"一元\",\"property\":\"50.00\",\"divorce\":\"50.00\","
+    "\"personality\":\"100.00\",\"execution\":\"50.00\",\"preservation\":\"30.00\",\"payment_order\":"
+    "\"16.67\"}\n";
 
 // The date page's deadline lines of the days below.
 const std::string kNationalDayTo8 = "届满日逢国庆节假期，顺延至2007年10月8日 星期一";
@@ -268,6 +288,9 @@ const CommandCase kFeeCases[] = {
      "zorvalin-cli: 读取设置库 @STORE@ 失败：Invalid data type for 'lihun' / cannot read the settings store "
      "@STORE@: Invalid data type for 'lihun'\n",
      1},
+    {"StoreNotAStore", {"fee", "1"}, "", StoreState::NotAStore, "", kUnreadableStore, 1},
+    {"StoreOfAnotherProgram", {"fee", "1"}, "", StoreState::OtherDatabase, "", kUnreadableStore, 1},
+    {"StoreHeldByAnotherCopy", {"fee", "1"}, "", StoreState::Held, "", kUnreadableStore, 1},
     {"RefusedAmountNeedsNoStore", {"fee", "abc"}, "", StoreState::None, "", kNotANumberAbc, 1},
     {"NoAmount",
      {"fee", "--half"},
@@ -563,6 +586,16 @@ const CommandCase kBatchCases[] = {
          kNationalDayTo8 + "\n",
      "",
      0},
+    // A digit in any field makes the first line data, refused here.
+    {"FirstLineWithADigitInItsSecondFieldIsData",
+     {"batch"},
+     "x,1\n",
+     StoreState::None,
+     kBatchHeader +
+         ",,,,,,,,x,1,,,,,起算日“x”不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期 / the start date 'x' is not a "
+         "valid date written yyyy-mm-dd or yyyymmdd,,\n",
+     "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
+     1},
     {"HeaderOnly", {"batch"}, "start,days\n", StoreState::None, kBatchHeader, "", 0},
     {"JsonSkipsTheHeader",
      {"batch", "--json"},
@@ -581,6 +614,29 @@ const CommandCase kBatchCases[] = {
                     "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
+    {"LineOverTheLimitIsRefusedAsALine",
+     {"batch"},
+     "1\n" + std::string(65537, '1') + "\n1\n",
+     StoreState::Defaults,
+     kBatchHeader + kOneCsv + ",,,,,,,,,,,,,," + kLineTooLong + ",,\n" + kOneCsv,
+     "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
+     1},
+    // Over the limit as a first line (never a header, whatever it holds), with
+    // a CR LF line end, and as a last line without a line break.
+    {"LinesOverTheLimitAnywhere",
+     {"batch", "--json"},
+     std::string(70000, 'a') + "\n1\n" + std::string(65537, '1') + "\r\n" + std::string(200000, ','),
+     StoreState::Defaults,
+     kLineTooLongJson + kOneJson + kLineTooLongJson + kLineTooLongJson,
+     "zorvalin-cli: 3 行被拒绝 / 3 lines refused\n",
+     1},
+    {"LongestLinesAreRead",
+     {"batch", "--json"},
+     "1\n" + kLongestLine + "\r\n" + kLongestLine + "\n1",
+     StoreState::Defaults,
+     kOneJson + kLongestLineJson + kLongestLineJson + kOneJson,
+     "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
+     1},
     {"NoInput", {"batch", "--json"}, "", StoreState::None, "", "", 0},
     {"MissingStoreRefusesOnlyAmountLines",
      {"batch"},
@@ -590,6 +646,13 @@ const CommandCase kBatchCases[] = {
          "\",,\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
          "\n2,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) + "\",,\n",
      kNoStore + "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
+     1},
+    {"StoreNotAStore",
+     {"batch"},
+     "1\n",
+     StoreState::NotAStore,
+     kBatchHeader + "1,,,,,,,,,,,,,," + kUnreadableStore.substr(14, kUnreadableStore.size() - 15) + ",,\n",
+     kUnreadableStore + "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
     {"BaseOutOfRangeComputesNothing",
      {"batch", "--divorce-base", "301"},
@@ -619,6 +682,9 @@ const CommandCase kBasesCases[] = {
      "",
      0},
     {"MissingStore", {"bases"}, "", StoreState::None, "", kNoStore, 1},
+    {"StoreNotAStore", {"bases"}, "", StoreState::NotAStore, "", kUnreadableStore, 1},
+    {"StoreOfAnotherProgram", {"bases", "--json"}, "", StoreState::OtherDatabase, "", kUnreadableStore, 1},
+    {"StoreHeldByAnotherCopy", {"bases"}, "", StoreState::Held, "", kUnreadableStore, 1},
     {"SetOnAMachineWithoutStore",
      {"bases", "--set", "60", "110"},
      "",
@@ -716,7 +782,10 @@ TEST_P(CommandTest, GivesItsOutputAndStatus) {
   }
   const std::string before = test::StoreSnapshot(path);
 
+  std::optional<test::StoreHold> hold;
+  if (row.store == StoreState::Held) hold.emplace(path);
   const test::CliResult result = test::RunCliInProcess(row.args, row.in, path);
+  hold.reset();
   EXPECT_EQ(result.out, WithStorePath(row.out, path));
   EXPECT_EQ(result.err, WithStorePath(row.err, path));
   EXPECT_EQ(result.status, row.status);

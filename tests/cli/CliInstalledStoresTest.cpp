@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,20 @@ TEST(CliInstalledStores, FeesOfAUserWithoutAnyStoreNameTheMachineStore) {
   EXPECT_NE(result.err.find("no settings store at " + installation.machineStore + ";"), std::string::npos)
       << result.err;
   EXPECT_FALSE(test::Exists(installation.userStore));
+}
+
+// The user's own store holds their amounts once it exists: when it cannot be
+// read, its error is told, and the machine's amounts never stand in.
+TEST(CliInstalledStores, AUsersOwnStoreThatCannotBeReadGivesItsOwnError) {
+  const Installation installation;
+  std::filesystem::create_directories(std::filesystem::path(installation.userStore).parent_path());
+  test::MakeStore(installation.userStore, test::StoreState::NotAStore);
+  const test::CliResult result = test::RunCliInProcess({"bases"}, "", installation.Locations());
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "zorvalin-cli: 读取设置库 " + installation.userStore +
+                            " 失败：Failed to get data for 'lihun' / cannot read the settings store " +
+                            installation.userStore + ": Failed to get data for 'lihun'\n");
+  EXPECT_EQ(result.status, 1);
 }
 
 TEST(CliInstalledStores, HelpNamesBothStores) {

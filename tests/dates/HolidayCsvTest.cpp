@@ -125,10 +125,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "名称含有无法识别的字符（文件应以UTF-8保存）"},
         RejectedCase{"SameDayTwice", kGood + "2028-01-02,元旦,休\n2028-01-01,元旦,班\n", 5,
                      "日期2028-01-01与第3行重复"},
+        // The day the latest row named, named again at once.
+        RejectedCase{"SameDayOnTheNextRow", "date,name,kind\n2030-01-01,元旦,休\n2030-01-01,元旦,班\n", 3,
+                     "日期2030-01-01与第2行重复"},
         RejectedCase{"FirstBadLineCounts", kGood + "\r\n# x\r\n2028-01-02,元旦,休,x\n2028-02-30,春节,休\n", 6,
                      "应有3项（日期,名称,类别），此行有4项"},
         RejectedCase{"LongFieldIsCutShort", kGood + "2028-01-02,元旦," + std::string(100, 'x'), 4,
                      "类别“xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx”无效，应为“休”或“班”"},
+        // Control characters in a quoted field are written out, never passed on raw.
+        RejectedCase{"KindEndingInNul", kGood + "2028-01-02,元旦,休" + '\0' + "\n", 4,
+                     "类别“休\\0”无效，应为“休”或“班”"},
+        RejectedCase{"ControlCharactersInTheDate", kGood + "2028-01-0\x1F,元旦,休\n", 4,
+                     "日期“2028-01-0\\x1F”无效，应写作如2028-01-01"},
+        RejectedCase{"TabAndDeleteInsideTheKind", kGood + "2028-01-02,元旦,休\t\x7F班\n", 4,
+                     "类别“休\\x09\\x7F班”无效，应为“休”或“班”"},
+        RejectedCase{"NulCutShortWithTheField",
+                     kGood + "2028-01-02,元旦," + std::string(39, 'x') + '\0' + '\0', 4,
+                     "类别“xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\0”无效，应为“休”或“班”"},
         RejectedCase{"GoodRowsBeforeABadOneAreDropped", kGood + "2028-01-02,元旦,休\n2028-01-03,元旦,x\n", 5,
                      "类别“x”无效，应为“休”或“班”"}),
     test::RowName());

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -199,14 +200,36 @@ TEST_F(HolidaySources, FileWithoutReadPermissionIsUnreadable) {
   EXPECT_FALSE(loaded.calendar.IsKnownYear(2028));
 }
 
-TEST_F(HolidaySources, OversizedFileIsUnreadable) {
-  Write(system_, std::string(k2028) + std::string(1 << 20, '#'));
+// Files around the largest one read: k2028 and a comment line that fills it
+// to the size.
+struct SizeCase : test::NamedRow {
+  std::size_t bytes;
+  bool used;
+};
+
+class HolidayFileSizes : public HolidaySources, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(HolidayFileSizes, AreUsedUpToOneMebibyte) {
+  const std::string text = k2028;
+  Write(system_, text + std::string(GetParam().bytes - text.size(), '#'));
+  ASSERT_EQ(fs::file_size(system_), GetParam().bytes);
   const LoadedHolidays loaded = Load();
-  ASSERT_EQ(loaded.problems.size(), 1u) << Messages(loaded);
-  EXPECT_EQ(loaded.problems[0].message,
-            Cp("节假日安排文件 " + system_.string() + " 无法读取（超过1 MB），整个文件未采用。"))
-      << Readable(loaded.problems[0].message);
+  if (GetParam().used) {
+    EXPECT_TRUE(loaded.problems.empty()) << Messages(loaded);
+  } else {
+    ASSERT_EQ(loaded.problems.size(), 1u) << Messages(loaded);
+    EXPECT_EQ(loaded.problems[0].message,
+              Cp("节假日安排文件 " + system_.string() + " 无法读取（超过1 MB），整个文件未采用。"))
+        << Readable(loaded.problems[0].message);
+  }
+  EXPECT_EQ(loaded.calendar.IsKnownYear(2028), GetParam().used);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HolidayFileSizes,
+                         ::testing::Values(SizeCase{"ExactlyOneMebibyte", std::size_t{1} << 20, true},
+                                           SizeCase{"OneByteMore", (std::size_t{1} << 20) + 1, false},
+                                           SizeCase{"Oversized", std::strlen(k2028) + (1 << 20), false}),
+                         test::RowName());
 
 TEST_F(HolidaySources, PipeInPlaceOfTheFileNeverBlocks) {
   fs::create_directories(system_.parent_path());
