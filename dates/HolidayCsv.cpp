@@ -172,10 +172,6 @@ class Parser {
     } else {
       return words.kindBefore + Shown(fields[2]) + words.kindAfter;
     }
-    // A weekday is a working day already: 班 on one is a slip in the file.
-    if (kind == DayKind::Work && !IsWeekend(*day)) {
-      return words.dateBefore + Shown(fields[0]) + words.workdayAfter;
-    }
     if (fields[1].empty()) {
       return words.emptyName;
     }
@@ -186,6 +182,10 @@ class Parser {
     if (const auto earlier = Seen(*day, lineNumber)) {
       return words.repeatBefore + Shown(fields[0]) + words.repeatMiddle + std::to_string(*earlier) +
              words.repeatAfter;
+    }
+    // A weekday is a working day already: 班 on one is a slip in the file.
+    if (kind == DayKind::Work && !IsWeekend(*day)) {
+      return words.dateBefore + Shown(fields[0]) + words.workdayAfter;
     }
     result_.days.push_back(ArrangedDay{*day, kind, *name});
     return std::nullopt;

@@ -22,6 +22,18 @@ const SummaryWords& Words() {
   return words;
 }
 
+// Runs one operation; its error names the store this user's amounts are in,
+// so that a store that cannot be used can be found and repaired or removed.
+template <class Operation>
+auto NamingTheStore(const BaseAmountStore& store, Operation operation) {
+  try {
+    return operation();
+  } catch (RegistryError& error) {
+    if (error.StorePath().empty()) error.SetStorePath(store.StoreInUse());
+    throw;
+  }
+}
+
 }  // namespace
 
 BaseAmountStore::BaseAmountStore(std::string storePath)
@@ -36,33 +48,41 @@ BaseAmountStore::BaseAmountStore(StoreLocations stores, std::chrono::millisecond
 // Each operation makes its own accessor, closed and released on every path.
 
 BaseAmounts BaseAmountStore::ReadBases() const {
-  if (Layered()) return layered::ReadBases(stores_, busyTimeout_);
-  RegistryAccessor registry(stores_.machineStore, busyTimeout_);
-  return bases::ReadBasesIn(registry);
+  return NamingTheStore(*this, [this] {
+    if (Layered()) return layered::ReadBases(stores_, busyTimeout_);
+    RegistryAccessor registry(stores_.machineStore, busyTimeout_);
+    return bases::ReadBasesIn(registry);
+  });
 }
 
 std::optional<BaseAmounts> BaseAmountStore::ReadBasesIfStored() const {
-  if (Layered()) return layered::ReadBasesIfStored(stores_, busyTimeout_);
-  RegistryAccessor registry(stores_.machineStore,
-                            StoreOptions{.busyTimeout = busyTimeout_, .access = StoreAccess::Read});
-  const bases::StoredBases stored = bases::LookUpBases(registry);
-  if (stored.state != bases::KeyState::Found) return std::nullopt;
-  return stored.bases;
+  return NamingTheStore(*this, [this]() -> std::optional<BaseAmounts> {
+    if (Layered()) return layered::ReadBasesIfStored(stores_, busyTimeout_);
+    RegistryAccessor registry(stores_.machineStore,
+                              StoreOptions{.busyTimeout = busyTimeout_, .access = StoreAccess::Read});
+    const bases::StoredBases stored = bases::LookUpBases(registry);
+    if (stored.state != bases::KeyState::Found) return std::nullopt;
+    return stored.bases;
+  });
 }
 
 Text BaseAmountStore::EnsureBases() const {
-  if (Layered()) return layered::EnsureBases(stores_, busyTimeout_);
-  RegistryAccessor registry(stores_.machineStore, busyTimeout_);
-  return bases::EnsureBasesIn(registry);
+  return NamingTheStore(*this, [this] {
+    if (Layered()) return layered::EnsureBases(stores_, busyTimeout_);
+    RegistryAccessor registry(stores_.machineStore, busyTimeout_);
+    return bases::EnsureBasesIn(registry);
+  });
 }
 
 void BaseAmountStore::WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const {
-  if (Layered()) {
-    layered::WriteBases(stores_, busyTimeout_, divorceBase, personalityBase);
-    return;
-  }
-  RegistryAccessor registry(stores_.machineStore, busyTimeout_);
-  bases::WriteBasesIn(registry, divorceBase, personalityBase);
+  NamingTheStore(*this, [&] {
+    if (Layered()) {
+      layered::WriteBases(stores_, busyTimeout_, divorceBase, personalityBase);
+      return;
+    }
+    RegistryAccessor registry(stores_.machineStore, busyTimeout_);
+    bases::WriteBasesIn(registry, divorceBase, personalityBase);
+  });
 }
 
 std::string BaseAmountStore::StoreInUse() const {

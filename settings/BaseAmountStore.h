@@ -5,7 +5,8 @@
 // of them is kept: every operation reads or writes the store itself, so a
 // change by another running copy is seen at the next read. (Only the
 // connection to the file is kept between operations; see StoreSession.h.)
-// Errors of the store's primitives pass out unchanged.
+// Errors of the store's primitives pass out unchanged, each naming the store
+// in use (RegistryError::StorePath) for the error display.
 //
 // An installation has two stores (StoreLocations.h), and the operations
 // below then choose, for the user running the program:

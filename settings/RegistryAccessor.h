@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zorvalin {
 
@@ -24,6 +25,14 @@ struct RegistryDatabase;
 class RegistryError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  // The store file the error concerns, once an operation has named it; the
+  // message itself never holds it.
+  const std::string& StorePath() const { return storePath_; }
+  void SetStorePath(std::string path) { storePath_ = std::move(path); }
+
+ private:
+  std::string storePath_;
 };
 
 enum class RegistryRoot { LocalMachine };

@@ -1,8 +1,10 @@
 #include "ui/EventGuard.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "settings/RegistryAccessor.h"
 #include "ui/TextBridge.h"
 
 namespace zorvalin {
@@ -14,14 +16,21 @@ Text ErrorDisplayText(const Text& message) {
 
 void ShowException(Platform& platform, QWidget* parent, const std::exception_ptr& error) {
   Text message;
+  std::string storePath;
   try {
     std::rethrow_exception(error);
+  } catch (const RegistryError& e) {
+    message = e.what();
+    storePath = e.StorePath();
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {
     message = "Unknown error";
   }
-  platform.ShowError(parent, ToQString(ErrorDisplayText(message)));
+  QString text = ToQString(ErrorDisplayText(message));
+  // The store's file, whole, on a line of its own: the user's way to find it.
+  if (!storePath.empty()) text += u'\n' + QFile::decodeName(QByteArray::fromStdString(storePath));
+  platform.ShowError(parent, text);
 }
 
 void SetEditText(QLineEdit* edit, const Text& text, const std::function<void()>& changeHandler) {

@@ -372,7 +372,7 @@ void BaseDialogTest::storeFailureOnOpening() {
   QVERIFY(MakeStoreUnwritable(program));
   OpenDialog(program);
   // A message that ends in "'" gets no full stop.
-  QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
+  QCOMPARE(program.platform.errors, QStringList{StoreError(program, "Failed to get data for 'lihun'")});
   // The dialog opens all the same, with the defaults.
   QVERIFY(program.Form2().isVisible());
   QCOMPARE(program.platform.modalDialogsShown, 1);
@@ -394,7 +394,7 @@ void BaseDialogTest::repairFromTheWindow_data() {
 void BaseDialogTest::repairFromTheWindow() {
   QFETCH(bool, removeWhileRunning);
   ProgramUnderTest program;
-  const QString lihun = QStringLiteral("Failed to get data for 'lihun'");
+  const QString lihun = StoreError(program, "Failed to get data for 'lihun'");
   if (!removeWhileRunning) RegistryAccessor(program.StorePath()).CreateKey("\\Software\\Microsoft\\jishu");
   QVERIFY(program.Start());
   if (removeWhileRunning) {
@@ -415,7 +415,7 @@ void BaseDialogTest::repairFromTheWindow() {
     }
     return QString();
   };
-  QCOMPARE(readError(), lihun);
+  QCOMPARE(readError(), QStringLiteral("Failed to get data for 'lihun'"));
 
   program.platform.errors.clear();
   OpenDialog(program);
@@ -450,7 +450,7 @@ void BaseDialogTest::storeFailureOnConfirming() {
   ReplaceText(Edit2, QStringLiteral("400"));
   Confirm(program);
 
-  QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to set data for 'lihun'")});
+  QCOMPARE(program.platform.errors, QStringList{StoreError(program, "Failed to set data for 'lihun'")});
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(dialog.isVisible());
   QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), caption);

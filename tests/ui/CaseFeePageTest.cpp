@@ -406,7 +406,7 @@ void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
 
   TypeKeys(edtBd, QStringLiteral("0"));
   // A message that ends in "'" gets no full stop.
-  QCOMPARE(program.platform.errors, QStringList{QStringLiteral("Failed to get data for 'lihun'")});
+  QCOMPARE(program.platform.errors, QStringList{StoreError(program, "Failed to get data for 'lihun'")});
   QCOMPARE(edtBd->text(), QStringLiteral("1500000"));
   const Captions after = Shown(form);
   QCOMPARE(after.property, before.property);

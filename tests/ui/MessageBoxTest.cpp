@@ -160,7 +160,7 @@ void MessageBoxTest::dialogAndItsBoxesOutliveARebuiltWindow() {
   QVERIFY(platform.whileOpen.empty());
   QCOMPARE(platform.modalDialogsShown, 1);
   QCOMPARE(platform.messages, QStringList{Utf8("出错，请确认输入的是小写数字。操作被退回。")});
-  QCOMPARE(platform.errors, QStringList{QStringLiteral("Failed to set data for 'lihun'")});
+  QCOMPARE(platform.errors, QStringList{StoreError(program, "Failed to set data for 'lihun'")});
   QVERIFY(!dialog.isVisible());
   QCOMPARE(SpeedButtonjishu->text(), caption);
   QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -463,14 +463,14 @@ void StartupTest::unwritableStoreAtStart() {
   auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
   auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
   QCOMPARE(program.platform.errors,
-           QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
+           QStringList{StoreError(program, "Failed to create key \\Software\\Microsoft\\jishu.")});
   QCOMPARE(SpeedButtonjishu->text(), Utf8(kDesignCaption));
   QCOMPARE(form.focusWidget(), static_cast<QWidget*>(edtBd));
 
   // The fee computation reads the store and fails there, leaving the caption.
   TypeKeys(edtBd, QStringLiteral("1"));
   QCOMPARE(program.platform.errors.size(), 2);
-  QCOMPARE(program.platform.errors.at(1), QStringLiteral("Failed to get data for 'lihun'"));
+  QCOMPARE(program.platform.errors.at(1), StoreError(program, "Failed to get data for 'lihun'"));
   QCOMPARE(SpeedButtonjishu->text(), Utf8(kDesignCaption));
   QVERIFY(SpeedButton3->text().isEmpty());
 
@@ -516,7 +516,8 @@ void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   QCOMPARE(events, (QStringList{QStringLiteral("activated"), QStringLiteral("box")}));
   QVERIFY(firstWindow.isNull());
   QCOMPARE(platform.errors,
-           QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.")});
+           QStringList{QStringLiteral("Failed to create key \\Software\\Microsoft\\jishu.\n") +
+                       QString::fromStdString(storePath)});
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QCOMPARE(Find<QToolButton>(form, "SpeedButtonjishu")->text(), Utf8(kDesignCaption));
   TypeKeys(Find<QLineEdit>(form, "edtBd"), QStringLiteral("1"));

@@ -96,6 +96,10 @@ bool MakeStoreUnwritable(const std::string& storePath) {
   return true;
 }
 
+QString StoreError(const ProgramUnderTest& program, const char* message) {
+  return QString::fromUtf8(message) + u'\n' + QString::fromStdString(program.StorePath());
+}
+
 void TypeKeys(QWidget* widget, const QString& text) {
   for (const QChar key : text) QTest::keyClick(widget, key.toLatin1());
 }

@@ -109,6 +109,10 @@ inline bool MakeStoreUnwritable(const ProgramUnderTest& program) {
   return MakeStoreUnwritable(program.StorePath());
 }
 
+// A store's error as the error display shows it: the message, then the
+// program's store on a line of its own.
+QString StoreError(const ProgramUnderTest& program, const char* message);
+
 // Types the text one key at a time into the widget.
 void TypeKeys(QWidget* widget, const QString& text);
 
