@@ -7,6 +7,7 @@
 
 #include "cli/Messages.h"
 #include "dates/Date.h"
+#include "dates/DayResult.h"
 #include "dates/DeadlineDates.h"
 #include "text/NumberParse.h"
 
@@ -77,29 +78,25 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
         "the day count " + QuotedEn(days_) + " is not a whole number from -2147483648 to 2147483647");
     return false;
   }
-  const Date result = AddDays(start, days);
-  if (!Supported(result)) {
+  DayResult result;
+  try {
+    result = ResultAfterDays(start, days, holidays);
+  } catch (const DateRangeError&) {
     error_ = Bilingual("填写有误：届满日超出 1601-01-01 至 9999-12-31",
                        "the resulting day lies outside 1601-01-01 to 9999-12-31");
     return false;
   }
 
-  isoDate_ = IsoDate(CivilFromDate(result));
+  isoDate_ = IsoDate(CivilFromDate(result.day));
   dateText_.clear();
-  utf8.Append(dateText_, DateText(result));
+  utf8.Append(dateText_, result.dateText);
   weekdayText_.clear();
-  utf8.Append(weekdayText_, WeekdayText(result));
+  utf8.Append(weekdayText_, result.weekdayText);
   marks_.clear();
-  utf8.Append(marks_, holidays.MarksOf(result).text);
-  isoDeadline_.clear();
+  utf8.Append(marks_, result.marks.text);
+  isoDeadline_ = result.deadline ? IsoDate(CivilFromDate(*result.deadline)) : std::string();
   deadlineText_.clear();
-  try {
-    const Text line = holidays.DeadlineLineText(result);
-    isoDeadline_ = IsoDate(CivilFromDate(holidays.ExtendedDeadline(result)));
-    utf8.Append(deadlineText_, line);
-  } catch (const DateRangeError&) {
-    // No working day to name: the page leaves its line empty.
-  }
+  utf8.Append(deadlineText_, result.deadlineLine);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/Messages.h"
 #include "fees/AmountText.h"
+#include "fees/CaseFees.h"
 #include "fees/FeeSchedules.h"
 #include "fees/TypedAmount.h"
 
@@ -44,15 +45,11 @@ bool FeeFigures::ReadAmount(std::string_view amountUtf8, Utf8Writer& utf8) {
 }
 
 void FeeFigures::Compute(const BaseAmounts& bases, const FeeSettings& settings, Utf8Writer& utf8) {
-  // Halving is an exact multiplication of each case acceptance fee, as on the page.
-  const double factor = settings.payment == PaymentMode::Half ? 0.5 : 1.0;
+  const CaseFees caseFees =
+      CaseAcceptanceFees(value_, bases.divorceBase, bases.personalityBase, settings.payment);
   const double fees[6] = {
-      PropertyCaseFee(value_) * factor,
-      DivorceCaseFee(value_, bases.divorceBase) * factor,
-      PersonalityRightsFee(value_, bases.personalityBase) * factor,
-      ExecutionFee(value_),
-      PreservationFee(value_),
-      PaymentOrderFee(value_),
+      caseFees.property,    caseFees.divorce,        caseFees.personality,
+      ExecutionFee(value_), PreservationFee(value_), PaymentOrderFee(value_),
   };
   amountText_.clear();
   utf8.Append(amountText_, AmountToChineseText(value_));

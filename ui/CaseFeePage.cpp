@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "fees/AmountText.h"
+#include "fees/CaseFees.h"
 #include "fees/DisplayMode.h"
-#include "fees/FeeSchedules.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
 #include "ui/Form2.h"
@@ -88,18 +88,13 @@ void TCaseFeePage::Button1Click() {
   ShowBaseSummary(BaseSummaryText(bases));
 
   ShowAmount([&](double amount) {
-    const double property = PropertyCaseFee(amount);
-    const double divorce = DivorceCaseFee(amount, bases.divorceBase);
-    const double personality = PersonalityRightsFee(amount, bases.personalityBase);
-
-    const bool half = ComboBox1->currentIndex() == static_cast<int>(PaymentMode::Half);
-    Label26->setVisible(half);
-    const double factor = half ? 0.5 : 1.0;
+    const auto payment = static_cast<PaymentMode>(ComboBox1->currentIndex());
+    const CaseFees fees = CaseAcceptanceFees(amount, bases.divorceBase, bases.personalityBase, payment);
+    Label26->setVisible(payment == PaymentMode::Half);
     const auto mode = static_cast<DisplayMode>(ComboBox2->currentIndex());
-
-    SpeedButton3->setText(ToQString(ResultText(property * factor, mode)));
-    SpeedButton5->setText(ToQString(ResultText(divorce * factor, mode)));
-    SpeedButton6->setText(ToQString(ResultText(personality * factor, mode)));
+    SpeedButton3->setText(ToQString(ResultText(fees.property, mode)));
+    SpeedButton5->setText(ToQString(ResultText(fees.divorce, mode)));
+    SpeedButton6->setText(ToQString(ResultText(fees.personality, mode)));
   });
 }
 

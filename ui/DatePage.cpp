@@ -7,7 +7,7 @@
 #include <QTextFrame>
 
 #include "dates/Date.h"
-#include "dates/DeadlineDates.h"
+#include "dates/DayResult.h"
 #include "text/NumberParse.h"
 #include "ui/CalendarDay.h"
 #include "ui/Design.h"
@@ -132,7 +132,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   Memo2->hide();
   setTabOrder(Edit2, Memo2);
 
-  LabelDeadline = new TDeadlineLine(p, holidays_);
+  LabelDeadline = new TDeadlineLine(p);
   LabelDeadline->stackUnder(Memo2);  // the help covers it too
 
   On(platform_, DateTimePicker1, &QDateEdit::dateChanged, this, &TDatePage::SpeedButton1Click);
@@ -155,17 +155,15 @@ void TDatePage::SpeedButton1Click() {
   LabelDeadline->clear();
   try {
     const std::int32_t days = ParseInteger(FromQString(Edit2->text()));
-    const Date start = DateOf(DateTimePicker1->date());
-    GGdate->SetDate(DayOf(AddDays(start, days)));
-    const Date result = DateOf(GGdate->selectedDate());
-    Edit5->setText(ToQString(DateText(result)));
-    Label13->setText(ToQString(WeekdayText(result)));
+    const DayResult result = ResultAfterDays(DateOf(DateTimePicker1->date()), days, *holidays_);
+    GGdate->SetDate(DayOf(result.day));
+    Edit5->setText(ToQString(result.dateText));
+    Label13->setText(ToQString(result.weekdayText));
     Label13->adjustSize();
-    const DayMarking marks = holidays_->MarksOf(result);
-    Label14->setText(ToQString(marks.text));
-    SetTextColour(Label14, marks.red ? kRed : kBlack);
+    Label14->setText(ToQString(result.marks.text));
+    SetTextColour(Label14, result.marks.red ? kRed : kBlack);
     Label14->adjustSize();
-    LabelDeadline->ShowFor(result);
+    LabelDeadline->Show(result.deadlineLine);
   } catch (const std::exception&) {
     platform_.ShowMessage(window(), Ui("填写有误，系统恢复默认值"));
     SetEditText(Edit2, "0", [this] { SpeedButton1Click(); });

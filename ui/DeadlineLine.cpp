@@ -1,7 +1,6 @@
 #include "ui/DeadlineLine.h"
 
-#include <utility>
-
+#include "dates/HolidayCalendar.h"
 #include "ui/Design.h"
 #include "ui/TextBridge.h"
 
@@ -20,8 +19,7 @@ constexpr int kNarrowestStretch = 60;
 
 }  // namespace
 
-TDeadlineLine::TDeadlineLine(QWidget* page, std::shared_ptr<const HolidayCalendar> holidays)
-    : QLabel(page), holidays_(std::move(holidays)) {
+TDeadlineLine::TDeadlineLine(QWidget* page) : QLabel(page) {
   setObjectName(QStringLiteral("LabelDeadline"));
   setFont(DesignFont(Face::Song, 15));
   SetTextColour(this, kBlack);
@@ -30,14 +28,8 @@ TDeadlineLine::TDeadlineLine(QWidget* page, std::shared_ptr<const HolidayCalenda
   Place(this, kLeft, kTop, kWidth, kHeight);
 }
 
-void TDeadlineLine::ShowFor(Date lastDay) {
-  try {
-    setText(ToQString(holidays_->DeadlineLineText(lastDay)));
-  } catch (const DateRangeError&) {
-    // No working day follows within the days the program supports: there is
-    // no day to name, and the page's other results stand as they are.
-    clear();
-  }
+void TDeadlineLine::Show(const Text& line) {
+  setText(ToQString(line));
   FitWidth();
 }
 
