@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "bases/BaseInputRules.h"
 #include "settings/BaseAmountStore.h"
-#include "settings/BaseInputRules.h"
 
 namespace zorvalin::cli {
 

@@ -28,19 +28,13 @@
 #include <string>
 #include <string_view>
 
+#include "bases/BaseAmounts.h"
+#include "bases/BaseSummary.h"
 #include "settings/RegistryAccessor.h"
 #include "settings/StoreLocations.h"
 #include "text/Text.h"
 
 namespace zorvalin {
-
-struct BaseAmounts {
-  std::int32_t divorceBase;
-  std::int32_t personalityBase;
-};
-
-// The amounts a first start stores: 50 and 100.
-BaseAmounts DefaultBases();
 
 class BaseAmountStore {
  public:
@@ -86,13 +80,5 @@ class BaseAmountStore {
   StoreLocations stores_;
   std::chrono::milliseconds busyTimeout_;
 };
-
-// "离婚" + divorce text + "元 人格权" + personality text + "元".
-Text BaseSummaryText(std::string_view divorceText, std::string_view personalityText);
-// The same for stored amounts, as whole numbers.
-Text BaseSummaryText(const BaseAmounts& bases);
-
-// "离婚50元 人格侵权100元", shown after the defaults have been written.
-const Text& FirstRunText();
 
 }  // namespace zorvalin

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "bases/BaseSummary.h"
 #include "fees/AmountText.h"
 #include "fees/CaseFees.h"
 #include "fees/DisplayMode.h"

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "settings/BaseInputRules.h"
+#include "bases/BaseInputRules.h"
 #include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"

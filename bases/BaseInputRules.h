@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "settings/BaseAmountStore.h"
+#include "bases/BaseAmounts.h"
 #include "text/Text.h"
 
 namespace zorvalin {
-
-inline constexpr std::int32_t kDivorceBaseMin = 50;
-inline constexpr std::int32_t kDivorceBaseMax = 300;
-inline constexpr std::int32_t kPersonalityBaseMin = 100;
-inline constexpr std::int32_t kPersonalityBaseMax = 500;
 
 enum class BaseKind { Divorce, Personality };
 

@@ -8,7 +8,7 @@
 
 #include "tests/support/TableRows.h"
 
-#include "settings/BaseInputRules.h"
+#include "bases/BaseInputRules.h"
 
 namespace zorvalin {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/BaseInputRules.h"
+#include "bases/BaseInputRules.h"
 
 #include <optional>
 
