@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QWebEngineView>
 
+#include "BannerPage.h"
 #include "ui/BannerBrowserFactory.h"
 
 namespace zorvalin {
@@ -23,10 +24,7 @@ class WebEngineBannerBrowser : public QObject, public BannerBrowserFactory {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* view = new QWebEngineView(parent);
     view->setContextMenuPolicy(Qt::NoContextMenu);
-    QObject::connect(view, &QWebEngineView::loadFinished, view,
-                     [onNavigateError = std::move(onNavigateError)](bool ok) {
-                       if (!ok) onNavigateError();
-                     });
+    view->setPage(new BannerPage(address, std::move(onNavigateError), view));
     view->load(address);
     return view;
   }
