@@ -2,10 +2,13 @@
 // responders on the loopback: it shows only pages of the banner address's own
 // scheme, host and port. A redirect, link, form, frame or script that leads
 // anywhere else is refused before anything is sent there, and the error
-// callback brings the picture back.
+// callback brings the picture back; after an error the browser and its
+// processes end.
 //
-// Each case runs in a test process of its own, with a Qt WebEngine of its own.
+// Each case runs in a test process of its own: once a browser has failed, Qt
+// WebEngine's processes are ended for the rest of that process's run.
 
+#include <QDir>
 #include <QPointer>
 #include <QProcess>
 #include <optional>
@@ -44,6 +47,32 @@ std::optional<QString> FailureInCaseProcess() {
       failures.append(line);
   }
   return failures.isEmpty() ? output : failures.join(u'\n');
+}
+
+// Every process below this one, alive or not yet reaped.
+QList<int> DescendantProcesses() {
+  std::map<int, int> parents;  // process -> its parent
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool number = false;
+    const int process = entry.toInt(&number);
+    if (!number) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray fields = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+    const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+    parents[process] = after.value(1).toInt();
+  }
+  QList<int> below;
+  for (const auto& [process, parent] : parents) {
+    for (int up = parent; up > 1; up = parents.count(up) != 0 ? parents[up] : 0) {
+      if (up == getpid()) {
+        below.append(process);
+        break;
+      }
+    }
+  }
+  return below;
 }
 
 // The banner's browser made through the module, inside a shown strip.
@@ -117,6 +146,7 @@ class BannerNavigationTest : public QObject {
   void refusedNavigations();
   void navigationsOnTheBannersOrigin_data();
   void navigationsOnTheBannersOrigin();
+  void processesEndAfterAnError();
 };
 
 void BannerNavigationTest::initTestCase() {
@@ -195,6 +225,32 @@ void BannerNavigationTest::navigationsOnTheBannersOrigin() {
   QVERIFY(!banner.browser.isNull());
   QVERIFY2(servers.BannerAskedOnlyFor({"/gg.htm", "/page", "/shown.png", "/favicon.ico"}),
            servers.banner.requestLines.join('\n').constData());
+}
+
+void BannerNavigationTest::processesEndAfterAnError() {
+  if (!qEnvironmentVariableIsSet(kCaseProcess)) {
+    const std::optional<QString> failure = FailureInCaseProcess();
+    QVERIFY2(!failure.has_value(), qPrintable(failure.value_or(QString())));
+    return;
+  }
+  // The banner page is held back until the browser's processes have been
+  // counted, and then it is not there.
+  Servers servers;
+  QVERIFY(servers.Listen());
+  BannerUnderTest banner;
+  QVERIFY(banner.Create(servers.banner.Url(QStringLiteral("/gg.htm"))));
+  QTRY_VERIFY_WITH_TIMEOUT(servers.banner.requestLines.contains("GET /gg.htm HTTP/1.1"), 10'000);
+  QVERIFY(!DescendantProcesses().isEmpty());
+  servers.banner.Answer("/gg.htm", Response("404 Not Found", "Content-Type: text/html\r\n", "gone"));
+
+  QTRY_COMPARE_WITH_TIMEOUT(banner.errors, 1, 10'000);
+  QTRY_VERIFY(banner.browser.isNull());
+  QTRY_COMPARE_WITH_TIMEOUT(DescendantProcesses(), QList<int>{}, 10'000);
+  QCOMPARE(banner.errors, 1);
+  // Nothing is started again in this run.
+  QCOMPARE(banner.module->CreateBannerBrowser(&banner.strip,
+                                              QUrl(servers.banner.Url(QStringLiteral("/gg.htm"))), [] {}),
+           nullptr);
 }
 
 ZORVALIN_UI_TEST_MAIN(BannerNavigationTest)

@@ -2,10 +2,14 @@
 // Built as a Qt plugin of its own, so that the program itself never links Qt
 // WebEngine and pays for it only when the banner page is there to be shown.
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QWebEngineView>
+#include <optional>
+#include <set>
 
 #include "BannerPage.h"
+#include "ChildProcesses.h"
 #include "ui/BannerBrowserFactory.h"
 
 namespace zorvalin {
@@ -18,16 +22,46 @@ class WebEngineBannerBrowser : public QObject, public BannerBrowserFactory {
  public:
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                std::function<void()> onNavigateError) override {
+    if (ended_) return nullptr;  // Qt WebEngine does not start again in this run
     // A banner needs no graphics driver: drawn in software, the browser
     // starts about a second sooner, and the window never has to be remade as
     // an OpenGL window when the browser joins it.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* view = new QWebEngineView(parent);
     view->setContextMenuPolicy(Qt::NoContextMenu);
-    view->setPage(new BannerPage(address, std::move(onNavigateError), view));
+    auto* page = new BannerPage(
+        address,
+        [this, view = QPointer<QWebEngineView>(view), onNavigateError = std::move(onNavigateError)] {
+          onNavigateError();
+          End(view);
+        },
+        view);
+    view->setPage(page);
+    // Qt WebEngine has started its zygotes with the first page; the pages'
+    // renderers come later.
+    if (!zygotes_.has_value()) zygotes_ = ProcessesBelow();
     view->load(address);
     return view;
   }
+
+ private:
+  // After a failure the browser is of no more use: it goes, with its page
+  // and renderer, and then Qt WebEngine's processes end.
+  void End(const QPointer<QWebEngineView>& view) {
+    if (ended_) return;
+    ended_ = true;
+    const std::set<int> zygotes = zygotes_.value_or(std::set<int>{});
+    auto endProcesses = [this, zygotes] { EndChromiumProcessesWhenOnly(zygotes, this); };
+    if (view == nullptr) {
+      endProcesses();
+      return;
+    }
+    connect(view, &QObject::destroyed, this, endProcesses);
+    view->deleteLater();  // out of the page's call that reported the failure
+  }
+
+  std::optional<std::set<int>> zygotes_;  // the processes below the program once Qt WebEngine had started
+  bool ended_ = false;
 };
 
 }  // namespace zorvalin
