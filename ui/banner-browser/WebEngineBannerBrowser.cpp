@@ -2,7 +2,6 @@
 // Built as a Qt plugin of its own, so that the program itself never links Qt
 // WebEngine and pays for it only when the banner page is there to be shown.
 
-#include <QPointer>
 #include <QQuickWindow>
 #include <QWebEngineView>
 #include <optional>
@@ -31,9 +30,9 @@ class WebEngineBannerBrowser : public QObject, public BannerBrowserFactory {
     view->setContextMenuPolicy(Qt::NoContextMenu);
     auto* page = new BannerPage(
         address,
-        [this, view = QPointer<QWebEngineView>(view), onNavigateError = std::move(onNavigateError)] {
+        [this, view, onNavigateError = std::move(onNavigateError)] {
+          End(view);  // first, so that the view is sure to be there for it
           onNavigateError();
-          End(view);
         },
         view);
     view->setPage(page);
@@ -47,16 +46,12 @@ class WebEngineBannerBrowser : public QObject, public BannerBrowserFactory {
  private:
   // After a failure the browser is of no more use: it goes, with its page
   // and renderer, and then Qt WebEngine's processes end.
-  void End(const QPointer<QWebEngineView>& view) {
+  void End(QWebEngineView* view) {
     if (ended_) return;
     ended_ = true;
-    const std::set<int> zygotes = zygotes_.value_or(std::set<int>{});
-    auto endProcesses = [this, zygotes] { EndChromiumProcessesWhenOnly(zygotes, this); };
-    if (view == nullptr) {
-      endProcesses();
-      return;
-    }
-    connect(view, &QObject::destroyed, this, endProcesses);
+    connect(view, &QObject::destroyed, this, [this, zygotes = zygotes_.value_or(std::set<int>{})] {
+      EndChromiumProcessesWhenOnly(zygotes, this);
+    });
     view->deleteLater();  // out of the page's call that reported the failure
   }
 
