@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "ui/SameOrigin.h"
+
 namespace zorvalin {
 namespace {
 
@@ -30,8 +32,8 @@ BannerProbe::~BannerProbe() {
 void BannerProbe::Start() {
   network_ = new QNetworkAccessManager(this);
   QNetworkRequest request(address_);
-  // The browser may follow the page elsewhere on the web, but never from
-  // http to https or anything else, and the probe sees no further either.
+  // A redirect is followed only to the banner address's own scheme, host and
+  // port, as the browser would follow it.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(5);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -51,7 +53,7 @@ void BannerProbe::HeadersArrived() {
 }
 
 void BannerProbe::Redirected(const QUrl& target) {
-  if (target.scheme() != address_.scheme()) {
+  if (!SameOrigin(address_, target)) {
     Finish(false);
     return;
   }

@@ -29,7 +29,8 @@ class BannerProbe : public QObject {
 
  Q_SIGNALS:
   // Emitted once: answered is true when the page came with a success status,
-  // within the timeout, through redirects that kept the address's scheme.
+  // within the timeout, through redirects that kept the address's scheme,
+  // host and port.
   void finished(bool answered);
 
  private:

@@ -5,6 +5,7 @@
 // clipboard.
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 #include "ui/Controls.h"
@@ -40,8 +41,10 @@ class TBannerStrip : public QFrame {
 
   TEdit* Edit1 = nullptr;  // hidden
   TImage* Image3 = nullptr;
-  QFrame* Panel7 = nullptr;        // above Image3, holds the browser
-  QWidget* WebBrowser1 = nullptr;  // made once painted, if the banner page answers
+  QFrame* Panel7 = nullptr;  // above Image3, holds the browser
+  // Made once painted, if the banner page answers; it deletes itself after a
+  // failed navigation.
+  QPointer<QWidget> WebBrowser1;
 };
 
 }  // namespace zorvalin

@@ -41,9 +41,11 @@ class Platform {
   virtual void CheckBannerPage(QObject* context, const QUrl& address,
                                std::function<void(bool answered)> onAnswer) = 0;
 
-  // Creates the banner's browser inside the parent, navigating to the address;
-  // onNavigateError runs for every navigation that fails. Returns nullptr when
-  // no browser can be had, and the banner then shows its picture.
+  // Creates the banner's browser inside the parent, navigating to the address
+  // and never to another scheme, host or port. The first navigation that
+  // fails or leads elsewhere runs onNavigateError, once, and the browser then
+  // deletes itself. Returns nullptr when no browser can be had, and the
+  // banner then shows its picture.
   virtual QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                        std::function<void()> onNavigateError) = 0;
 };

@@ -135,9 +135,11 @@ void BannerBrowserTest::windowWorksWhileTheCheckIsOutstanding() {
   ClickWindowAt(form, Panel3(form));
   QCOMPARE(program.platform.addresses.size(), std::size_t{1});
 
-  // And a failed navigation brings the picture back, as ever.
+  // And a failed navigation brings the picture back, as ever, also once the
+  // browser has gone.
   program.platform.FailBannerNavigation();
   QVERIFY(Panel7(form)->isHidden());
+  QTRY_VERIFY(WebBrowser1(form) == nullptr);
   ClickWindowAt(form, Panel3(form));
   QCOMPARE(program.platform.addresses.size(), std::size_t{2});
   QVERIFY(program.platform.errors.isEmpty());

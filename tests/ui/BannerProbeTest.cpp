@@ -1,17 +1,17 @@
 // The banner probe against a small HTTP responder on the loopback: which
-// answers count as "the page is there", that the answer never comes inside
-// Start(), and that a silent server is given up on. Then the program's own
-// platform: as root it neither probes nor loads the browser module.
+// answers count as "the page is there" (redirects only to the banner's own
+// scheme, host and port), that the answer never comes inside Start(), and
+// that a silent server is given up on. Then the program's own platform: as
+// root it neither probes nor loads the browser module.
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <chrono>
-#include <map>
 
 #include <unistd.h>
 
+#include "tests/ui/HttpResponder.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BannerProbe.h"
 #include "ui/QtPlatform.h"
@@ -21,56 +21,6 @@ using namespace zorvalin::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Answers each request with the raw response given for its path; a path
-// without one gets no answer at all (the connection stays open, silent).
-class HttpResponder : public QObject {
- public:
-  HttpResponder() {
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
-      }
-    });
-  }
-
-  bool Listen() { return server_.listen(QHostAddress::LocalHost); }
-  QString Url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
-  }
-
-  std::map<QByteArray, QByteArray> responses;  // path -> raw response
-  QList<QByteArray> requestLines;              // in order of arrival
-
- private:
-  void Read(QTcpSocket* socket) {
-    QByteArray& buffer = buffers_[socket];
-    buffer += socket->readAll();
-    const qsizetype end = buffer.indexOf("\r\n\r\n");
-    if (end < 0) return;
-    const QByteArray requestLine = buffer.left(buffer.indexOf("\r\n"));
-    buffer.remove(0, end + 4);
-    requestLines.append(requestLine);
-    const QByteArray path = requestLine.split(' ').value(1);
-    const auto response = responses.find(path);
-    if (response == responses.end()) return;
-    socket->write(response->second);
-    socket->flush();
-  }
-
-  QTcpServer server_;
-  std::map<QTcpSocket*, QByteArray> buffers_;
-};
-
-QByteArray Response(const QByteArray& statusLine, const QByteArray& headers = {},
-                    const QByteArray& body = {}) {
-  return "HTTP/1.1 " + statusLine + "\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
-         "\r\n\r\n" + body;
-}
-
-QByteArray Redirect(const QByteArray& location) {
-  return Response("302 Found", "Location: " + location + "\r\n");
-}
 
 // The one answer of a probe started on the address; fails the test when the
 // answer comes inside Start(), never comes, or comes twice.
@@ -118,6 +68,14 @@ void BannerProbeTest::answers_data() {
   QTest::newRow("redirect on the same scheme to a page") << Redirect("/page") << true;
   QTest::newRow("redirect on the same scheme to a 404") << Redirect("/missing") << false;
   QTest::newRow("redirect to https") << Redirect("https://127.0.0.1:1/gg.htm") << false;
+  QTest::newRow("redirect to https on the same port")
+      << Redirect("https://127.0.0.1:{port}/elsewhere") << false;
+  QTest::newRow("redirect to another port") << Redirect("http://127.0.0.1:{otherPort}/elsewhere") << false;
+  QTest::newRow("redirect to another host") << Redirect("http://127.0.0.2:{port}/elsewhere") << false;
+  QTest::newRow("redirect to the same server by another name")
+      << Redirect("http://localhost:{port}/elsewhere") << false;
+  QTest::newRow("redirect to the same origin written in full")
+      << Redirect("http://127.0.0.1:{port}/page") << true;
   QTest::newRow("redirect to ftp") << Redirect("ftp://127.0.0.1/gg.htm") << false;
   QTest::newRow("redirect to a file") << Redirect("file:///etc/hostname") << false;
   QTest::newRow("redirect loop") << Redirect("/gg.htm") << false;
@@ -129,16 +87,31 @@ void BannerProbeTest::answers() {
   QFETCH(bool, answered);
   HttpResponder responder;
   QVERIFY(responder.Listen());
-  responder.responses["/gg.htm"] = response;
-  responder.responses["/page"] = Response("200 OK", "", "<html></html>");
+  // Elsewhere, on another port and on another host at the same port, the
+  // page is there: a probe that went there would say so.
+  HttpResponder otherPort;
+  QVERIFY(otherPort.Listen());
+  HttpResponder otherHost;
+  QVERIFY(otherHost.Listen(QHostAddress(QStringLiteral("127.0.0.2")), responder.Port()));
+  const QByteArray page = Response("200 OK", "", "<html></html>");
+  otherPort.responses["/elsewhere"] = page;
+  otherHost.responses["/elsewhere"] = page;
+  responder.responses["/elsewhere"] = page;
+  responder.responses["/gg.htm"] = response.replace("{port}", QByteArray::number(responder.Port()))
+                                       .replace("{otherPort}", QByteArray::number(otherPort.Port()));
+  responder.responses["/page"] = page;
   responder.responses["/missing"] = Response("404 Not Found");
   QCOMPARE(ProbeAnswer(responder.Url("/gg.htm"), 5s), std::optional<bool>(answered));
-  // Only the banner page and the targets of same-scheme redirects are asked for.
+  // Only the banner page and the targets of redirects to its own origin are
+  // asked for, and nothing but HTTP is sent.
   for (const QByteArray& line : responder.requestLines) {
     QVERIFY2(
         line == "GET /gg.htm HTTP/1.1" || line == "GET /page HTTP/1.1" || line == "GET /missing HTTP/1.1",
         line.constData());
   }
+  QCOMPARE(responder.notHttp, 0);
+  QCOMPARE(otherPort.connections, 0);
+  QCOMPARE(otherHost.connections, 0);
 }
 
 void BannerProbeTest::asksWithOneGetOfThePage() {

@@ -53,7 +53,8 @@ QWidget* RecordingPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& add
   if (!browserModuleInstalled) return nullptr;
   bannerAddress = address;
   bannerNavigateError = std::move(onNavigateError);
-  return new QWidget(parent);
+  bannerBrowser = new QWidget(parent);
+  return bannerBrowser;
 }
 
 }  // namespace zorvalin

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <vector>
 
 #include "ui/Platform.h"
@@ -45,13 +46,16 @@ class RecordingPlatform : public Platform {
 
   // The banner's browser: no real one; a plain widget stands in for it when
   // the module is installed, and a test reports a failed navigation by calling
-  // FailBannerNavigation().
+  // FailBannerNavigation(), after which the widget deletes itself, as the
+  // module's browser does.
   bool browserModuleInstalled = true;
   int bannerBrowsersRequested = 0;
   QUrl bannerAddress;
   std::function<void()> bannerNavigateError;
+  QPointer<QWidget> bannerBrowser;
   void FailBannerNavigation() {
     if (bannerNavigateError) bannerNavigateError();
+    if (bannerBrowser != nullptr) bannerBrowser->deleteLater();
   }
 
  private:

@@ -4,7 +4,11 @@
 
 #include <QQuickWindow>
 #include <QWebEngineView>
+#include <optional>
+#include <set>
 
+#include "BannerPage.h"
+#include "ChildProcesses.h"
 #include "ui/BannerBrowserFactory.h"
 
 namespace zorvalin {
@@ -17,19 +21,42 @@ class WebEngineBannerBrowser : public QObject, public BannerBrowserFactory {
  public:
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                std::function<void()> onNavigateError) override {
+    if (ended_) return nullptr;  // Qt WebEngine does not start again in this run
     // A banner needs no graphics driver: drawn in software, the browser
     // starts about a second sooner, and the window never has to be remade as
     // an OpenGL window when the browser joins it.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* view = new QWebEngineView(parent);
     view->setContextMenuPolicy(Qt::NoContextMenu);
-    QObject::connect(view, &QWebEngineView::loadFinished, view,
-                     [onNavigateError = std::move(onNavigateError)](bool ok) {
-                       if (!ok) onNavigateError();
-                     });
+    auto* page = new BannerPage(
+        address,
+        [this, view, onNavigateError = std::move(onNavigateError)] {
+          End(view);  // first, so that the view is sure to be there for it
+          onNavigateError();
+        },
+        view);
+    view->setPage(page);
+    // Qt WebEngine has started its zygotes with the first page; the pages'
+    // renderers come later.
+    if (!zygotes_.has_value()) zygotes_ = ProcessesBelow();
     view->load(address);
     return view;
   }
+
+ private:
+  // After a failure the browser is of no more use: it goes, with its page
+  // and renderer, and then Qt WebEngine's processes end.
+  void End(QWebEngineView* view) {
+    if (ended_) return;
+    ended_ = true;
+    connect(view, &QObject::destroyed, this, [this, zygotes = zygotes_.value_or(std::set<int>{})] {
+      EndChromiumProcessesWhenOnly(zygotes, this);
+    });
+    view->deleteLater();  // out of the page's call that reported the failure
+  }
+
+  std::optional<std::set<int>> zygotes_;  // the processes below the program once Qt WebEngine had started
+  bool ended_ = false;
 };
 
 }  // namespace zorvalin
