@@ -6,13 +6,8 @@
 // Only the first page is built before the window is shown. The five others,
 // out of view until their tab is chosen, are built right after the first
 // paint (or at once, should a tab be chosen before that), so the window
-// appears without waiting for them.
-//
-// How a keystroke becomes captions: edtBd's change reaches edtBdChange
-// through the event guard (EventGuard.h); TCaseFeePage enables its lists and
-// runs Button1Click: the base amounts from the store -> the settings caption;
-// the amount parsed -> Label24 in Chinese; three fees (fees/) -> three result
-// captions. A rejected text empties the box, which runs all this again, nested.
+// appears without waiting for them. README.md's "The windows" follows a
+// keystroke from the amount box to the result captions.
 
 #include <functional>
 #include <memory>
