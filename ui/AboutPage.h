@@ -16,9 +16,9 @@ class TAboutPage : public QWidget {
  public:
   TAboutPage(QWidget* parent, Platform& platform);
 
+ private:
   void Image2Click();
 
- private:
   Platform& platform_;
 
   QFrame* Panel4 = nullptr;

@@ -18,6 +18,7 @@ class TApplicationFeePage : public TFeePage {
  public:
   TApplicationFeePage(QWidget* parent, Platform& platform, CopyText copyText);
 
+ private:
   void Edit7Change();
   void Edit7KeyPress(QChar key);
   void Button2Click();
@@ -31,7 +32,6 @@ class TApplicationFeePage : public TFeePage {
   void SpeedButton8MouseEnter();
   void SpeedButton8MouseLeave();
 
- private:
   void Compute() override { Button2Click(); }
 
   QLabel* Label19 = nullptr;

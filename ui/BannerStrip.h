@@ -28,9 +28,10 @@ class TBannerStrip : public QFrame {
   void CopyThroughEdit1(const QString& text);
 
   void WebBrowser1NavigateError();
-  void Image3Click();
 
  private:
+  void Image3Click();
+
   void CreateBrowserWhenReady();
   void ShowBannerPage(bool answered);
 

@@ -29,6 +29,7 @@ class TCaseFeePage : public TFeePage {
   // The summary of the base amounts on the settings button.
   void ShowBaseSummary(const Text& summary);
 
+ private:
   void edtBdChange();
   void edtBdKeyPress(QChar key);
   void Button1Click();
@@ -43,7 +44,6 @@ class TCaseFeePage : public TFeePage {
   void SpeedButton6MouseLeave();
   void SpeedButtonjishuClick();
 
- private:
   void Compute() override { Button1Click(); }
 
   BaseAmountStore store_;

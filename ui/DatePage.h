@@ -25,12 +25,12 @@ class TDatePage : public QWidget {
   // the deadline line.
   TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const HolidayCalendar> holidays);
 
+ private:
   void SpeedButton1Click();
   void Edit2KeyPress(QChar key);
   void SpeedButton2MouseEnter();
   void SpeedButton2MouseLeave();
 
- private:
   Platform& platform_;
   std::shared_ptr<const HolidayCalendar> holidays_;
 

@@ -31,10 +31,10 @@ class TFeePage : public QWidget {
 
   void FocusAmountBox();
 
+ protected:
   // Both calculator icons: starts a new desktop calculator.
   void Image4Click();
 
- protected:
   // The page (pageName) with its background panel (panelName) filling it.
   TFeePage(QWidget* parent, Platform& platform, CopyText copyText, const char* pageName,
            const char* panelName);

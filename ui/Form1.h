@@ -49,13 +49,14 @@ class TForm1 : public QMainWindow {
   void AfterFirstActivation(std::function<void()> step) { afterFirstActivation_ = std::move(step); }
 
   void FormCreate();
-  void FormActivate();
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void FormActivate();
+
   void BuildPagesOutOfView();
   void PutPage(int index, QWidget* page);
 

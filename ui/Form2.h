@@ -27,14 +27,14 @@ class TForm2 : public QDialog {
   // figures have been stored, their summary goes to whenStored.
   void OpenWith(const BaseAmounts& bases, SummaryReceiver whenStored);
 
-  void SpeedButton1Click();
-  void SpeedButton2Click();
-
  protected:
   // Enter stores the figures (or goes back, on a focused 返回); Esc goes back.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+
   Platform& platform_;
   BaseAmountStore store_;
   SummaryReceiver whenStored_;

@@ -23,6 +23,7 @@ class TOtherFeesPage : public TFeePage {
  public:
   TOtherFeesPage(QWidget* parent, Platform& platform, CopyText copyText);
 
+ private:
   void Edit8Change();
   void Edit8KeyPress(QChar key);
   void Button3Click();
@@ -33,7 +34,6 @@ class TOtherFeesPage : public TFeePage {
   void SpeedButton10MouseEnter();
   void SpeedButton10MouseLeave();
 
- private:
   void Compute() override { Button3Click(); }
 
   QLabel* Label35 = nullptr;  // 输入金额
