@@ -26,7 +26,7 @@ const HolidayCalendar& CommandContext::Holidays() {
   if (!holidays_) {
     LoadedHolidays loaded = LoadHolidays(holidayFiles_);
     for (const HolidayFileProblem& problem : loaded.problems) {
-      Report(Bilingual(utf8.Convert(problem.message), EnglishOfProblem(problem)));
+      Report(Bilingual(problem.message, EnglishOfProblem(problem)));
     }
     holidays_ = std::move(loaded.calendar);
   }

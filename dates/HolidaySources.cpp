@@ -22,17 +22,19 @@ namespace fs = std::filesystem;
 // wrong path costs nothing at start.
 constexpr off_t kLargestFile = 1 << 20;
 
+// The messages are UTF-8, not code page 936: they name files, whose paths
+// code page 936 cannot always hold (é, an emoji), and a path must be shown whole.
 struct SourceWords {
-  Text file = Cp936FromUtf8("节假日安排文件 ");
-  Text builtIn = Cp936FromUtf8("内置节假日安排");
-  Text lineBefore = Cp936FromUtf8("第");
-  Text lineAfter = Cp936FromUtf8("行有误（");
-  Text unreadable = Cp936FromUtf8(" 无法读取（");
-  Text ignored = Cp936FromUtf8("），整个文件未采用。");
-  Text noPermission = Cp936FromUtf8("没有读取权限");
-  Text notRegular = Cp936FromUtf8("不是普通文件");
-  Text tooLarge = Cp936FromUtf8("超过1 MB");
-  Text readError = Cp936FromUtf8("读取出错");
+  std::string file = "节假日安排文件 ";
+  std::string builtIn = "内置节假日安排";
+  std::string lineBefore = "第";
+  std::string lineAfter = "行有误（";
+  std::string unreadable = " 无法读取（";
+  std::string ignored = "），整个文件未采用。";
+  std::string noPermission = "没有读取权限";
+  std::string notRegular = "不是普通文件";
+  std::string tooLarge = "超过1 MB";
+  std::string readError = "读取出错";
 };
 
 const SourceWords& Words() {
@@ -59,10 +61,10 @@ class Descriptor {
 struct FileRead {
   bool exists = true;
   std::string text;
-  std::optional<Text> failure;  // why it could not be read
+  std::optional<std::string> failure;  // why it could not be read
 };
 
-Text ReasonOfErrno(int error) {
+std::string ReasonOfErrno(int error) {
   const SourceWords& words = Words();
   return error == EACCES || error == EPERM ? words.noPermission : words.readError;
 }
@@ -113,13 +115,11 @@ FileRead ReadFile(const fs::path& path) {
   }
 }
 
-Text PathText(const fs::path& path) { return Cp936FromUtf8Lossy(path.native()); }
-
-HolidayFileProblem BadRow(const fs::path& file, Text name, const HolidayCsvError& error) {
+HolidayFileProblem BadRow(const fs::path& file, const std::string& name, const HolidayCsvError& error) {
   const SourceWords& words = Words();
-  return HolidayFileProblem{
-      file, error.line,
-      name + words.lineBefore + std::to_string(error.line) + words.lineAfter + error.reason + words.ignored};
+  return HolidayFileProblem{file, error.line,
+                            name + words.lineBefore + std::to_string(error.line) + words.lineAfter +
+                                Utf8FromCp936(error.reason) + words.ignored};
 }
 
 // Applies one file to the calendar, or reports why it is not used.
@@ -131,12 +131,12 @@ void ApplyFile(const fs::path& file, LoadedHolidays& loaded) {
   }
   if (read.failure) {
     loaded.problems.push_back(HolidayFileProblem{
-        file, 0, words.file + PathText(file) + words.unreadable + *read.failure + words.ignored});
+        file, 0, words.file + Utf8Lossy(file.native()) + words.unreadable + *read.failure + words.ignored});
     return;
   }
   HolidayCsvResult parsed = ParseHolidayCsv(read.text);
   if (parsed.error) {
-    loaded.problems.push_back(BadRow(file, words.file + PathText(file) + ' ', *parsed.error));
+    loaded.problems.push_back(BadRow(file, words.file + Utf8Lossy(file.native()) + ' ', *parsed.error));
     return;
   }
   loaded.calendar.ReplaceYears(std::move(parsed.days));

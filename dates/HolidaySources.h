@@ -19,11 +19,12 @@ namespace zorvalin {
 inline constexpr const char* kSystemHolidayFile = "/etc/zorvalin/holidays-cn.csv";
 
 // A file that was not used, and why: for the user, in Chinese, naming the
-// file and, for a bad row, its line.
+// file whole and, for a bad row, its line. UTF-8, unlike the other texts of
+// the module: a path may hold what code page 936 cannot.
 struct HolidayFileProblem {
   std::filesystem::path file;
   int line;  // 0 when the file could not be read at all
-  Text message;  // "节假日安排文件 /etc/zorvalin/holidays-cn.csv 第12行有误：…。整个文件未采用。"
+  std::string message;  // "节假日安排文件 /etc/zorvalin/holidays-cn.csv 第12行有误：…。整个文件未采用。"
 };
 
 struct LoadedHolidays {

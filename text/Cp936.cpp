@@ -75,9 +75,12 @@ Text Cp936FromUtf8(std::string_view utf8) { return ConvertStrict(utf8, "CP936", 
 
 std::string Utf8FromCp936(std::string_view cp936) { return ConvertStrict(cp936, "UTF-8", "CP936"); }
 
-Text Cp936FromUtf8Lossy(std::string_view utf8) {
-  IconvHandle handle("CP936", "UTF-8");
-  Text out;
+namespace {
+
+// Converts from UTF-8 with the handle; whatever cannot be converted (a
+// character the target lacks, a bad byte, a truncated tail) becomes '?'.
+std::string ConvertLossy(IconvHandle& handle, std::string_view utf8) {
+  std::string out;
   out.reserve(utf8.size());
   const char* in = utf8.data();
   std::size_t inLeft = utf8.size();
@@ -99,6 +102,18 @@ Text Cp936FromUtf8Lossy(std::string_view utf8) {
     inLeft -= skip;
   }
   return out;
+}
+
+}  // namespace
+
+Text Cp936FromUtf8Lossy(std::string_view utf8) {
+  IconvHandle handle("CP936", "UTF-8");
+  return ConvertLossy(handle, utf8);
+}
+
+std::string Utf8Lossy(std::string_view bytes) {
+  IconvHandle handle("UTF-8", "UTF-8");
+  return ConvertLossy(handle, bytes);
 }
 
 }  // namespace zorvalin

@@ -25,4 +25,8 @@ std::string Utf8FromCp936(std::string_view cp936);
 // code page 936 lacks becomes '?', so it can never pass for a digit.
 Text Cp936FromUtf8Lossy(std::string_view utf8);
 
+// Bytes that should be UTF-8 (a file's path) as valid UTF-8: every character
+// is kept whole, and each byte that is not UTF-8 becomes '?'.
+std::string Utf8Lossy(std::string_view bytes);
+
 }  // namespace zorvalin

@@ -8,7 +8,7 @@ namespace zorvalin {
 
 QString HolidayFileNoticeText(const std::vector<HolidayFileProblem>& problems) {
   QStringList lines;
-  for (const HolidayFileProblem& problem : problems) lines.append(ToQString(problem.message));
+  for (const HolidayFileProblem& problem : problems) lines.append(QString::fromStdString(problem.message));
   return lines.join(u'\n');
 }
 

@@ -72,6 +72,18 @@ TEST_F(CliHolidayFiles, ABadFileIsToldOnceAndLeftOut) {
   EXPECT_EQ(result.status, 0);
 }
 
+TEST_F(CliHolidayFiles, APathBeyondCodePage936IsNamedWhole) {
+  const std::filesystem::path odd = std::filesystem::path(folder_ / "é 🎉") / "holidays-cn.csv";
+  std::filesystem::create_directories(odd.parent_path());
+  test::WriteFileBytes(odd, "x\n");
+  const test::CliResult result = Run({"date", "2026-03-01", "1"}, "", {odd});
+  EXPECT_EQ(result.err,
+            "zorvalin-cli: 节假日安排文件 " + odd.string() +
+                " 第1行有误（应为表头“date,name,kind”），整个文件未采用。 / the holiday arrangements file " +
+                odd.string() + " has a bad line 1; none of it is used\n");
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST_F(CliHolidayFiles, AnUnreadableFileIsTold) {
   const test::CliResult result = Run({"date", "2026-02-10", "5"}, "", {folder_ / ""});
   EXPECT_EQ(result.out, "2026年2月15日\n星期日\n假日 春节 \n届满日逢春节假期，顺延至2026年2月24日 星期二\n");

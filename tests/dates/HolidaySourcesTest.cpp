@@ -62,7 +62,7 @@ class HolidaySources : public ::testing::Test {
   static std::string Messages(const LoadedHolidays& loaded) {
     std::string all;
     for (const HolidayFileProblem& problem : loaded.problems) {
-      all += Readable(problem.message) + "\n";
+      all += problem.message + "\n";
     }
     return all;
   }
@@ -152,9 +152,9 @@ TEST_F(HolidaySources, BadUserFileIsIgnoredWholeAndReportedWithItsLine) {
   ASSERT_EQ(loaded.problems.size(), 1u) << Messages(loaded);
   EXPECT_EQ(loaded.problems[0].file, user_);
   EXPECT_EQ(loaded.problems[0].line, 4);
-  EXPECT_EQ(loaded.problems[0].message, Cp("节假日安排文件 " + user_.string() +
-                                           " 第4行有误（类别“放”无效，应为“休”或“班”），整个文件未采用。"))
-      << Readable(loaded.problems[0].message);
+  EXPECT_EQ(loaded.problems[0].message, "节假日安排文件 " + user_.string() +
+                                            " 第4行有误（类别“放”无效，应为“休”或“班”），整个文件未采用。")
+      << loaded.problems[0].message;
   // None of its rows apply; the system file still does.
   EXPECT_EQ(loaded.calendar.KindOf(D(2028y / January / 1)), DayKind::Off);
   EXPECT_FALSE(loaded.calendar.IsKnownYear(2029));
@@ -181,8 +181,8 @@ TEST_F(HolidaySources, FolderInPlaceOfTheFileIsUnreadable) {
   EXPECT_EQ(loaded.problems[0].file, system_);
   EXPECT_EQ(loaded.problems[0].line, 0);
   EXPECT_EQ(loaded.problems[0].message,
-            Cp("节假日安排文件 " + system_.string() + " 无法读取（不是普通文件），整个文件未采用。"))
-      << Readable(loaded.problems[0].message);
+            "节假日安排文件 " + system_.string() + " 无法读取（不是普通文件），整个文件未采用。")
+      << loaded.problems[0].message;
   EXPECT_TRUE(loaded.calendar.IsKnownYear(2028));
 }
 
@@ -195,8 +195,8 @@ TEST_F(HolidaySources, FileWithoutReadPermissionIsUnreadable) {
   const LoadedHolidays loaded = Load();
   ASSERT_EQ(loaded.problems.size(), 1u) << Messages(loaded);
   EXPECT_EQ(loaded.problems[0].message,
-            Cp("节假日安排文件 " + system_.string() + " 无法读取（没有读取权限），整个文件未采用。"))
-      << Readable(loaded.problems[0].message);
+            "节假日安排文件 " + system_.string() + " 无法读取（没有读取权限），整个文件未采用。")
+      << loaded.problems[0].message;
   EXPECT_FALSE(loaded.calendar.IsKnownYear(2028));
 }
 
@@ -219,8 +219,8 @@ TEST_P(HolidayFileSizes, AreUsedUpToOneMebibyte) {
   } else {
     ASSERT_EQ(loaded.problems.size(), 1u) << Messages(loaded);
     EXPECT_EQ(loaded.problems[0].message,
-              Cp("节假日安排文件 " + system_.string() + " 无法读取（超过1 MB），整个文件未采用。"))
-        << Readable(loaded.problems[0].message);
+              "节假日安排文件 " + system_.string() + " 无法读取（超过1 MB），整个文件未采用。")
+        << loaded.problems[0].message;
   }
   EXPECT_EQ(loaded.calendar.IsKnownYear(2028), GetParam().used);
 }
@@ -260,9 +260,20 @@ TEST_F(HolidaySources, PathThatIsNotUtf8IsStillNamed) {
   Write(odd, "x\n");
   const LoadedHolidays loaded = LoadHolidays({odd});
   ASSERT_EQ(loaded.problems.size(), 1u);
-  EXPECT_EQ(loaded.problems[0].message, Cp("节假日安排文件 " + folder_.string() +
-                                           "/?.csv 第1行有误（应为表头“date,name,kind”），整个文件未采用。"))
-      << Readable(loaded.problems[0].message);
+  EXPECT_EQ(loaded.problems[0].message, "节假日安排文件 " + folder_.string() +
+                                            "/?.csv 第1行有误（应为表头“date,name,kind”），整个文件未采用。")
+      << loaded.problems[0].message;
+}
+
+// A path with what code page 936 lacks (é, an emoji) is named whole.
+TEST_F(HolidaySources, PathBeyondCodePage936IsNamedWhole) {
+  const fs::path odd = folder_ / "Cour d’appel é 🎉" / "holidays-cn.csv";
+  fs::create_directories(odd.parent_path());
+  Write(odd, "x\n");
+  const LoadedHolidays loaded = LoadHolidays({odd});
+  ASSERT_EQ(loaded.problems.size(), 1u);
+  EXPECT_EQ(loaded.problems[0].message,
+            "节假日安排文件 " + odd.string() + " 第1行有误（应为表头“date,name,kind”），整个文件未采用。");
 }
 
 struct PathCase : test::NamedRow {

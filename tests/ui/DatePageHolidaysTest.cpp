@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
@@ -113,6 +114,7 @@ class DatePageHolidaysTest : public QObject {
   void resetPathEmptiesTheLineWithTheMarks();
   void userFileAddingAYearChangesTheLine();
   void badUserFileIsToldOnceAndIgnored();
+  void aPathBeyondCodePage936IsNamedWhole();
   void everyBadFileInOneMessage();
   void calendarShowsTheSpringFestival();
   void calendarFormatsFollowTheShownMonth();
@@ -250,7 +252,7 @@ void DatePageHolidaysTest::badUserFileIsToldOnceAndIgnored() {
   ProgramUnderTest program(platform);
   program.holidays = LoadWithFile(path);
   QCOMPARE(program.holidays.problems.size(), 1u);
-  const QString told = ToQString(program.holidays.problems[0].message);
+  const QString told = QString::fromStdString(program.holidays.problems[0].message);
   QVERIFY2(told.contains(path) && told.contains(Utf8("第3行")), qPrintable(told));
   // The box comes after the window's own activation handler has done its
   // work: the settings button then shows the base amounts.
@@ -282,6 +284,27 @@ void DatePageHolidaysTest::badUserFileIsToldOnceAndIgnored() {
            Utf8("届满日逢周末，顺延至2028年1月3日 星期一（2028年节假日安排未收录，仅按周末计）"));
 }
 
+// A folder named with what code page 936 lacks (é, an emoji): the box names
+// the file whole, never with '?' in their place.
+void DatePageHolidaysTest::aPathBeyondCodePage936IsNamedWhole() {
+  QTemporaryDir folder;
+  const QString odd = folder.filePath(QStringLiteral("Cour d\u2019appel \u00e9 \U0001F389"));
+  QVERIFY(QDir().mkpath(odd));
+  const QString path = odd + QStringLiteral("/holidays-cn.csv");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("x\n");
+  file.close();
+  ProgramUnderTest program;
+  program.holidays = LoadWithFile(path);
+
+  QVERIFY(program.Start());
+
+  QTRY_COMPARE(program.platform.messages,
+               QStringList{Utf8("节假日安排文件 ") + path +
+                           Utf8(" 第1行有误（应为表头“date,name,kind”），整个文件未采用。")});
+}
+
 void DatePageHolidaysTest::everyBadFileInOneMessage() {
   QTemporaryDir folder;
   const QString badRow = WriteFile(folder, "date,name,kind\n2028-01-01,元旦,放\n");
@@ -292,8 +315,8 @@ void DatePageHolidaysTest::everyBadFileInOneMessage() {
 
   QVERIFY(program.Start());
 
-  const QString expected = ToQString(program.holidays.problems[0].message) + u'\n' +
-                           ToQString(program.holidays.problems[1].message);
+  const QString expected = QString::fromStdString(program.holidays.problems[0].message) + u'\n' +
+                           QString::fromStdString(program.holidays.problems[1].message);
   QTRY_COMPARE(program.platform.messages, QStringList{expected});
   QVERIFY(program.platform.errors.isEmpty());
 }
