@@ -78,17 +78,10 @@ DayKind HolidayCalendar::KindOf(Date date) const {
   return row != nullptr ? row->kind : DayKind::Ordinary;
 }
 
-std::optional<ArrangedDay> HolidayCalendar::ArrangementOf(Date date) const {
-  const ArrangedDay* row = Find(DayOf(date));
-  return row != nullptr ? std::optional<ArrangedDay>(*row) : std::nullopt;
-}
-
 bool HolidayCalendar::Off(sys_days day) const {
   const ArrangedDay* row = Find(day);
   return row != nullptr ? row->kind == DayKind::Off : IsWeekend(day);
 }
-
-bool HolidayCalendar::IsDayOff(Date date) const { return Off(DayOf(date)); }
 
 sys_days HolidayCalendar::Extended(sys_days lastDay) const {
   sys_days day = lastDay;
@@ -174,15 +167,6 @@ DayMarking HolidayCalendar::MarksOf(Date date) const {
     return {words.madeWorkingDayMark, false};
   }
   return {words.dayOffMark + row->name + ' ', true};
-}
-
-std::vector<int> HolidayCalendar::KnownYears() const {
-  std::vector<int> years;
-  years.reserve(years_.size());
-  for (const auto& entry : years_) {
-    years.push_back(entry.first);
-  }
-  return years;
 }
 
 const Text& DeadlineRuleText() { return Words().rule; }

@@ -39,11 +39,6 @@ class HolidayCalendar {
   // 休, 班, or Ordinary when no arrangement names the day.
   DayKind KindOf(Date date) const;
 
-  // The arrangement that names the day, if any.
-  std::optional<ArrangedDay> ArrangementOf(Date date) const;
-
-  bool IsDayOff(Date date) const;
-
   // The last day itself when it is a working day, otherwise the first working
   // day after it; a whole day (no time of day). Throws DateRangeError when no
   // working day follows within the supported days.
@@ -67,9 +62,6 @@ class HolidayCalendar {
   // day, nothing for an ordinary working day; only a day off is red. In a
   // year that is not known, the fixed marks of DayMarks, red as they always were.
   DayMarking MarksOf(Date date) const;
-
-  // The known years, ascending.
-  std::vector<int> KnownYears() const;
 
  private:
   const ArrangedDay* Find(std::chrono::sys_days day) const;

@@ -87,7 +87,7 @@ TEST(ArrangedMarks, AgreeWithTheDeadlineLineOnEveryCoveredDay) {
     const Date date = DateFromCivil(year_month_day{day});
     const DayMarking marks = calendar.MarksOf(date);
     const Text line = calendar.DeadlineLineText(date);
-    const bool off = calendar.IsDayOff(date);
+    const bool off = calendar.ExtendedDeadline(date) != date;
     const bool work = calendar.KindOf(date) == DayKind::Work;
     SCOPED_TRACE(Readable(DateText(date)) + " " + Readable(line));
     ASSERT_EQ(marks.red, off);

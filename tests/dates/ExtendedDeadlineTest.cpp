@@ -44,7 +44,6 @@ TEST_P(DeadlineLine, OfARealDay) {
   const LineCase& c = GetParam();
   EXPECT_EQ(BuiltIn().ExtendedDeadline(D(c.lastDay)), D(c.extended));
   EXPECT_EQ(BuiltIn().KindOf(D(c.lastDay)), c.kind);
-  EXPECT_EQ(BuiltIn().IsDayOff(D(c.lastDay)), c.lastDay != c.extended);
   const Text line = BuiltIn().DeadlineLineText(D(c.lastDay));
   EXPECT_EQ(line, Cp(c.line)) << Readable(line);
 }
@@ -123,17 +122,13 @@ TEST(ExtendedDeadline, AtTheEndOfTheSupportedDays) {
   calendar.ReplaceYears({ArrangedDay{sys_days{9999y / December / 31}, DayKind::Off, Cp("元旦")}});
   EXPECT_THROW(calendar.ExtendedDeadline(D(9999y / December / 31)), DateRangeError);
   EXPECT_THROW(calendar.DeadlineLineText(D(9999y / December / 31)), DateRangeError);
-  EXPECT_THROW(calendar.IsDayOff(kLastSupportedDate + 1), DateRangeError);
+  EXPECT_THROW(calendar.ExtendedDeadline(kLastSupportedDate + 1), DateRangeError);
 }
 
 TEST(BuiltInArrangements, KnowTheYears2007To2027) {
-  std::vector<int> expected;
-  for (int y = 2007; y <= 2027; ++y) {
-    expected.push_back(y);
+  for (int y = 1990; y <= 2040; ++y) {
+    EXPECT_EQ(BuiltIn().IsKnownYear(y), y >= 2007 && y <= 2027) << y;
   }
-  EXPECT_EQ(BuiltIn().KnownYears(), expected);
-  EXPECT_FALSE(BuiltIn().IsKnownYear(2006));
-  EXPECT_FALSE(BuiltIn().IsKnownYear(2028));
   EXPECT_TRUE(LoadHolidays({}).problems.empty());
 }
 
@@ -180,11 +175,10 @@ TEST(BuiltInArrangements, EveryDayFollowsItsRowOrTheWeek) {
     const DayKind kind = row == rows.end()   ? DayKind::Ordinary
                          : row->second.first ? DayKind::Off
                                              : DayKind::Work;
-    const auto arrangement = BuiltIn().ArrangementOf(date);
-    if (BuiltIn().IsDayOff(date) != offByData(day) || BuiltIn().KindOf(date) != kind ||
-        BuiltIn().ExtendedDeadline(date) != D(year_month_day{extended}) ||
-        arrangement.has_value() != (row != rows.end()) ||
-        (arrangement && arrangement->name != Cp(row->second.second))) {
+    // A day off by its row is shown with the row's name.
+    const bool namedOff = kind == DayKind::Off;
+    if (BuiltIn().KindOf(date) != kind || BuiltIn().ExtendedDeadline(date) != D(year_month_day{extended}) ||
+        (namedOff && BuiltIn().MarksOf(date).text != Cp("假日 " + row->second.second + " "))) {
       ++mismatches;
       ADD_FAILURE() << Readable(DateText(date));
     }

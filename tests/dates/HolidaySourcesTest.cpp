@@ -106,7 +106,7 @@ TEST_F(HolidaySources, DecemberRowsReplaceTheNextYear) {
   EXPECT_EQ(loaded.calendar.KindOf(D(2007y / December / 29)), DayKind::Work);
   // 2008's other rows are gone: its Spring Festival is an ordinary week now.
   EXPECT_EQ(loaded.calendar.KindOf(D(2008y / February / 7)), DayKind::Ordinary);
-  EXPECT_FALSE(loaded.calendar.IsDayOff(D(2008y / February / 7)));
+  EXPECT_EQ(loaded.calendar.ExtendedDeadline(D(2008y / February / 7)), D(2008y / February / 7));
 }
 
 TEST_F(HolidaySources, UserFileReplacesTheSystemFilesYear) {
