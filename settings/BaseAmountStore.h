@@ -67,9 +67,6 @@ class BaseAmountStore {
   // caller has validated the values.
   void WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const;
 
-  // The machine-wide store (the only one, for one store).
-  const std::string& Path() const { return stores_.machineStore; }
-
   // The path of the store that this user's reads come from now: the user's
   // own once it holds the key (or cannot be read), else the machine-wide one.
   std::string StoreInUse() const;

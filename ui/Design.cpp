@@ -59,8 +59,6 @@ void SetBackground(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
-QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-
 void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
 }

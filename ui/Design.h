@@ -35,7 +35,6 @@ QColor ButtonFace();
 // The text colour of the enabled control; disabled, it shows the platform's.
 void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBackground(QWidget* widget, const QColor& colour);
-QColor TextColour(const QWidget* widget);
 
 // Places the widget at (left, top) with the size, relative to its parent.
 void Place(QWidget* widget, int left, int top, int width, int height);

@@ -228,7 +228,7 @@ TEST(BaseAmountStore, WriteBasesReplacesValuesOfAnotherKind) {
 }
 
 TEST(BaseAmountStore, KeepsItsPath) {
-  EXPECT_EQ(BaseAmountStore("/some/where/registry.sqlite3").Path(), "/some/where/registry.sqlite3");
+  EXPECT_EQ(BaseAmountStore("/some/where/registry.sqlite3").StoreInUse(), "/some/where/registry.sqlite3");
   EXPECT_FALSE(DefaultStorePath().empty());
 }
 

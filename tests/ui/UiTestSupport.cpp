@@ -100,6 +100,8 @@ QString StoreError(const ProgramUnderTest& program, const char* message) {
   return QString::fromUtf8(message) + u'\n' + QString::fromStdString(program.StorePath());
 }
 
+QColor TextColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
 void TypeKeys(QWidget* widget, const QString& text) {
   for (const QChar key : text) QTest::keyClick(widget, key.toLatin1());
 }

@@ -113,6 +113,9 @@ inline bool MakeStoreUnwritable(const ProgramUnderTest& program) {
 // program's store on a line of its own.
 QString StoreError(const ProgramUnderTest& program, const char* message);
 
+// The colour a widget's text is drawn in.
+QColor TextColour(const QWidget* widget);
+
 // Types the text one key at a time into the widget.
 void TypeKeys(QWidget* widget, const QString& text);
 

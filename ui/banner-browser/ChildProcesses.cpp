@@ -32,7 +32,12 @@ std::map<int, int> Parents() {
 }
 
 bool IsBelow(const std::map<int, int>& parents, int process, int ancestor) {
-  for (auto up = parents.find(process); up != parents.end(); up = parents.find(up->second)) {
+  // The table is read process by process while processes come and go, so a
+  // reused number could make a loop of it: the walk ends after as many steps
+  // as there are processes.
+  std::size_t steps = 0;
+  for (auto up = parents.find(process); up != parents.end() && steps <= parents.size();
+       up = parents.find(up->second), ++steps) {
     if (up->second == ancestor) return true;
   }
   return false;
