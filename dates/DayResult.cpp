@@ -1,5 +1,7 @@
 #include "dates/DayResult.h"
 
+#include <utility>
+
 #include "dates/DeadlineDates.h"
 
 namespace zorvalin {
@@ -11,11 +13,11 @@ DayResult ResultAfterDays(Date start, std::int32_t days, const HolidayCalendar& 
   result.weekdayText = WeekdayText(result.day);
   result.marks = calendar.MarksOf(result.day);
   try {
-    result.deadlineLine = calendar.DeadlineLineText(result.day);
-    result.deadline = calendar.ExtendedDeadline(result.day);
+    Deadline deadline = calendar.DeadlineOf(result.day);
+    result.deadline = deadline.day;
+    result.deadlineLine = std::move(deadline.line);
   } catch (const DateRangeError&) {
-    // No working day to name: the line stays empty.
-    result.deadlineLine.clear();
+    // No working day to name: no deadline, and the line stays empty.
   }
   return result;
 }

@@ -116,16 +116,18 @@ std::vector<int> HolidayCalendar::UnrecordedYears(sys_days first, sys_days last)
   return years;
 }
 
-Text HolidayCalendar::DeadlineLineText(Date lastDay) const {
+Text HolidayCalendar::DeadlineLineText(Date lastDay) const { return DeadlineOf(lastDay).line; }
+
+Deadline HolidayCalendar::DeadlineOf(Date lastDay) const {
   const LineWords& words = Words();
   const sys_days day = DayOf(lastDay);
   const sys_days extendedDay = Extended(day);  // the day itself when it is a working day
+  const Date extended = DateFromCivil(year_month_day{extendedDay});
   const ArrangedDay* row = Find(day);
   Text line;
   if (!Off(day)) {
     line = row != nullptr ? words.madeWorkingDay : words.workingDay;
   } else {
-    const Date extended = DateFromCivil(year_month_day{extendedDay});
     line = words.fallsOn;
     if (row != nullptr) {
       line += row->name;
@@ -150,7 +152,7 @@ Text HolidayCalendar::DeadlineLineText(Date lastDay) const {
     }
     line += words.unrecordedClose;
   }
-  return line;
+  return {extended, std::move(line)};
 }
 
 DayMarking HolidayCalendar::MarksOf(Date date) const {

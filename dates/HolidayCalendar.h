@@ -27,6 +27,12 @@ struct DayMarking {
   bool red;  // shown in red, as a day off
 };
 
+// A last day's extended deadline and the line that tells it.
+struct Deadline {
+  Date day;
+  Text line;
+};
+
 class HolidayCalendar {
  public:
   // No arrangements: the ordinary week, and no year known.
@@ -55,6 +61,9 @@ class HolidayCalendar {
   // "届满日逢春节假期，顺延至2026年2月24日 星期二" or
   // "届满日逢周末，顺延至2028年1月3日 星期一（2028年节假日安排未收录，仅按周末计）".
   Text DeadlineLineText(Date lastDay) const;
+
+  // ExtendedDeadline and DeadlineLineText together, the day found once.
+  Deadline DeadlineOf(Date lastDay) const;
 
   // In a known year, the marks follow the arrangements: "假日 " and the
   // break's name for a day off an arrangement names ("假日 春节 "), "假日 "
