@@ -25,22 +25,19 @@ constexpr off_t kLargestFile = 1 << 20;
 // The messages are UTF-8, not code page 936: they name files, whose paths
 // code page 936 cannot always hold (é, an emoji), and a path must be shown whole.
 struct SourceWords {
-  std::string file = "节假日安排文件 ";
-  std::string builtIn = "内置节假日安排";
-  std::string lineBefore = "第";
-  std::string lineAfter = "行有误（";
-  std::string unreadable = " 无法读取（";
-  std::string ignored = "），整个文件未采用。";
-  std::string noPermission = "没有读取权限";
-  std::string notRegular = "不是普通文件";
-  std::string tooLarge = "超过1 MB";
-  std::string readError = "读取出错";
+  const char* file = "节假日安排文件 ";
+  const char* builtIn = "内置节假日安排";
+  const char* lineBefore = "第";
+  const char* lineAfter = "行有误（";
+  const char* unreadable = " 无法读取（";
+  const char* ignored = "），整个文件未采用。";
+  const char* noPermission = "没有读取权限";
+  const char* notRegular = "不是普通文件";
+  const char* tooLarge = "超过1 MB";
+  const char* readError = "读取出错";
 };
 
-const SourceWords& Words() {
-  static const SourceWords words;
-  return words;
-}
+constexpr SourceWords kWords;
 
 class Descriptor {
  public:
@@ -65,7 +62,7 @@ struct FileRead {
 };
 
 std::string ReasonOfErrno(int error) {
-  const SourceWords& words = Words();
+  const SourceWords& words = kWords;
   return error == EACCES || error == EPERM ? words.noPermission : words.readError;
 }
 
@@ -87,11 +84,11 @@ FileRead ReadFile(const fs::path& path) {
     return read;
   }
   if (!S_ISREG(status.st_mode)) {
-    read.failure = Words().notRegular;
+    read.failure = kWords.notRegular;
     return read;
   }
   if (status.st_size > kLargestFile) {
-    read.failure = Words().tooLarge;
+    read.failure = kWords.tooLarge;
     return read;
   }
   char buffer[16384];
@@ -109,14 +106,14 @@ FileRead ReadFile(const fs::path& path) {
     }
     read.text.append(buffer, static_cast<std::size_t>(count));
     if (read.text.size() > static_cast<std::size_t>(kLargestFile)) {
-      read.failure = Words().tooLarge;
+      read.failure = kWords.tooLarge;
       return read;
     }
   }
 }
 
 HolidayFileProblem BadRow(const fs::path& file, const std::string& name, const HolidayCsvError& error) {
-  const SourceWords& words = Words();
+  const SourceWords& words = kWords;
   return HolidayFileProblem{file, error.line,
                             name + words.lineBefore + std::to_string(error.line) + words.lineAfter +
                                 Utf8FromCp936(error.reason) + words.ignored};
@@ -124,7 +121,7 @@ HolidayFileProblem BadRow(const fs::path& file, const std::string& name, const H
 
 // Applies one file to the calendar, or reports why it is not used.
 void ApplyFile(const fs::path& file, LoadedHolidays& loaded) {
-  const SourceWords& words = Words();
+  const SourceWords& words = kWords;
   const FileRead read = ReadFile(file);
   if (!read.exists) {
     return;
@@ -171,7 +168,7 @@ LoadedHolidays LoadHolidays(const std::vector<fs::path>& files) {
   HolidayCsvResult builtIn = ParseHolidayCsv(BuiltInHolidayCsv());
   if (builtIn.error) {
     // The tests keep this from ever happening; should it, the files still apply.
-    loaded.problems.push_back(BadRow(fs::path(), Words().builtIn, *builtIn.error));
+    loaded.problems.push_back(BadRow(fs::path(), kWords.builtIn, *builtIn.error));
   } else {
     loaded.calendar.ReplaceYears(std::move(builtIn.days));
   }
