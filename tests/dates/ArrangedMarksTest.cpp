@@ -9,7 +9,7 @@
 
 #include "dates/DeadlineDates.h"
 #include "dates/HolidayCalendar.h"
-#include "dates/HolidaySources.h"
+#include "tests/dates/BuiltInCalendar.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
 
@@ -17,13 +17,10 @@ namespace zorvalin {
 namespace {
 
 using namespace std::chrono;
+using test::BuiltIn;
 using test::Cp;
+using test::D;
 using test::Readable;
-
-const HolidayCalendar& BuiltIn() {
-  static const LoadedHolidays loaded = LoadHolidays({});
-  return loaded.calendar;
-}
 
 struct MarksCase : test::NamedRow {
   year_month_day day;

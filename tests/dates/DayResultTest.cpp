@@ -5,22 +5,17 @@
 #include <chrono>
 
 #include "dates/DayResult.h"
-#include "dates/HolidaySources.h"
+#include "tests/dates/BuiltInCalendar.h"
 #include "tests/dates/CalendarReference.h"
 
 namespace zorvalin {
 namespace {
 
 using namespace std::chrono;
+using test::BuiltIn;
 using test::Cp;
+using test::D;
 using test::Readable;
-
-Date D(year_month_day day) { return DateFromCivil(day); }
-
-const HolidayCalendar& BuiltIn() {
-  static const LoadedHolidays loaded = LoadHolidays({});
-  return loaded.calendar;
-}
 
 TEST(DayResult, OfADayOffRunsToTheFirstWorkingDay) {
   const DayResult result = ResultAfterDays(D(2007y / October / 1), 5, BuiltIn());

@@ -13,6 +13,7 @@
 #include "dates/DeadlineDates.h"
 #include "dates/HolidayCalendar.h"
 #include "dates/HolidaySources.h"
+#include "tests/dates/BuiltInCalendar.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
 
@@ -20,16 +21,10 @@ namespace zorvalin {
 namespace {
 
 using namespace std::chrono;
+using test::BuiltIn;
 using test::Cp;
+using test::D;
 using test::Readable;
-
-Date D(year_month_day day) { return DateFromCivil(day); }
-
-// The built-in arrangements alone, as a machine without files has them.
-const HolidayCalendar& BuiltIn() {
-  static const LoadedHolidays loaded = LoadHolidays({});
-  return loaded.calendar;
-}
 
 struct LineCase : test::NamedRow {
   year_month_day lastDay;
