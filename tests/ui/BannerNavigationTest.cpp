@@ -12,12 +12,14 @@
 #include <QPointer>
 #include <QProcess>
 #include <optional>
+#include <set>
 
 #include <unistd.h>
 
 #include "tests/ui/HttpResponder.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/BrowserModuleLoader.h"
+#include "ui/banner-browser/ChildProcesses.h"
 
 using namespace zorvalin;
 using namespace zorvalin::test;
@@ -49,30 +51,21 @@ std::optional<QString> FailureInCaseProcess() {
   return failures.isEmpty() ? output : failures.join(u'\n');
 }
 
+// In the test program's own run: runs the current case in a process of its
+// own, records what failed there, and returns true, as the case is done.
+// In that case process, false.
+bool RanInACaseProcess() {
+  if (qEnvironmentVariableIsSet(kCaseProcess)) return false;
+  if (const std::optional<QString> failure = FailureInCaseProcess()) {
+    QTest::qFail(qPrintable(*failure), __FILE__, __LINE__);
+  }
+  return true;
+}
+
 // Every process below this one, alive or not yet reaped.
 QList<int> DescendantProcesses() {
-  std::map<int, int> parents;  // process -> its parent
-  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool number = false;
-    const int process = entry.toInt(&number);
-    if (!number) continue;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
-    if (!stat.open(QIODevice::ReadOnly)) continue;
-    const QByteArray fields = stat.readAll();
-    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
-    const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
-    parents[process] = after.value(1).toInt();
-  }
-  QList<int> below;
-  for (const auto& [process, parent] : parents) {
-    for (int up = parent; up > 1; up = parents.count(up) != 0 ? parents[up] : 0) {
-      if (up == getpid()) {
-        below.append(process);
-        break;
-      }
-    }
-  }
-  return below;
+  const std::set<int> below = ProcessesBelow();
+  return QList<int>(below.begin(), below.end());
 }
 
 // The banner's browser made through the module, inside a shown strip.
@@ -174,11 +167,7 @@ void BannerNavigationTest::refusedNavigations_data() {
 }
 
 void BannerNavigationTest::refusedNavigations() {
-  if (!qEnvironmentVariableIsSet(kCaseProcess)) {
-    const std::optional<QString> failure = FailureInCaseProcess();
-    QVERIFY2(!failure.has_value(), qPrintable(failure.value_or(QString())));
-    return;
-  }
+  if (RanInACaseProcess()) return;
   QFETCH(QByteArray, bannerAnswer);
   Servers servers;
   QVERIFY(servers.Listen());
@@ -205,11 +194,7 @@ void BannerNavigationTest::navigationsOnTheBannersOrigin_data() {
 }
 
 void BannerNavigationTest::navigationsOnTheBannersOrigin() {
-  if (!qEnvironmentVariableIsSet(kCaseProcess)) {
-    const std::optional<QString> failure = FailureInCaseProcess();
-    QVERIFY2(!failure.has_value(), qPrintable(failure.value_or(QString())));
-    return;
-  }
+  if (RanInACaseProcess()) return;
   QFETCH(QByteArray, bannerAnswer);
   Servers servers;
   QVERIFY(servers.Listen());
@@ -228,11 +213,7 @@ void BannerNavigationTest::navigationsOnTheBannersOrigin() {
 }
 
 void BannerNavigationTest::processesEndAfterAnError() {
-  if (!qEnvironmentVariableIsSet(kCaseProcess)) {
-    const std::optional<QString> failure = FailureInCaseProcess();
-    QVERIFY2(!failure.has_value(), qPrintable(failure.value_or(QString())));
-    return;
-  }
+  if (RanInACaseProcess()) return;
   // The banner page is held back until the browser's processes have been
   // counted, and then it is not there.
   Servers servers;
