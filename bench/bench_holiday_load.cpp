@@ -41,7 +41,7 @@ BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMicrosecond);
 // One deadline line, as each computation on the date page makes it.
 void BM_DeadlineLine(benchmark::State& state) {
   const zorvalin::LoadedHolidays loaded = zorvalin::LoadHolidays({});
-  const zorvalin::Date springFestival = 46068.0;  // 2026-02-15
+  const zorvalin::Date springFestival{46068.0};  // 2026-02-15
   for (auto _ : state) {
     benchmark::DoNotOptimize(loaded.calendar.DeadlineLineText(springFestival));
   }

@@ -21,14 +21,14 @@ Date DateFromCivil(year_month_day day) {
   if (!day.ok()) {
     throw DateRangeError("not a calendar day");
   }
-  return static_cast<Date>((sys_days{day} - kDayZero).count());
+  return Date(static_cast<double>((sys_days{day} - kDayZero).count()));
 }
 
 year_month_day CivilFromDate(Date date) {
   // The whole part is the day, truncated toward zero as the date value has
   // always been read; NaN fails both comparisons and is refused with the rest.
-  const double whole = std::trunc(date);
-  if (!(whole >= kFirstSupportedDate && whole <= kLastSupportedDate)) {
+  const double whole = std::trunc(date.Serial());
+  if (!(whole >= kFirstSupportedDate.Serial() && whole <= kLastSupportedDate.Serial())) {
     throw DateRangeError("date outside 1601-01-01 to 9999-12-31");
   }
   return year_month_day{kDayZero + days{static_cast<int>(whole)}};

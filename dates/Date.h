@@ -1,5 +1,5 @@
 #pragma once
-// The date value: a double whose whole part counts days since 30 December
+// The date value: a day serial whose whole part counts days since 30 December
 // 1899 (day 0). A fraction, the time of day, is carried along but never
 // enters a text.
 
@@ -10,7 +10,23 @@
 
 namespace zorvalin {
 
-using Date = double;
+// A day, not just any double: the serial goes in and comes out only through
+// the explicit constructor and Serial(), at the edges (a typed date, a test's
+// table), so a count of days or an amount can never be passed for one.
+class Date {
+ public:
+  constexpr Date() = default;
+  constexpr explicit Date(double serial) : serial_(serial) {}
+
+  constexpr double Serial() const { return serial_; }
+
+  // Ordered as the serials are; a NaN serial is equal to nothing, as before.
+  friend constexpr bool operator==(Date a, Date b) { return a.serial_ == b.serial_; }
+  friend constexpr auto operator<=>(Date a, Date b) { return a.serial_ <=> b.serial_; }
+
+ private:
+  double serial_ = 0.0;
+};
 
 // Raised when a text is asked for a day outside 1601-01-01 … 9999-12-31.
 class DateRangeError : public std::out_of_range {
@@ -19,8 +35,8 @@ class DateRangeError : public std::out_of_range {
 };
 
 // The days the program can show: 1601-01-01 and 9999-12-31 as date values.
-inline constexpr Date kFirstSupportedDate = -109205.0;
-inline constexpr Date kLastSupportedDate = 2958465.0;
+inline constexpr Date kFirstSupportedDate{-109205.0};
+inline constexpr Date kLastSupportedDate{2958465.0};
 
 // The date value of a calendar day (time of day zero); throws DateRangeError
 // for a day that does not exist, such as 30 February.

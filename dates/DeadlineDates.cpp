@@ -45,7 +45,7 @@ unsigned YearNumber(const year_month_day& day) { return static_cast<unsigned>(st
 
 }  // namespace
 
-Date AddDays(Date start, std::int32_t days) { return start + static_cast<double>(days); }
+Date AddDays(Date start, std::int32_t days) { return Date(start.Serial() + static_cast<double>(days)); }
 
 Text DateText(Date date) {
   const year_month_day day = CivilFromDate(date);

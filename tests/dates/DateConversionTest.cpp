@@ -22,15 +22,15 @@ using test::ReferenceSerial;
 
 struct CivilCase : test::NamedRow {
   year_month_day day;
-  Date value;
+  double serial;
 };
 
 class KnownDateValues : public ::testing::TestWithParam<CivilCase> {};
 
 TEST_P(KnownDateValues, ConvertBothWays) {
   const CivilCase& c = GetParam();
-  EXPECT_EQ(DateFromCivil(c.day), c.value);
-  EXPECT_EQ(CivilFromDate(c.value), c.day);
+  EXPECT_EQ(DateFromCivil(c.day).Serial(), c.serial);
+  EXPECT_EQ(CivilFromDate(Date(c.serial)), c.day);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CivilCase{"UnixEpoch", 1970y / January / 1, 25569.0},
                       CivilCase{"CenturyLeapDay", 2000y / February / 29, 36585.0},
                       CivilCase{"NationalDay2007", 2007y / October / 1, 39356.0},
-                      CivilCase{"FirstSupported", 1601y / January / 1, kFirstSupportedDate},
-                      CivilCase{"LastSupported", 9999y / December / 31, kLastSupportedDate}),
+                      CivilCase{"FirstSupported", 1601y / January / 1, kFirstSupportedDate.Serial()},
+                      CivilCase{"LastSupported", 9999y / December / 31, kLastSupportedDate.Serial()}),
     test::RowName());
 
 TEST(SupportedRange, LimitsAreTheFirstAndLastDayByTheCLibrary) {
-  EXPECT_EQ(ReferenceSerial(1601, 1, 1), static_cast<long long>(kFirstSupportedDate));
-  EXPECT_EQ(ReferenceSerial(9999, 12, 31), static_cast<long long>(kLastSupportedDate));
+  EXPECT_EQ(ReferenceSerial(1601, 1, 1), static_cast<long long>(kFirstSupportedDate.Serial()));
+  EXPECT_EQ(ReferenceSerial(9999, 12, 31), static_cast<long long>(kLastSupportedDate.Serial()));
 }
 
 TEST(DateFromCivil, RefusesDaysThatDoNotExist) {
@@ -62,39 +62,43 @@ TEST(DateFromCivil, RefusesDaysThatDoNotExist) {
 
 // The whole part is the day, truncated toward zero; the time of day is ignored.
 struct TruncationCase : test::NamedRow {
-  Date value;
+  double serial;
   year_month_day day;
 };
 
 class WholePartIsTheDay : public ::testing::TestWithParam<TruncationCase> {};
 
-TEST_P(WholePartIsTheDay, TimeOfDayIsIgnored) { EXPECT_EQ(CivilFromDate(GetParam().value), GetParam().day); }
+TEST_P(WholePartIsTheDay, TimeOfDayIsIgnored) {
+  EXPECT_EQ(CivilFromDate(Date(GetParam().serial)), GetParam().day);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, WholePartIsTheDay,
-    ::testing::Values(TruncationCase{"MorningOfDayZero", 0.25, 1899y / December / 30},
-                      TruncationCase{"NegativeHalfIsDayZero", -0.5, 1899y / December / 30},
-                      TruncationCase{"NegativeTimeOfDay", -1.25, 1899y / December / 29},
-                      TruncationCase{"LateEvening", 39361.999, 2007y / October / 6},
-                      TruncationCase{"TimeOnFirstSupported", kFirstSupportedDate - 0.5, 1601y / January / 1},
-                      TruncationCase{"TimeOnLastSupported", kLastSupportedDate + 0.999,
-                                     9999y / December / 31}),
+    ::testing::Values(
+        TruncationCase{"MorningOfDayZero", 0.25, 1899y / December / 30},
+        TruncationCase{"NegativeHalfIsDayZero", -0.5, 1899y / December / 30},
+        TruncationCase{"NegativeTimeOfDay", -1.25, 1899y / December / 29},
+        TruncationCase{"LateEvening", 39361.999, 2007y / October / 6},
+        TruncationCase{"TimeOnFirstSupported", kFirstSupportedDate.Serial() - 0.5, 1601y / January / 1},
+        TruncationCase{"TimeOnLastSupported", kLastSupportedDate.Serial() + 0.999, 9999y / December / 31}),
     test::RowName());
 
 struct OutOfRangeCase : test::NamedRow {
-  Date value;
+  double serial;
 };
 
 class OutsideSupportedRange : public ::testing::TestWithParam<OutOfRangeCase> {};
 
-TEST_P(OutsideSupportedRange, Throws) { EXPECT_THROW(CivilFromDate(GetParam().value), DateRangeError); }
+TEST_P(OutsideSupportedRange, Throws) {
+  EXPECT_THROW(CivilFromDate(Date(GetParam().serial)), DateRangeError);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, OutsideSupportedRange,
-    ::testing::Values(OutOfRangeCase{"DayBeforeFirst", kFirstSupportedDate - 1},
-                      OutOfRangeCase{"DayBeforeFirstWithTime", kFirstSupportedDate - 1.5},
-                      OutOfRangeCase{"DayAfterLast", kLastSupportedDate + 1},
-                      OutOfRangeCase{"DayAfterLastWithTime", kLastSupportedDate + 1.25},
+    ::testing::Values(OutOfRangeCase{"DayBeforeFirst", kFirstSupportedDate.Serial() - 1},
+                      OutOfRangeCase{"DayBeforeFirstWithTime", kFirstSupportedDate.Serial() - 1.5},
+                      OutOfRangeCase{"DayAfterLast", kLastSupportedDate.Serial() + 1},
+                      OutOfRangeCase{"DayAfterLastWithTime", kLastSupportedDate.Serial() + 1.25},
                       OutOfRangeCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
                       OutOfRangeCase{"PlusInfinity", std::numeric_limits<double>::infinity()},
                       OutOfRangeCase{"MinusInfinity", -std::numeric_limits<double>::infinity()},
@@ -104,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateRangeError, IsAnOutOfRangeError) {
   try {
-    CivilFromDate(kLastSupportedDate + 1);
+    CivilFromDate(Date(kLastSupportedDate.Serial() + 1));
     FAIL() << "no exception";
   } catch (const std::out_of_range& error) {
     EXPECT_NE(std::string(error.what()), "");
@@ -114,11 +118,11 @@ TEST(DateRangeError, IsAnOutOfRangeError) {
 // Every supported day: the calendar day agrees with the C library's, and the
 // conversion back gives the same value.
 TEST(EverySupportedDay, AgreesWithTheCLibraryAndRoundTrips) {
-  const auto first = static_cast<long long>(kFirstSupportedDate);
-  const auto last = static_cast<long long>(kLastSupportedDate);
+  const auto first = static_cast<long long>(kFirstSupportedDate.Serial());
+  const auto last = static_cast<long long>(kLastSupportedDate.Serial());
   int mismatches = 0;
   for (long long serial = first; serial <= last && mismatches < 10; ++serial) {
-    const auto value = static_cast<Date>(serial);
+    const Date value(static_cast<double>(serial));
     const year_month_day civil = CivilFromDate(value);
     const std::tm reference = ReferenceDay(serial);
     const bool sameDay =

@@ -46,7 +46,7 @@ class AddDaysSums : public ::testing::TestWithParam<AddDaysCase> {};
 TEST_P(AddDaysSums, AddsTheCountToTheValue) {
   const AddDaysCase& c = GetParam();
   const Date result = AddDays(c.start, c.days);
-  EXPECT_EQ(result, c.expected) << std::hexfloat << result << " != " << c.expected;
+  EXPECT_EQ(result, c.expected) << std::hexfloat << result.Serial() << " != " << c.expected.Serial();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,13 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DateFromCivil(2025y / March / 3)},
         AddDaysCase{"TenThousandDays", DateFromCivil(2000y / January / 1), 10000,
                     DateFromCivil(2027y / May / 19)},
-        AddDaysCase{"TimeOfDayCarried", 39356.25, 5, 39361.25},
-        AddDaysCase{"NoCheckPastLast", kLastSupportedDate, 1, kLastSupportedDate + 1},
-        AddDaysCase{"NoCheckBeforeFirst", kFirstSupportedDate, -1, kFirstSupportedDate - 1},
-        AddDaysCase{"LargestCount", 39356.0, std::numeric_limits<std::int32_t>::max(),
-                    39356.0 + 2147483647.0},
-        AddDaysCase{"SmallestCount", 39356.0, std::numeric_limits<std::int32_t>::min(),
-                    39356.0 - 2147483648.0}),
+        AddDaysCase{"TimeOfDayCarried", Date(39356.25), 5, Date(39361.25)},
+        AddDaysCase{"NoCheckPastLast", kLastSupportedDate, 1, Date(kLastSupportedDate.Serial() + 1)},
+        AddDaysCase{"NoCheckBeforeFirst", kFirstSupportedDate, -1, Date(kFirstSupportedDate.Serial() - 1)},
+        AddDaysCase{"LargestCount", Date(39356.0), std::numeric_limits<std::int32_t>::max(),
+                    Date(39356.0 + 2147483647.0)},
+        AddDaysCase{"SmallestCount", Date(39356.0), std::numeric_limits<std::int32_t>::min(),
+                    Date(39356.0 - 2147483648.0)}),
     test::RowName());
 
 struct KeyCase : test::NamedRow {
@@ -119,9 +119,9 @@ TEST_P(WholeYear, TextsAgreeWithTheCLibrary) {
   for (long long serial = first; serial < end && mismatches < 10; ++serial) {
     const std::tm day = ReferenceDay(serial);
     ASSERT_EQ(day.tm_year + 1900, year);
-    const auto value = static_cast<Date>(serial);
+    const Date value(static_cast<double>(serial));
     // A time of day, on either side of day 0, leaves the day unchanged.
-    const Date withTime = serial < 0 ? value - 0.75 : value + 0.75;
+    const Date withTime(serial < 0 ? value.Serial() - 0.75 : value.Serial() + 0.75);
     char monthDay[32];
     char dateKey[48];
     std::snprintf(monthDay, sizeof monthDay, "%d%d", day.tm_mon + 1, day.tm_mday);
@@ -165,11 +165,11 @@ TEST(SupportedRange, LimitsHaveTexts) {
 
 TEST(SupportedRange, EveryTextOutsideTheRangeThrows) {
   const std::vector<std::pair<std::string, Date>> outside = {
-      {"DayBeforeFirst", kFirstSupportedDate - 1},
-      {"DayAfterLast", kLastSupportedDate + 1},
-      {"NaN", std::numeric_limits<double>::quiet_NaN()},
-      {"PlusInfinity", std::numeric_limits<double>::infinity()},
-      {"MinusInfinity", -std::numeric_limits<double>::infinity()}};
+      {"DayBeforeFirst", Date(kFirstSupportedDate.Serial() - 1)},
+      {"DayAfterLast", Date(kLastSupportedDate.Serial() + 1)},
+      {"NaN", Date(std::numeric_limits<double>::quiet_NaN())},
+      {"PlusInfinity", Date(std::numeric_limits<double>::infinity())},
+      {"MinusInfinity", Date(-std::numeric_limits<double>::infinity())}};
   for (const TextFunction& function : TextFunctions()) {
     EXPECT_NO_THROW(function.make(kFirstSupportedDate)) << function.name;
     EXPECT_NO_THROW(function.make(kLastSupportedDate)) << function.name;

@@ -88,7 +88,7 @@ TEST(HolidayTable, EveryRowMarksItsDay) {
     const int y = std::stoi(row.dateKey.substr(0, 4));
     const int m = std::stoi(row.dateKey.substr(4, 2));
     const int d = std::stoi(row.dateKey.substr(6, 2));
-    const Date day = static_cast<Date>(test::ReferenceSerial(y, m, d));
+    const Date day(static_cast<double>(test::ReferenceSerial(y, m, d)));
     ASSERT_EQ(DateKey(day), row.dateKey) << "not a real day";
     const bool nationalDayWeek = m == 10 && d <= 7;
     EXPECT_EQ(FestivalMark(day), nationalDayWeek ? Cp("国庆节 ") : row.name)
@@ -145,7 +145,7 @@ TEST(DayMarks, EveryDayOfTheTableYears) {
     } else if (const auto festival = festivals.find({y, m, d}); festival != festivals.end()) {
       expected += festival->second;
     }
-    const Text marks = DayMarks(static_cast<Date>(serial));
+    const Text marks = DayMarks(Date(static_cast<double>(serial)));
     if (marks != Cp(expected)) {
       ++mismatches;
       ADD_FAILURE() << y << "-" << m << "-" << d << ": " << Readable(marks) << ", expected \"" << expected

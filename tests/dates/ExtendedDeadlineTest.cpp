@@ -99,8 +99,8 @@ TEST(DeadlineLine, NamesEveryUnknownYearTheExtensionCrosses) {
 }
 
 TEST(DeadlineLine, TimeOfDayPlaysNoPart) {
-  EXPECT_EQ(BuiltIn().ExtendedDeadline(D(2026y / February / 15) + 0.75), D(2026y / February / 24));
-  EXPECT_EQ(BuiltIn().DeadlineLineText(D(2026y / February / 15) + 0.75),
+  EXPECT_EQ(BuiltIn().ExtendedDeadline(test::Plus(D(2026y / February / 15), 0.75)), D(2026y / February / 24));
+  EXPECT_EQ(BuiltIn().DeadlineLineText(test::Plus(D(2026y / February / 15), 0.75)),
             Cp("届满日逢春节假期，顺延至2026年2月24日 星期二"));
 }
 
@@ -117,7 +117,7 @@ TEST(ExtendedDeadline, AtTheEndOfTheSupportedDays) {
   calendar.ReplaceYears({ArrangedDay{sys_days{9999y / December / 31}, DayKind::Off, Cp("元旦")}});
   EXPECT_THROW(calendar.ExtendedDeadline(D(9999y / December / 31)), DateRangeError);
   EXPECT_THROW(calendar.DeadlineLineText(D(9999y / December / 31)), DateRangeError);
-  EXPECT_THROW(calendar.ExtendedDeadline(kLastSupportedDate + 1), DateRangeError);
+  EXPECT_THROW(calendar.ExtendedDeadline(test::Plus(kLastSupportedDate, 1)), DateRangeError);
 }
 
 TEST(BuiltInArrangements, KnowTheYears2007To2027) {
