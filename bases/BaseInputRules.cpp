@@ -9,13 +9,13 @@
 namespace zorvalin {
 namespace {
 
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+bool IsBlank(const Text& text) { return Trim(text).empty(); }
 
 // The figure as the dialog parses it: untrimmed, so leading spaces pass and
 // trailing ones do not.
-std::optional<std::int32_t> ParseFigure(std::string_view text) {
+std::optional<std::int32_t> ParseFigure(const Text& text) {
   try {
-    return ParseInteger(text);
+    return ParseInteger(text.View());
   } catch (const ParseError&) {
     return std::nullopt;
   }
@@ -32,7 +32,7 @@ BaseInputVerdict RangeVerdict(BaseKind kind, std::int32_t base) {
 
 }  // namespace
 
-BaseInputCheck CheckBaseInput(std::string_view divorceText, std::string_view personalityText) {
+BaseInputCheck CheckBaseInput(const Text& divorceText, const Text& personalityText) {
   BaseInputCheck check{BaseInputVerdict::Blank, {}};
   if (IsBlank(divorceText) || IsBlank(personalityText)) return check;
   const std::optional<std::int32_t> divorceBase = ParseFigure(divorceText);
@@ -50,7 +50,7 @@ BaseInputCheck CheckBaseInput(std::string_view divorceText, std::string_view per
   return check;
 }
 
-OneBaseCheck CheckOneBaseInput(BaseKind kind, std::string_view text) {
+OneBaseCheck CheckOneBaseInput(BaseKind kind, const Text& text) {
   if (IsBlank(text)) return {BaseInputVerdict::Blank, 0};
   const std::optional<std::int32_t> base = ParseFigure(text);
   if (!base) return {BaseInputVerdict::NotAnInteger, 0};

@@ -4,7 +4,6 @@
 // personality rights 100 to 500, bounds included). Texts are code page 936.
 
 #include <cstdint>
-#include <string_view>
 
 #include "bases/BaseAmounts.h"
 #include "text/Text.h"
@@ -29,7 +28,7 @@ struct BaseInputCheck {
 // Both figures, in the dialog's order: the blank tests (divorce first), the
 // parses of the untrimmed texts, then the divorce range, then the
 // personality range. The first that fails gives the verdict.
-BaseInputCheck CheckBaseInput(std::string_view divorceText, std::string_view personalityText);
+BaseInputCheck CheckBaseInput(const Text& divorceText, const Text& personalityText);
 
 struct OneBaseCheck {
   BaseInputVerdict verdict;
@@ -37,7 +36,7 @@ struct OneBaseCheck {
 };
 
 // One figure alone, with the same tests in the same order.
-OneBaseCheck CheckOneBaseInput(BaseKind kind, std::string_view text);
+OneBaseCheck CheckOneBaseInput(BaseKind kind, const Text& text);
 
 // The dialog's message for a verdict; empty for Accepted and Blank.
 const Text& BaseInputMessage(BaseInputVerdict verdict);

@@ -24,7 +24,7 @@ Text BaseSummaryText(const BaseAmounts& bases) {
   return BaseSummaryText(IntegerText(bases.divorceBase), IntegerText(bases.personalityBase));
 }
 
-Text BaseSummaryText(std::string_view divorceText, std::string_view personalityText) {
+Text BaseSummaryText(const Text& divorceText, const Text& personalityText) {
   const SummaryWords& words = Words();
   Text text;
   text.reserve(words.divorce.size() + divorceText.size() + words.personality.size() + personalityText.size() +

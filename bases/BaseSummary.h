@@ -1,15 +1,13 @@
 #pragma once
 // The settings button's caption: the base amounts in use. Code page 936.
 
-#include <string_view>
-
 #include "bases/BaseAmounts.h"
 #include "text/Text.h"
 
 namespace zorvalin {
 
 // "离婚" + divorce text + "元 人格权" + personality text + "元".
-Text BaseSummaryText(std::string_view divorceText, std::string_view personalityText);
+Text BaseSummaryText(const Text& divorceText, const Text& personalityText);
 // The same for stored amounts, as whole numbers.
 Text BaseSummaryText(const BaseAmounts& bases);
 

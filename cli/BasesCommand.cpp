@@ -46,13 +46,14 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
     bases = *stored;
   }
 
-  const std::string divorce = IntegerText(bases.divorceBase);
-  const std::string personality = IntegerText(bases.personalityBase);
+  const Text divorce = IntegerText(bases.divorceBase);
+  const Text personality = IntegerText(bases.personalityBase);
   const std::string summary = context.utf8.Convert(BaseSummaryText(divorce, personality));
   std::string text;
   if (args.Has("--json")) {
-    AppendJsonLine(text,
-                   {{"divorce_base", divorce}, {"personality_base", personality}, {"summary", summary}});
+    AppendJsonLine(text, {{"divorce_base", context.utf8.Convert(divorce)},
+                          {"personality_base", context.utf8.Convert(personality)},
+                          {"summary", summary}});
   } else {
     text = summary + "\n";
   }

@@ -71,7 +71,7 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
   }
   std::int32_t days = 0;
   try {
-    days = ParseInteger(typedDays);
+    days = ParseInteger(typedDays.View());
   } catch (const ParseError&) {
     error_ = Bilingual(
         "填写有误：天数" + QuotedZh(days_) + "不是整数",

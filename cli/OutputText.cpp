@@ -15,7 +15,8 @@ bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 }  // namespace
 
-void Utf8Writer::Append(std::string& out, std::string_view cp936) {
+void Utf8Writer::Append(std::string& out, const Text& text) {
+  const std::string_view cp936 = text.View();
   std::size_t i = 0;
   while (i < cp936.size()) {
     const auto byte = static_cast<unsigned char>(cp936[i]);
@@ -25,7 +26,7 @@ void Utf8Writer::Append(std::string& out, std::string_view cp936) {
       continue;
     }
     if (!IsLeadByte(byte) || i + 1 == cp936.size()) {
-      out += Utf8FromCp936(cp936.substr(i, 1));  // the euro sign 0x80, or an error
+      out += Utf8FromCp936(Text(cp936.substr(i, 1)));  // the euro sign 0x80, or an error
       ++i;
       continue;
     }
@@ -33,7 +34,7 @@ void Utf8Writer::Append(std::string& out, std::string_view cp936) {
     const std::size_t index = std::size_t{byte} << 8 | static_cast<unsigned char>(cp936[i + 1]);
     std::uint32_t& known = pairs_[index];
     if (known == 0) {
-      const std::string utf8 = Utf8FromCp936(cp936.substr(i, 2));
+      const std::string utf8 = Utf8FromCp936(Text(cp936.substr(i, 2)));
       if (utf8.size() > 3) {  // not kept: never the case for code page 936
         out += utf8;
         i += 2;
@@ -51,7 +52,7 @@ void Utf8Writer::Append(std::string& out, std::string_view cp936) {
   }
 }
 
-std::string Utf8Writer::Convert(std::string_view cp936) {
+std::string Utf8Writer::Convert(const Text& cp936) {
   std::string out;
   Append(out, cp936);
   return out;

@@ -16,8 +16,8 @@ namespace zorvalin::cli {
 // Throws TextConversionError for bytes that are not code page 936.
 class Utf8Writer {
  public:
-  void Append(std::string& out, std::string_view cp936);
-  std::string Convert(std::string_view cp936);
+  void Append(std::string& out, const Text& cp936);
+  std::string Convert(const Text& cp936);
 
  private:
   // Indexed by lead byte << 8 | trail byte: the UTF-8 bytes (low three bytes,

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <string>
+#include <utility>
 
 #include "text/Cp936.h"
 
@@ -35,10 +37,12 @@ void AppendNumber(Text& out, unsigned value, int width = 0) {
   char digits[16];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
   const auto length = static_cast<int>(result.ptr - digits);
+  std::string ascii;
   if (length < width) {
-    out.append(static_cast<std::size_t>(width - length), '0');
+    ascii.append(static_cast<std::size_t>(width - length), '0');
   }
-  out.append(digits, result.ptr);
+  ascii.append(digits, result.ptr);
+  out += Text(std::move(ascii));  // ASCII digits are the same bytes in code page 936
 }
 
 unsigned YearNumber(const year_month_day& day) { return static_cast<unsigned>(static_cast<int>(day.year())); }
@@ -86,7 +90,7 @@ Text DateKey(Date date) {
 
 Text DayMarks(Date date) { return WeekendMark(WeekdayText(date)) + FestivalMark(date); }
 
-Text WeekendMark(std::string_view weekdayText) {
+Text WeekendMark(const Text& weekdayText) {
   const DateWords& words = Words();
   if (weekdayText == words.weekdays[6] || weekdayText == words.weekdays[0]) {
     return words.weekendMark;
@@ -100,11 +104,11 @@ Text FestivalMark(Date date) {
   // The National Day week is tested first, so a dated festival that falls in
   // it (Mid-Autumn 2009) shows as National Day.
   for (const char* nationalDay : {"101", "102", "103", "104", "105", "106", "107"}) {
-    if (monthDay == nationalDay) {
+    if (monthDay == Text(nationalDay)) {
       return words.nationalDayMark;
     }
   }
-  if (monthDay == "51") {
+  if (monthDay == Text("51")) {
     return words.labourDayMark;
   }
   // Every matching row is appended; the keys are all different, so at most
@@ -124,23 +128,23 @@ const std::array<HolidayRow, 16>& HolidayTable() {
     const Text qingming = Cp936FromUtf8("清明节");
     const Text midAutumn = Cp936FromUtf8("中秋节");
     return std::array<HolidayRow, 16>{{
-        {"20090404", qingming},
-        {"20100405", qingming},
-        {"20110405", qingming},
-        {"20120404", qingming},
-        {"20130404", qingming},
-        {"20140405", qingming},
-        {"20150405", qingming},
-        {"20160404", qingming},
+        {Text("20090404"), qingming},
+        {Text("20100405"), qingming},
+        {Text("20110405"), qingming},
+        {Text("20120404"), qingming},
+        {Text("20130404"), qingming},
+        {Text("20140405"), qingming},
+        {Text("20150405"), qingming},
+        {Text("20160404"), qingming},
         // Mid-Autumn fell on 3 October 2009 and on 15 September 2016.
-        {"20091003", midAutumn},
-        {"20100922", midAutumn},
-        {"20110912", midAutumn},
-        {"20120930", midAutumn},
-        {"20130919", midAutumn},
-        {"20140908", midAutumn},
-        {"20150927", midAutumn},
-        {"20160915", midAutumn},
+        {Text("20091003"), midAutumn},
+        {Text("20100922"), midAutumn},
+        {Text("20110912"), midAutumn},
+        {Text("20120930"), midAutumn},
+        {Text("20130919"), midAutumn},
+        {Text("20140908"), midAutumn},
+        {Text("20150927"), midAutumn},
+        {Text("20160915"), midAutumn},
     }};
   }();
   return table;

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "dates/Date.h"
 #include "text/Text.h"
@@ -31,7 +30,7 @@ Text DateKey(Date date);      // "20090404"
 Text DayMarks(Date date);
 
 // "假日 " for "星期六" and "星期日", otherwise empty.
-Text WeekendMark(std::string_view weekdayText);
+Text WeekendMark(const Text& weekdayText);
 
 // "国庆节 ", "劳动节 ", or the names of the matching holiday table rows.
 Text FestivalMark(Date date);

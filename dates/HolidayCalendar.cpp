@@ -7,6 +7,7 @@
 
 #include "dates/DeadlineDates.h"
 #include "text/Cp936.h"
+#include "text/NumberText.h"
 
 namespace zorvalin {
 
@@ -137,7 +138,7 @@ Deadline HolidayCalendar::DeadlineOf(Date lastDay) const {
     }
     line += words.extendedTo;
     line += DateText(extended);
-    line += ' ';
+    line += Text(" ");
     line += WeekdayText(extended);
   }
   const std::vector<int> unrecorded = UnrecordedYears(day, extendedDay);
@@ -147,7 +148,7 @@ Deadline HolidayCalendar::DeadlineOf(Date lastDay) const {
       if (i > 0) {
         line += words.yearSeparator;
       }
-      line += std::to_string(unrecorded[i]);
+      line += IntegerText(unrecorded[i]);
       line += words.year;
     }
     line += words.unrecordedClose;
@@ -168,7 +169,7 @@ DayMarking HolidayCalendar::MarksOf(Date date) const {
   if (row->kind == DayKind::Work) {
     return {words.madeWorkingDayMark, false};
   }
-  return {words.dayOffMark + row->name + ' ', true};
+  return {words.dayOffMark + row->name + Text(" "), true};
 }
 
 const Text& DeadlineRuleText() { return Words().rule; }

@@ -8,6 +8,7 @@
 
 #include "dates/Date.h"
 #include "text/Cp936.h"
+#include "text/NumberText.h"
 
 namespace zorvalin {
 
@@ -157,7 +158,7 @@ class Parser {
     const CsvWords& words = Words();
     const Fields row(line);
     if (row.count != 3) {
-      return words.fieldsBefore + std::to_string(row.count) + words.fieldsAfter;
+      return words.fieldsBefore + IntegerText(row.count) + words.fieldsAfter;
     }
     const auto& fields = row.field;
     const auto day = ParseDay(fields[0]);
@@ -180,7 +181,7 @@ class Parser {
       return words.badName;
     }
     if (const auto earlier = Seen(*day, lineNumber)) {
-      return words.repeatBefore + Shown(fields[0]) + words.repeatMiddle + std::to_string(*earlier) +
+      return words.repeatBefore + Shown(fields[0]) + words.repeatMiddle + IntegerText(*earlier) +
              words.repeatAfter;
     }
     // A weekday is a working day already: 班 on one is a slip in the file.

@@ -113,7 +113,7 @@ Text AmountToChineseText(double value) {
     value = -value;
   }
   if (!std::isfinite(value)) {
-    result += IntegerToChineseText(GeneralFloatText(value));
+    result += IntegerToChineseText(GeneralFloatText(value).View());
     result += fixed.yuan;
     return result;
   }
@@ -129,7 +129,7 @@ Text AmountToChineseText(double value) {
   const int jiaoDigit = static_cast<int>(fractionWide * 10);
   const int fenDigit = static_cast<int>(fractionWide * 100) - 10 * jiaoDigit;
 
-  result += IntegerToChineseText(GeneralFloatText(whole));
+  result += IntegerToChineseText(GeneralFloatText(whole).View());
   result += fixed.yuan;
   const auto& numerals = NumeralDigitTable();
   if (jiaoDigit != 0) {

@@ -4,12 +4,12 @@
 
 namespace zorvalin {
 
-TypedAmount ReadTypedAmount(std::string_view typed) {
+TypedAmount ReadTypedAmount(const Text& typed) {
   if (typed.empty()) return {AmountVerdict::Empty, 0.0};
   if (typed.size() > kAmountBoxMaxBytes) return {AmountVerdict::TooLong, 0.0};
   double amount = 0.0;
   try {
-    amount = ParseDecimal(typed);
+    amount = ParseDecimal(typed.View());
   } catch (const ParseError&) {
     return {AmountVerdict::NotANumber, 0.0};
   }

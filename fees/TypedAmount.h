@@ -3,7 +3,7 @@
 // 936, a decimal number (spaces around it allowed), greater than 0.
 
 #include <cstddef>
-#include <string_view>
+#include "text/Text.h"
 
 namespace zorvalin {
 
@@ -25,6 +25,6 @@ struct TypedAmount {
 
 // The typed text (code page 936) as the fee pages read it. A value beyond
 // the range of a double counts as not a number.
-TypedAmount ReadTypedAmount(std::string_view typed);
+TypedAmount ReadTypedAmount(const Text& typed);
 
 }  // namespace zorvalin

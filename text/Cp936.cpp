@@ -71,9 +71,9 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-Text Cp936FromUtf8(std::string_view utf8) { return ConvertStrict(utf8, "CP936", "UTF-8"); }
+Text Cp936FromUtf8(std::string_view utf8) { return Text(ConvertStrict(utf8, "CP936", "UTF-8")); }
 
-std::string Utf8FromCp936(std::string_view cp936) { return ConvertStrict(cp936, "UTF-8", "CP936"); }
+std::string Utf8FromCp936(const Text& cp936) { return ConvertStrict(cp936.View(), "UTF-8", "CP936"); }
 
 namespace {
 
@@ -108,7 +108,7 @@ std::string ConvertLossy(IconvHandle& handle, std::string_view utf8) {
 
 Text Cp936FromUtf8Lossy(std::string_view utf8) {
   IconvHandle handle("CP936", "UTF-8");
-  return ConvertLossy(handle, utf8);
+  return Text(ConvertLossy(handle, utf8));
 }
 
 std::string Utf8Lossy(std::string_view bytes) {

@@ -19,7 +19,7 @@ class TextConversionError : public std::runtime_error {
 Text Cp936FromUtf8(std::string_view utf8);
 
 // Throws TextConversionError when the input is not valid code page 936.
-std::string Utf8FromCp936(std::string_view cp936);
+std::string Utf8FromCp936(const Text& cp936);
 
 // For text that comes from outside (typed or pasted): every character that
 // code page 936 lacks becomes '?', so it can never pass for a digit.

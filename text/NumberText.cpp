@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace zorvalin {
 namespace {
@@ -41,7 +42,8 @@ DecimalDigits ToDecimalDigits(double value, int significantDigits) {
 
 }  // namespace
 
-Text Trim(std::string_view text) {
+Text Trim(const Text& typed) {
+  const std::string_view text = typed.View();
   std::size_t first = 0;
   std::size_t last = text.size();
   while (first < last && static_cast<unsigned char>(text[first]) <= 0x20) ++first;
@@ -52,7 +54,7 @@ Text Trim(std::string_view text) {
 Text IntegerText(std::int64_t value) {
   char buffer[24];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return Text(buffer, result.ptr);
+  return Text(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 // The forms follow the classic general format with 15 digits: trailing zeros
@@ -61,9 +63,9 @@ Text IntegerText(std::int64_t value) {
 // and no leading zeros in the exponent ("1E15", "1.5E18", "1E-5"). Zero, also
 // negative zero, is "0".
 Text GeneralFloatText(double value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  if (value == 0.0) return "0";
+  if (std::isnan(value)) return Text("NAN");
+  if (std::isinf(value)) return Text(value > 0 ? "INF" : "-INF");
+  if (value == 0.0) return Text("0");
   // Whole values below 10^15 (the whole yuan of every amount text) are their
   // integer text; the range test keeps the conversion defined.
   if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
@@ -73,7 +75,8 @@ Text GeneralFloatText(double value) {
   DecimalDigits d = ToDecimalDigits(value, 15);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
 
-  Text out;
+  // ASCII digits, signs and 'E' are the same bytes in code page 936.
+  std::string out;
   if (d.negative) out.push_back('-');
   const int pointPlace = d.exponent + 1;  // digits before the point
   if (pointPlace > 15 || pointPlace < -3) {
@@ -83,14 +86,14 @@ Text GeneralFloatText(double value) {
       out.append(d.digits, 1, std::string::npos);
     }
     out.push_back('E');
-    out += IntegerText(d.exponent);
-    return out;
+    out += IntegerText(d.exponent).Bytes();
+    return Text(std::move(out));
   }
   if (pointPlace <= 0) {
     out += "0.";
     out.append(static_cast<std::size_t>(-pointPlace), '0');
     out += d.digits;
-    return out;
+    return Text(std::move(out));
   }
   const auto whole = static_cast<std::size_t>(pointPlace);
   if (d.digits.size() <= whole) {
@@ -101,7 +104,7 @@ Text GeneralFloatText(double value) {
     out.push_back('.');
     out.append(d.digits, whole, std::string::npos);
   }
-  return out;
+  return Text(std::move(out));
 }
 
 // The value is first taken to 18 significant digits (nearest); the digit after
@@ -133,16 +136,16 @@ Text TwoDecimalText(double value) {
   }
 
   const std::size_t firstNonzero = hundredths.find_first_not_of('0');
-  if (firstNonzero == std::string::npos) return "0.00";
+  if (firstNonzero == std::string::npos) return Text("0.00");
   hundredths.erase(0, firstNonzero);
   if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
 
-  Text out;
+  std::string out;
   if (d.negative) out.push_back('-');
   out.append(hundredths, 0, hundredths.size() - 2);
   out.push_back('.');
   out.append(hundredths, hundredths.size() - 2, 2);
-  return out;
+  return Text(std::move(out));
 }
 
 }  // namespace zorvalin

@@ -3,14 +3,13 @@
 // and the "0.00" format.
 
 #include <cstdint>
-#include <string_view>
 
 #include "text/Text.h"
 
 namespace zorvalin {
 
 // Removes leading and trailing bytes whose codes are at most that of the space.
-Text Trim(std::string_view text);
+Text Trim(const Text& text);
 
 // A minus sign for negatives, no leading zeros, no grouping.
 Text IntegerText(std::int64_t value);

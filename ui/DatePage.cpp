@@ -154,7 +154,7 @@ void TDatePage::SpeedButton1Click() {
   Label14->setText(QString());
   LabelDeadline->clear();
   try {
-    const std::int32_t days = ParseInteger(FromQString(Edit2->text()));
+    const std::int32_t days = ParseInteger(FromQString(Edit2->text()).View());
     const DayResult result = ResultAfterDays(DateOf(DateTimePicker1->date()), days, *holidays_);
     GGdate->SetDate(DayOf(result.day));
     Edit5->setText(ToQString(result.dateText));
@@ -166,7 +166,7 @@ void TDatePage::SpeedButton1Click() {
     LabelDeadline->Show(result.deadlineLine);
   } catch (const std::exception&) {
     platform_.ShowMessage(window(), Ui("填写有误，系统恢复默认值"));
-    SetEditText(Edit2, "0", [this] { SpeedButton1Click(); });
+    SetEditText(Edit2, Text("0"), [this] { SpeedButton1Click(); });
   }
 }
 

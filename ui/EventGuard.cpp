@@ -10,7 +10,8 @@
 namespace zorvalin {
 
 Text ErrorDisplayText(const Text& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  if (!message.empty() && static_cast<unsigned char>(message.Bytes().back()) > '.')
+    return message + Text(".");
   return message;
 }
 
@@ -20,12 +21,13 @@ void ShowException(Platform& platform, QWidget* parent, const std::exception_ptr
   try {
     std::rethrow_exception(error);
   } catch (const RegistryError& e) {
-    message = e.what();
+    message = Text(e.what());
     storePath = e.StorePath();
   } catch (const std::exception& e) {
-    message = e.what();
+    // The messages thrown in the program are ASCII, the same bytes in code page 936.
+    message = Text(e.what());
   } catch (...) {
-    message = "Unknown error";
+    message = Text("Unknown error");
   }
   QString text = ToQString(ErrorDisplayText(message));
   // The store's file, whole, on a line of its own: the user's way to find it.
@@ -45,7 +47,7 @@ void SetEditText(QLineEdit* edit, const Text& text, const std::function<void()>&
 
 void EmptyOnEnter(QChar key, QLineEdit* edit, const std::function<void()>& changeHandler) {
   if (key != u'\r') return;
-  SetEditText(edit, "", changeHandler);
+  SetEditText(edit, Text(), changeHandler);
   edit->setFocus();
 }
 

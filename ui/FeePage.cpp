@@ -55,19 +55,19 @@ void TFeePage::ShowAmount(const std::function<void(double amount)>& showFees) {
   if (typed.verdict == AmountVerdict::Empty) return;
   if (typed.verdict == AmountVerdict::NotANumber || typed.verdict == AmountVerdict::TooLong) {
     // What the nested change throws reaches the running handler.
-    SetEditText(amountBox_, "", [this] { AmountBoxChange(); });
+    SetEditText(amountBox_, Text(), [this] { AmountBoxChange(); });
     return;
   }
   try {
     if (typed.verdict == AmountVerdict::NotPositive) {
-      SetEditText(amountBox_, "", [this] { AmountBoxChange(); });
+      SetEditText(amountBox_, Text(), [this] { AmountBoxChange(); });
       return;
     }
     amountText_->setText(ToQString(AmountToChineseText(typed.amount)));
     amountText_->adjustSize();
     showFees(typed.amount);
   } catch (const std::exception&) {
-    SetEditText(amountBox_, "", [this] { AmountBoxChange(); });
+    SetEditText(amountBox_, Text(), [this] { AmountBoxChange(); });
   }
 }
 

@@ -8,7 +8,7 @@ QString ToQString(const Text& cp936) {
   try {
     return QString::fromStdString(Utf8FromCp936(cp936));
   } catch (const TextConversionError&) {
-    return QString::fromLatin1(cp936.data(), static_cast<qsizetype>(cp936.size()));
+    return QString::fromLatin1(cp936.Bytes().data(), static_cast<qsizetype>(cp936.size()));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/TableRows.h"
 
 #include "bases/BaseInputRules.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -50,7 +51,7 @@ const BothCase kBoth[] = {
 class BaseInputTest : public ::testing::TestWithParam<BothCase> {};
 
 TEST_P(BaseInputTest, GivesTheDialogsVerdict) {
-  const BaseInputCheck check = CheckBaseInput(GetParam().divorceText, GetParam().personalityText);
+  const BaseInputCheck check = CheckBaseInput(Text(GetParam().divorceText), Text(GetParam().personalityText));
   EXPECT_EQ(check.verdict, GetParam().verdict);
   if (GetParam().verdict == V::Accepted) {
     EXPECT_EQ(check.bases.divorceBase, GetParam().bases.divorceBase);
@@ -88,7 +89,7 @@ const OneCase kOne[] = {
 class OneBaseInputTest : public ::testing::TestWithParam<OneCase> {};
 
 TEST_P(OneBaseInputTest, GivesTheDialogsVerdict) {
-  const OneBaseCheck check = CheckOneBaseInput(GetParam().kind, GetParam().text);
+  const OneBaseCheck check = CheckOneBaseInput(GetParam().kind, Text(GetParam().text));
   EXPECT_EQ(check.verdict, GetParam().verdict);
   EXPECT_EQ(check.base, GetParam().base);
 }

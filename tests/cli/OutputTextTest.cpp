@@ -11,6 +11,7 @@
 
 #include "cli/CsvInput.h"
 #include "cli/OutputText.h"
+#include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {
@@ -27,12 +28,12 @@ TEST(Utf8Writer, AgreesWithTheConverterOnEveryDoubleByteCharacter) {
         const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
         std::string expected;
         try {
-          expected = Utf8FromCp936(pair);
+          expected = Utf8FromCp936(Text(pair));
         } catch (const TextConversionError&) {
-          EXPECT_THROW(writer.Convert(pair), TextConversionError) << lead << " " << trail;
+          EXPECT_THROW(writer.Convert(Text(pair)), TextConversionError) << lead << " " << trail;
           continue;
         }
-        ASSERT_EQ(writer.Convert("a" + pair + "b"), "a" + expected + "b") << lead << " " << trail;
+        ASSERT_EQ(writer.Convert(Text("a" + pair + "b")), "a" + expected + "b") << lead << " " << trail;
         ++converted;
       }
     }
@@ -42,10 +43,10 @@ TEST(Utf8Writer, AgreesWithTheConverterOnEveryDoubleByteCharacter) {
 
 TEST(Utf8Writer, ConvertsSingleBytesAndMixedText) {
   cli::Utf8Writer writer;
-  EXPECT_EQ(writer.Convert("\x80"), "€");
+  EXPECT_EQ(writer.Convert(Text("\x80")), "€");
   EXPECT_EQ(writer.Convert(Cp936FromUtf8("离婚50元 人格权100元")), "离婚50元 人格权100元");
-  EXPECT_EQ(writer.Convert(""), "");
-  EXPECT_THROW(writer.Convert("\xC0"), TextConversionError);  // a lead byte at the end
+  EXPECT_EQ(writer.Convert(Text()), "");
+  EXPECT_THROW(writer.Convert(Text("\xC0")), TextConversionError);  // a lead byte at the end
 }
 
 TEST(TypedText, IsTheTextTheWindowWouldHold) {

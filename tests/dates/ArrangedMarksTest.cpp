@@ -12,6 +12,7 @@
 #include "tests/dates/BuiltInCalendar.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -88,7 +89,7 @@ TEST(ArrangedMarks, AgreeWithTheDeadlineLineOnEveryCoveredDay) {
     const bool work = calendar.KindOf(date) == DayKind::Work;
     SCOPED_TRACE(Readable(DateText(date)) + " " + Readable(line));
     ASSERT_EQ(marks.red, off);
-    ASSERT_EQ(marks.text.rfind(dayOff, 0) == 0, off) << Readable(marks.text);
+    ASSERT_EQ(marks.text.View().starts_with(dayOff.View()), off) << Readable(marks.text);
     ASSERT_EQ(marks.text == madeWorkingDay, work) << Readable(marks.text);
     ASSERT_EQ(line == Cp("届满日为调休上班日，无需顺延"), work);
     if (!off && !work) {

@@ -46,7 +46,7 @@ std::string Readable(const Text& text) {
   } catch (const std::exception&) {
     std::string hex;
     char byte[4];
-    for (const unsigned char c : text) {
+    for (const unsigned char c : text.View()) {
       std::snprintf(byte, sizeof byte, "%02X ", static_cast<unsigned>(c));
       hex += byte;
     }

@@ -14,6 +14,7 @@
 #include "dates/DeadlineDates.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -94,15 +95,15 @@ TEST_P(DateKeys, MonthDayAndDateKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateKeys,
-    ::testing::Values(KeyCase{"Qingming2009", 2009y / April / 4, "44", "20090404"},
-                      KeyCase{"NationalDay", 2007y / October / 1, "101", "20071001"},
-                      KeyCase{"LastOfNationalDayWeek", 2007y / October / 7, "107", "20071007"},
-                      KeyCase{"LabourDay", 2009y / May / 1, "51", "20090501"},
-                      KeyCase{"FirstOfNovember", 2008y / November / 1, "111", "20081101"},
-                      KeyCase{"EleventhOfJanuary", 2008y / January / 11, "111", "20080111"},
-                      KeyCase{"LastOfYear", 2024y / December / 31, "1231", "20241231"},
-                      KeyCase{"FirstSupported", 1601y / January / 1, "11", "16010101"},
-                      KeyCase{"LastSupported", 9999y / December / 31, "1231", "99991231"}),
+    ::testing::Values(KeyCase{"Qingming2009", 2009y / April / 4, Text("44"), Text("20090404")},
+                      KeyCase{"NationalDay", 2007y / October / 1, Text("101"), Text("20071001")},
+                      KeyCase{"LastOfNationalDayWeek", 2007y / October / 7, Text("107"), Text("20071007")},
+                      KeyCase{"LabourDay", 2009y / May / 1, Text("51"), Text("20090501")},
+                      KeyCase{"FirstOfNovember", 2008y / November / 1, Text("111"), Text("20081101")},
+                      KeyCase{"EleventhOfJanuary", 2008y / January / 11, Text("111"), Text("20080111")},
+                      KeyCase{"LastOfYear", 2024y / December / 31, Text("1231"), Text("20241231")},
+                      KeyCase{"FirstSupported", 1601y / January / 1, Text("11"), Text("16010101")},
+                      KeyCase{"LastSupported", 9999y / December / 31, Text("1231"), Text("99991231")}),
     test::RowName());
 
 // Every day of a whole year: the four forms agree with texts made from the C
@@ -134,9 +135,9 @@ TEST_P(WholeYear, TextsAgreeWithTheCLibrary) {
     if (!same) {
       ++mismatches;
       ADD_FAILURE() << "serial " << serial << ": " << Readable(DateText(value)) << " "
-                    << Readable(WeekdayText(value)) << " " << MonthDayKey(value) << " " << DateKey(value)
-                    << "; expected " << Readable(expectedDate) << " " << Readable(expectedWeekday) << " "
-                    << monthDay << " " << dateKey;
+                    << Readable(WeekdayText(value)) << " " << MonthDayKey(value).View() << " "
+                    << DateKey(value).View() << "; expected " << Readable(expectedDate) << " "
+                    << Readable(expectedWeekday) << " " << monthDay << " " << dateKey;
     }
   }
   EXPECT_EQ(mismatches, 0);

@@ -11,6 +11,7 @@
 #include "dates/DeadlineDates.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -85,14 +86,14 @@ TEST(HolidayTable, HoldsTheSixteenRowsInOrder) {
 // row in the National Day week (Mid-Autumn 2009) is shadowed by that mark.
 TEST(HolidayTable, EveryRowMarksItsDay) {
   for (const HolidayRow& row : HolidayTable()) {
-    const int y = std::stoi(row.dateKey.substr(0, 4));
-    const int m = std::stoi(row.dateKey.substr(4, 2));
-    const int d = std::stoi(row.dateKey.substr(6, 2));
+    const int y = std::stoi(row.dateKey.Bytes().substr(0, 4));
+    const int m = std::stoi(row.dateKey.Bytes().substr(4, 2));
+    const int d = std::stoi(row.dateKey.Bytes().substr(6, 2));
     const Date day(static_cast<double>(test::ReferenceSerial(y, m, d)));
     ASSERT_EQ(DateKey(day), row.dateKey) << "not a real day";
     const bool nationalDayWeek = m == 10 && d <= 7;
     EXPECT_EQ(FestivalMark(day), nationalDayWeek ? Cp("国庆节 ") : row.name)
-        << row.dateKey << ": " << Readable(FestivalMark(day));
+        << row.dateKey.View() << ": " << Readable(FestivalMark(day));
   }
 }
 
@@ -104,7 +105,7 @@ struct WeekendCase : test::NamedRow {
 class WeekendMarkOf : public ::testing::TestWithParam<WeekendCase> {};
 
 TEST_P(WeekendMarkOf, OnlySaturdayAndSunday) {
-  EXPECT_EQ(WeekendMark(GetParam().weekdayText), GetParam().weekend ? Cp("假日 ") : "");
+  EXPECT_EQ(WeekendMark(GetParam().weekdayText), GetParam().weekend ? Cp("假日 ") : Text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WeekendCase{"Wednesday", Cp("星期三"), false},
                       WeekendCase{"Thursday", Cp("星期四"), false},
                       WeekendCase{"Friday", Cp("星期五"), false}, WeekendCase{"Saturday", Cp("星期六"), true},
-                      WeekendCase{"Empty", "", false}, WeekendCase{"TrailingSpace", Cp("星期六 "), false},
-                      WeekendCase{"Utf8NotCodePage936", "星期六", false},
+                      WeekendCase{"Empty", Text(), false}, WeekendCase{"TrailingSpace", Cp("星期六 "), false},
+                      WeekendCase{"Utf8NotCodePage936", Text("星期六"), false},
                       WeekendCase{"DayAlone", Cp("日"), false}),
     test::RowName());
 

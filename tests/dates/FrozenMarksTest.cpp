@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dates/DeadlineDates.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -46,7 +47,8 @@ TEST(FrozenMarks, EveryDayOf2007To2027IsUnchanged) {
       const Date date = DateFromCivil(year_month_day{day});
       const Text marks = DayMarks(date);
       marked += marks.empty() ? 0 : 1;
-      for (const unsigned char byte : DateKey(date) + "=" + marks + "\n") {
+      const Text line = DateKey(date) + Text("=") + marks + Text("\n");
+      for (const unsigned char byte : line.View()) {
         digest = (digest ^ byte) * 1099511628211ull;
       }
     }

@@ -12,6 +12,7 @@
 
 #include "fees/AmountText.h"
 #include "fees/FeeSchedules.h"
+#include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {

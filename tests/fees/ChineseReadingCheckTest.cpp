@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fees/AmountText.h"
+#include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {
@@ -196,7 +197,7 @@ TEST(ChineseReadingCheck, ReadingsReadBackToTheirIntegers) {
   const Text yuan = Cp936FromUtf8("元");
   int failures = 0;
   for (const std::uint64_t n : SampleIntegers()) {
-    const Text digits = std::to_string(n);
+    const std::string digits = std::to_string(n);
     const Text reading = IntegerToChineseText(digits);
     const auto read = ReadInteger(Decode(reading));
     if (read != n && ++failures <= 10) {

@@ -17,6 +17,7 @@
 #include "fees/AmountText.h"
 #include "fees/FeeSchedules.h"
 #include "fees/OtherFeeSchedules.h"
+#include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {

@@ -12,6 +12,7 @@
 #include "settings/RegistryAccessor.h"
 #include "tests/settings/StoreTestSupport.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -182,7 +183,7 @@ TEST_P(StoreStateTest, EnsureBasesThenReadBases) {
   const EnsureOutcome& expected = GetParam().ensure;
   const std::string before = test::Exists(path) ? test::DumpStore(path) : "";
 
-  std::string caption;
+  Text caption;
   EXPECT_EQ(ErrorOf([&] { caption = BaseAmountStore(path).EnsureBases(); }), expected.error);
   EXPECT_EQ(caption, expected.caption);
   if (!expected.writes) {
@@ -272,7 +273,8 @@ const SummaryCase kSummaries[] = {
 class SummaryTextTest : public ::testing::TestWithParam<SummaryCase> {};
 
 TEST_P(SummaryTextTest, JoinsItsArgumentsUnchanged) {
-  EXPECT_EQ(BaseSummaryText(GetParam().divorceText, GetParam().personalityText), GetParam().expected);
+  EXPECT_EQ(BaseSummaryText(Text(GetParam().divorceText), Text(GetParam().personalityText)),
+            GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SummaryTextTest, ::testing::ValuesIn(kSummaries), test::RowName());
@@ -280,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SummaryTextTest, ::testing::ValuesIn(kSummaries)
 TEST(FirstRunText, IsTheFixedCaption) {
   // Not a summary: 人格侵权, not 人格权.
   EXPECT_EQ(FirstRunText(), kCp936FirstRun);
-  EXPECT_NE(FirstRunText(), BaseSummaryText("50", "100"));
+  EXPECT_NE(FirstRunText(), BaseSummaryText(Text("50"), Text("100")));
 }
 
 }  // namespace

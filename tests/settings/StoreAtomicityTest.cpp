@@ -22,6 +22,7 @@
 #include "settings/RegistryAccessor.h"
 #include "tests/settings/StoreTestSupport.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -145,7 +146,7 @@ TEST(FirstStartKilled, LeavesEitherNoKeyOrTheKeyWithBothDefaults) {
     for (int i = from; test::Exists(storeFolder(i)); ++i) {
       SCOPED_TRACE("machine " + std::to_string(i));
       const BaseAmountStore store(storePath(i));
-      std::string caption;
+      Text caption;
       EXPECT_EQ(ErrorOf([&] { caption = store.EnsureBases(); }), "");
       EXPECT_TRUE(caption == test::kCp936FirstRun || caption == Summary("50", "100"));
       BaseAmounts bases{};

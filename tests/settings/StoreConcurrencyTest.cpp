@@ -14,6 +14,7 @@
 
 #include "settings/BaseAmountStore.h"
 #include "tests/settings/StoreTestSupport.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {

@@ -20,6 +20,7 @@
 #include "settings/BaseAmountStore.h"
 #include "tests/settings/StoreTestSupport.h"
 #include "tests/support/TableRows.h"
+#include "tests/support/TextTesting.h"
 
 namespace zorvalin {
 namespace {
@@ -335,7 +336,7 @@ TEST(LockedStoreAtStart, IsNeverTakenForAFirstRun) {
     if (point == bases::FirstStartPoint::LookedWithoutLock) lock.Release();
   });
 
-  std::string caption;
+  Text caption;
   EXPECT_EQ(ErrorOf([&] { caption = BaseAmountStore(path, 100ms).EnsureBases(); }), kEnsureFails);
   EXPECT_EQ(caption, "");
   lock.Release();

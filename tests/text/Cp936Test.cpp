@@ -7,6 +7,7 @@
 
 #include "tests/support/TableRows.h"
 
+#include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {
@@ -23,7 +24,7 @@ TEST_P(Cp936Known, ConvertsBothWays) {
   const KnownBytes& c = GetParam();
   EXPECT_EQ(Cp936FromUtf8(c.utf8), c.cp936);
   EXPECT_EQ(Cp936FromUtf8Lossy(c.utf8), c.cp936);
-  EXPECT_EQ(Utf8FromCp936(c.cp936), c.utf8);
+  EXPECT_EQ(Utf8FromCp936(Text(c.cp936)), c.utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Cp936Known,
@@ -63,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Utf8Rejected,
 
 class Cp936Rejected : public ::testing::TestWithParam<BadInput> {};
 
-TEST_P(Cp936Rejected, StrictThrows) { EXPECT_THROW(Utf8FromCp936(GetParam().bytes), TextConversionError); }
+TEST_P(Cp936Rejected, StrictThrows) {
+  EXPECT_THROW(Utf8FromCp936(Text(GetParam().bytes)), TextConversionError);
+}
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Cp936Rejected,
                          ::testing::ValuesIn(std::vector<BadInput>{

@@ -11,6 +11,7 @@
 
 #include "tests/support/TableRows.h"
 
+#include "tests/support/TextTesting.h"
 #include "text/NumberText.h"
 
 namespace zorvalin {
@@ -27,7 +28,7 @@ struct TrimCase : test::NamedRow {
 class TrimTable : public ::testing::TestWithParam<TrimCase> {};
 
 TEST_P(TrimTable, RemovesControlBytesAndSpacesAtBothEnds) {
-  EXPECT_EQ(Trim(GetParam().text), GetParam().expected);
+  EXPECT_EQ(Trim(Text(GetParam().text)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TrimTable,

@@ -580,8 +580,8 @@ void StartupTest::errorDisplayFullStop_data() {
 void StartupTest::errorDisplayFullStop() {
   QFETCH(QByteArray, message);
   QFETCH(QByteArray, shown);
-  const Text result = ErrorDisplayText(message.toStdString());
-  QCOMPARE(QByteArray::fromStdString(result), shown);
+  const Text result = ErrorDisplayText(Text(message.toStdString()));
+  QCOMPARE(QByteArray::fromStdString(result.Bytes()), shown);
 }
 
 void StartupTest::datePageInitialState() {
