@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "bench/UiBenchSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ void BM_AmountBoxKeystroke(benchmark::State& state) {
   RecordingPlatform platform;
   ProgramWindows windows =
       CreateProgramWindows(platform, bench::TemporaryStorePath(folder), LoadHolidays({}));
+  const test::FirstActivationWatch activation(*windows.Form1);
   windows.Form1->show();
   windows.Form1->activateWindow();
-  if (!QTest::qWaitFor([&] { return windows.Form1->HasActivated(); })) {
+  if (!QTest::qWaitFor([&] { return activation.Seen(); })) {
     state.SkipWithError("the window was never activated");
     return;
   }

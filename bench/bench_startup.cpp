@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "bench/UiBenchSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ void BM_StartUntilFirstActivation(benchmark::State& state) {
   RecordingPlatform platform;
   for (auto _ : state) {
     ProgramWindows windows = CreateProgramWindows(platform, storePath, LoadHolidays({}));
+    const test::FirstActivationWatch activation(*windows.Form1);
     windows.Form1->show();
     windows.Form1->activateWindow();
-    if (!QTest::qWaitFor([&] { return windows.Form1->HasActivated(); }, 5000)) {
+    if (!QTest::qWaitFor([&] { return activation.Seen(); }, 5000)) {
       state.SkipWithError("the window was never activated");
       break;
     }

@@ -115,6 +115,4 @@ void KeepSession(std::unique_ptr<StoreSession> session) {
   }
 }
 
-void CloseIdleSession() { idle.Drop(); }
-
 }  // namespace zorvalin::store

@@ -77,8 +77,4 @@ TakenSession TakeSession(const std::string& path, bool mayCreate, bool readOnlyW
 // same path is closed, and so is the oldest one when too many are kept.
 void KeepSession(std::unique_ptr<StoreSession> session);
 
-// Closes this thread's idle sessions, if any. For tests that need the file
-// closed by this process, as after a restart.
-void CloseIdleSession();
-
 }  // namespace zorvalin::store

@@ -114,9 +114,8 @@ bool TForm1::event(QEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          activated_ = true;
           RunGuarded(platform_, this, [this] { FormActivate(); });
-          if (afterFirstActivation_) RunGuarded(platform_, this, afterFirstActivation_);
+          for (const std::function<void()>& step : afterFirstActivation_) RunGuarded(platform_, this, step);
         },
         Qt::QueuedConnection);
   } else if (event->type() == QEvent::WindowDeactivate) {

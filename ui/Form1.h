@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <QEvent>
 #include <QLabel>
@@ -43,10 +44,10 @@ class TForm1 : public QMainWindow {
 
   // The base-amount dialog that the settings button opens.
   void SetDialog(TForm2* dialog);
-  // FormActivate has run (it runs once, right after the first activation).
-  bool HasActivated() const { return activated_; }
-  // A step of start-up that needs the window up, run once right after FormActivate.
-  void AfterFirstActivation(std::function<void()> step) { afterFirstActivation_ = std::move(step); }
+  // Adds a step of start-up that needs the window up. The steps run once, in
+  // the order added, right after FormActivate (which runs once, right after
+  // the first activation); each runs even when one before it failed.
+  void AfterFirstActivation(std::function<void()> step) { afterFirstActivation_.push_back(std::move(step)); }
 
   void FormCreate();
 
@@ -62,9 +63,8 @@ class TForm1 : public QMainWindow {
 
   Platform& platform_;
   BaseAmountStore store_;
-  std::function<void()> afterFirstActivation_;
+  std::vector<std::function<void()>> afterFirstActivation_;
   bool activationSeen_ = false;
-  bool activated_ = false;
   bool painted_ = false;
   // What the pages built after the first paint are made with.
   std::shared_ptr<const HolidayCalendar> holidays_;

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include "settings/RegistryAccessor.h"
-#include "settings/StoreSession.h"
 
 namespace zorvalin::test {
 namespace {
@@ -224,8 +223,6 @@ std::string DumpStore(const std::string& storePath) {
   }
   return dump;
 }
-
-void CloseKeptConnection() { store::CloseIdleSession(); }
 
 std::string IntegrityCheck(const std::string& storePath) {
   RawStore raw(storePath);

@@ -13,6 +13,7 @@
 
 #include "settings/BaseAmountSteps.h"
 #include "settings/BaseAmountStore.h"
+#include "tests/settings/KeptConnections.h"
 
 namespace zorvalin::test {
 
@@ -78,10 +79,6 @@ int RawValueCount(const std::string& storePath, const std::string& keyPath);
 
 // Every key and value in the store as text, to tell whether anything changed.
 std::string DumpStore(const std::string& storePath);
-
-// Closes the connection this thread keeps open between operations, as a
-// restart of the program would; the file is then complete on its own.
-void CloseKeptConnection();
 
 // SQLite's own check of the whole file: "ok" when sound.
 std::string IntegrityCheck(const std::string& storePath);

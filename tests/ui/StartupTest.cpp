@@ -237,7 +237,7 @@ void StartupTest::tabChosenBeforeTheFirstPaintShowsItsPage() {
 
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QTRY_VERIFY(form.HasActivated());
+  QTRY_VERIFY(program.Activated());
   QCoreApplication::processEvents();
   // The date page is there to work with, and no later build replaced it.
   QCOMPARE(PageControl1->currentWidget(), Find<QWidget>(form, "TabSheet2"));
@@ -497,6 +497,7 @@ void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   ModalPlatform platform;
   ProgramWindows windows = CreateProgramWindows(platform, storePath, LoadHolidays({}));
   TForm1& form = *windows.Form1;
+  const FirstActivationWatch activation(form);
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &form, [&](QWindow* window) {
     if (firstWindow && window == firstWindow.data()) events << QStringLiteral("activated");
   });
@@ -509,7 +510,7 @@ void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
   form.show();
   firstWindow = form.windowHandle();
   form.activateWindow();
-  QVERIFY(QTest::qWaitFor([&] { return form.HasActivated(); }, 5000));
+  QVERIFY(QTest::qWaitFor([&] { return activation.Seen(); }, 5000));
 
   // Qt had finished the activation before the box opened, so nothing of it
   // refers to the replaced window after the box has closed.
@@ -530,7 +531,7 @@ void StartupTest::activationHandlerRunsOnce() {
   QVERIFY(program.Start());
   TForm1& form = program.Form1();
   auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
-  QVERIFY(form.HasActivated());
+  QVERIFY(program.Activated());
   // A caption that no activation would write: it shows whether one ran again.
   SpeedButtonjishu->setText(QStringLiteral("unchanged"));
   program.Store().WriteBases(120, 130);

@@ -70,7 +70,14 @@ void ProgramUnderTest::StoreBases(std::int32_t divorceBase, std::int32_t persona
   Store().WriteBases(divorceBase, personalityBase);
 }
 
-void ProgramUnderTest::Create() { windows_ = CreateProgramWindows(platform, storePath_, holidays); }
+FirstActivationWatch::FirstActivationWatch(TForm1& window) {
+  window.AfterFirstActivation([seen = seen_] { *seen = true; });
+}
+
+void ProgramUnderTest::Create() {
+  windows_ = CreateProgramWindows(platform, storePath_, holidays);
+  activation_.emplace(*windows_.Form1);
+}
 
 bool ProgramUnderTest::Start() {
   Create();
@@ -81,7 +88,7 @@ bool ProgramUnderTest::Start() {
   // answer, has had it (and made its banner browser when it answered).
   return QTest::qWaitFor(
       [this] {
-        return windows_.Form1->HasActivated() && platform.bannerChecks > 0 &&
+        return Activated() && platform.bannerChecks > 0 &&
                (platform.holdBannerCheck || platform.bannerCheckAnswered);
       },
       5000);

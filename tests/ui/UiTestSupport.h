@@ -50,6 +50,17 @@ class ModalPlatform : public RecordingPlatform {
   void RunNextAction();
 };
 
+// Whether the main window's first activation has run, FormActivate and the
+// start-up steps added before the watch, seen through a step of its own.
+class FirstActivationWatch {
+ public:
+  explicit FirstActivationWatch(TForm1& window);
+  bool Seen() const { return *seen_; }
+
+ private:
+  std::shared_ptr<bool> seen_ = std::make_shared<bool>(false);
+};
+
 class ProgramUnderTest {
  public:
   ProgramUnderTest();
@@ -74,6 +85,8 @@ class ProgramUnderTest {
 
   TForm1& Form1() { return *windows_.Form1; }
   TForm2& Form2() { return *windows_.Form2; }
+  // The main window's first activation has run (after Create()).
+  bool Activated() const { return activation_ && activation_->Seen(); }
   BaseAmountStore Store() const { return BaseAmountStore(storePath_); }
   const std::string& StorePath() const { return storePath_; }
 
@@ -87,6 +100,7 @@ class ProgramUnderTest {
   QTemporaryDir folder_;
   std::string storePath_;
   ProgramWindows windows_;
+  std::optional<FirstActivationWatch> activation_;
 };
 
 // The window's control of that objectName, as the user's tools (a screen
