@@ -1,55 +1,38 @@
 #include "tests/settings/KeptConnections.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "settings/BaseAmountStore.h"
 
 namespace zorvalin::test {
 namespace {
 
-// The folder of the stores that push the others out, made by the first
-// caller and removed at its exit. Every user may make a folder of their own
-// in it (sticky, like /tmp): a test's child process may have dropped root's
-// rights, and it cannot use root's stores.
-class PushingFolder {
- public:
-  PushingFolder() {
-    char pattern[] = "/tmp/zorvalin-kept-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr || ::chmod(pattern, 01777) != 0) {
-      throw std::runtime_error("cannot make the folder of the pushing stores");
-    }
-    path_ = pattern;
+// The user's folder of the stores that push the others out: one per user,
+// kept between runs, so that no process (a test's forked child that dropped
+// root's rights and ends without cleaning up among them) leaves one behind.
+std::string PushingFolder() {
+  const std::string folder = "/tmp/zorvalin-kept-connections-" + std::to_string(::geteuid());
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    throw std::runtime_error("cannot make " + folder);
   }
-  PushingFolder(const PushingFolder&) = delete;
-  PushingFolder& operator=(const PushingFolder&) = delete;
-  ~PushingFolder() {
-    // A forked child that exits leaves the folder to the process that made it.
-    if (::getpid() != owner_) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+  struct stat seen {};
+  if (::lstat(folder.c_str(), &seen) != 0 || !S_ISDIR(seen.st_mode) || seen.st_uid != ::geteuid()) {
+    throw std::runtime_error(folder + " is not a folder of this user's");
   }
-
-  const std::string& Path() const { return path_; }
-
- private:
-  pid_t owner_ = ::getpid();
-  std::string path_;
-};
+  return folder;
+}
 
 }  // namespace
 
 void CloseKeptConnection() {
-  static const PushingFolder folder;
-  const std::string own = folder.Path() + "/user" + std::to_string(::geteuid());
+  const std::string folder = PushingFolder();
   for (const char* name : {"/a/registry.sqlite3", "/b/registry.sqlite3"}) {
-    const BaseAmountStore store(own + name);
+    const BaseAmountStore store(folder + name);
     store.EnsureBases();  // makes the store the first time, reads it after
     (void)store.ReadBases();
   }

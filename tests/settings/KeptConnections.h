@@ -8,8 +8,8 @@ namespace zorvalin::test {
 // Closes the connections this thread keeps open, as a restart of the program
 // would; the files are then complete on their own. A thread keeps at most two
 // and closes the oldest when it uses a third store, so this reads two stores
-// of its own (made once for each user, in a temporary folder removed at exit),
-// which push out whatever the thread kept.
+// of its own (one pair for each user, in /tmp, kept between runs), which push
+// out whatever the thread kept.
 void CloseKeptConnection();
 
 }  // namespace zorvalin::test
