@@ -5,6 +5,13 @@
 namespace zorvalin::cli {
 namespace {
 
+bool IsOptionalValue(const KnownOption& option, std::string_view arg) {
+  for (const std::string_view value : option.optionalValues) {
+    if (value == arg) return true;
+  }
+  return false;
+}
+
 bool IsOperand(std::string_view arg) {
   if (arg.size() < 2 || arg[0] != '-') return true;
   return (arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.';
@@ -50,7 +57,7 @@ Arguments ParseArguments(std::span<const std::string> args, std::span<const Know
     }
     std::vector<std::string> values;
     if (equals != std::string::npos) {
-      if (option->values != 1) {
+      if (option->values != 1 && option->optionalValues.empty()) {
         throw UsageError(
             Bilingual("选项" + QuotedZh(name) + "不带“=”", "option " + QuotedEn(name) + " takes no '='"));
       }
@@ -62,8 +69,11 @@ Arguments ParseArguments(std::span<const std::string> args, std::span<const Know
             "option " + QuotedEn(name) + " needs " + (option->values == 1 ? "a value" : "two values")));
       }
       for (int k = 0; k < option->values; ++k) values.push_back(args[++i]);
+      if (i + 1 < args.size() && IsOptionalValue(*option, args[i + 1])) values.push_back(args[++i]);
     }
-    parsed.options[name] = std::move(values);
+    std::vector<std::string>& kept = parsed.options[name];
+    if (!option->repeated) kept.clear();
+    kept.insert(kept.end(), values.begin(), values.end());
   }
   return parsed;
 }

@@ -21,12 +21,17 @@ class UsageError : public std::runtime_error {
 struct KnownOption {
   std::string_view name;  // "--half"
   int values;             // how many arguments follow it
+  bool repeated = false;  // each use adds its values, instead of the last use counting
+  // For an option of no values: the words that, following it (or after
+  // "="), are its one value ("--benchmark 1y"); empty for none.
+  std::span<const std::string_view> optionalValues = {};
 };
 
 struct Arguments {
   bool help = false;  // -h or --help anywhere before "--"
   std::vector<std::string> operands;
-  // The values of each option given; an option given twice keeps the last.
+  // The values of each option given; an option given twice keeps the last,
+  // unless it is repeated: then its values follow each other.
   std::map<std::string, std::vector<std::string>, std::less<>> options;
 
   bool Has(std::string_view name) const { return options.find(name) != options.end(); }

@@ -18,14 +18,15 @@ struct CommandEntry {
   CommandFunction run;
 };
 
-constexpr CommandEntry kCommands[] = {
-    {"fee", RunFee}, {"date", RunDate}, {"batch", RunBatch}, {"bases", RunBases}};
+constexpr CommandEntry kCommands[] = {{"fee", RunFee},     {"date", RunDate},         {"batch", RunBatch},
+                                      {"bases", RunBases}, {"interest", RunInterest}, {"rates", RunRates}};
 
 }  // namespace
 
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-           const StoreLocations& stores, const std::vector<std::filesystem::path>& holidayFiles) {
-  CommandContext context(in, out, err, stores, holidayFiles);
+           const StoreLocations& stores, const std::vector<std::filesystem::path>& holidayFiles,
+           const RateFiles& rateFiles) {
+  CommandContext context(in, out, err, stores, holidayFiles, rateFiles);
   std::string_view helpFor;
   try {
     if (args.empty()) throw UsageError(Bilingual("没有给出命令", "no command given"));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "interest/RateSources.h"
 #include "settings/StoreLocations.h"
 
 namespace zorvalin::cli {
@@ -18,8 +19,10 @@ namespace zorvalin::cli {
 // Returns 0 when everything was computed, 1 when some input was refused or
 // the store failed, 2 for a command line the program cannot take.
 // holidayFiles are read after the built-in holiday arrangements, as the
-// window reads them (main passes HolidayFilePaths()); none by default.
+// window reads them (main passes HolidayFilePaths()); none by default. So
+// are rateFiles after the built-in rate tables (main: RateFilePaths()).
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
-           const StoreLocations& stores, const std::vector<std::filesystem::path>& holidayFiles = {});
+           const StoreLocations& stores, const std::vector<std::filesystem::path>& holidayFiles = {},
+           const RateFiles& rateFiles = {});
 
 }  // namespace zorvalin::cli

@@ -9,13 +9,13 @@
 namespace zorvalin::cli {
 namespace {
 
-std::string EnglishOfProblem(const HolidayFileProblem& problem) {
-  const std::string file = problem.file.string();
+// what: "the holiday arrangements file"
+std::string EnglishOfProblem(const DataFileProblem& problem, const std::string& what) {
+  const std::string file = problem.file.empty() ? "(built in)" : problem.file.string();
   if (problem.line > 0) {
-    return "the holiday arrangements file " + file + " has a bad line " + std::to_string(problem.line) +
-           "; none of it is used";
+    return what + " " + file + " has a bad line " + std::to_string(problem.line) + "; none of it is used";
   }
-  return "the holiday arrangements file " + file + " cannot be read; none of it is used";
+  return what + " " + file + " cannot be read; none of it is used";
 }
 
 }  // namespace
@@ -26,11 +26,21 @@ const HolidayCalendar& CommandContext::Holidays() {
   if (!holidays_) {
     LoadedHolidays loaded = LoadHolidays(holidayFiles_);
     for (const HolidayFileProblem& problem : loaded.problems) {
-      Report(Bilingual(problem.message, EnglishOfProblem(problem)));
+      Report(Bilingual(problem.message, EnglishOfProblem(problem, "the holiday arrangements file")));
     }
     holidays_ = std::move(loaded.calendar);
   }
   return *holidays_;
+}
+
+const LoadedRates& CommandContext::Rates() {
+  if (!rates_) {
+    rates_ = LoadRates(rateFiles_);
+    for (const DataFileProblem& problem : rates_->problems) {
+      Report(Bilingual(problem.message, EnglishOfProblem(problem, "the rate file")));
+    }
+  }
+  return *rates_;
 }
 
 }  // namespace zorvalin::cli

@@ -1,5 +1,5 @@
 #pragma once
-// What every command works with, and the four commands.
+// What every command works with, and the commands.
 
 #include <filesystem>
 #include <istream>
@@ -15,6 +15,7 @@
 #include "cli/FeeFigures.h"
 #include "cli/OutputText.h"
 #include "dates/HolidayCalendar.h"
+#include "interest/RateSources.h"
 
 namespace zorvalin::cli {
 
@@ -23,8 +24,14 @@ enum ExitStatus : int { kExitOk = 0, kExitRefused = 1, kExitUsage = 2 };
 class CommandContext {
  public:
   CommandContext(std::istream& input, std::ostream& output, std::ostream& errors,
-                 const StoreLocations& storeLocations, const std::vector<std::filesystem::path>& holidayFiles)
-      : in(input), out(output), err(errors), stores(storeLocations), holidayFiles_(holidayFiles) {}
+                 const StoreLocations& storeLocations, const std::vector<std::filesystem::path>& holidayFiles,
+                 const RateFiles& rateFiles)
+      : in(input),
+        out(output),
+        err(errors),
+        stores(storeLocations),
+        holidayFiles_(holidayFiles),
+        rateFiles_(rateFiles) {}
 
   std::istream& in;
   std::ostream& out;
@@ -40,15 +47,23 @@ class CommandContext {
   // told on standard error, as the window tells it in a box; the run goes on.
   const HolidayCalendar& Holidays();
 
+  // The rate tables and the files they took, read on first use as the
+  // holidays are.
+  const LoadedRates& Rates();
+
  private:
   const std::vector<std::filesystem::path>& holidayFiles_;
   std::optional<HolidayCalendar> holidays_;
+  const RateFiles& rateFiles_;
+  std::optional<LoadedRates> rates_;
 };
 
 int RunFee(std::span<const std::string> args, CommandContext& context);
 int RunDate(std::span<const std::string> args, CommandContext& context);
 int RunBatch(std::span<const std::string> args, CommandContext& context);
 int RunBases(std::span<const std::string> args, CommandContext& context);
+int RunInterest(std::span<const std::string> args, CommandContext& context);
+int RunRates(std::span<const std::string> args, CommandContext& context);
 
 // The options that fee and batch share.
 inline constexpr KnownOption kFeeKnownOptions[] = {

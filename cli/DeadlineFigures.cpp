@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
+#include "cli/DayText.h"
 #include "cli/Messages.h"
 #include "dates/Date.h"
 #include "dates/DayResult.h"
@@ -13,31 +13,6 @@
 
 namespace zorvalin::cli {
 namespace {
-
-// The calendar day of yyyy-mm-dd or yyyymmdd; empty for any other text and
-// for a day that does not exist.
-std::optional<std::chrono::year_month_day> ParseStartDay(std::string_view text) {
-  std::string_view year, month, day;
-  if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-    year = text.substr(0, 4);
-    month = text.substr(5, 2);
-    day = text.substr(8, 2);
-  } else if (text.size() == 8) {
-    year = text.substr(0, 4);
-    month = text.substr(4, 2);
-    day = text.substr(6, 2);
-  } else {
-    return std::nullopt;
-  }
-  return CivilDayOfDigits(year, month, day);
-}
-
-std::string IsoDate(std::chrono::year_month_day day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return text;
-}
 
 bool Supported(Date date) { return date >= kFirstSupportedDate && date <= kLastSupportedDate; }
 
@@ -52,7 +27,7 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view daysU
   utf8.Append(days_, typedDays);
   error_.clear();
 
-  const std::optional<std::chrono::year_month_day> startDay = ParseStartDay(start_);
+  const std::optional<std::chrono::year_month_day> startDay = ParseDayArgument(start_);
   if (!startDay) {
     error_ = Bilingual(
         "起算日" + QuotedZh(start_) + "不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期",

@@ -62,6 +62,9 @@ std::string MainHelp(const StoreLocations& stores) {
              "  batch              逐行计算标准输入中的 CSV / fees or deadlines for each CSV line on\n"
              "                     standard input\n"
              "  bases              显示或设定收费基数 / show or set the base amounts\n"
+             "  interest AMOUNT FROM TO\n"
+             "                     一段期间的利息 / the interest of a period\n"
+             "  rates              所用的 LPR 和贷款基准利率 / the LPR and benchmark rates in use\n"
              "\n"
              "每个命令都有 --help / Every command takes --help.\n"
              "  --version          显示版本 / show the version\n"
@@ -161,6 +164,74 @@ std::string BasesHelp(const StoreLocations& stores) {
          "  -h, --help                 显示本说明 / show this help\n"
          "\n" +
          StoreList(stores) + "\n" + kExitStatus;
+}
+
+namespace {
+
+constexpr const char* kRateFiles =
+    "利率表：内置，其后 /etc/zorvalin/ 和 $XDG_DATA_HOME/zorvalin/ 中的 lpr-cn.csv 与\n"
+    "pboc-benchmark-cn.csv，与窗口相同；文件中的行添加或替换同一日的行。\n"
+    "Rate tables: the built-in ones, then lpr-cn.csv and pboc-benchmark-cn.csv in /etc/zorvalin/\n"
+    "and $XDG_DATA_HOME/zorvalin/, as the window reads them; a file's rows add to the table or\n"
+    "replace the row of the same day.\n";
+
+}  // namespace
+
+std::string InterestHelp() {
+  return std::string(
+             "用法 Usage: zorvalin-cli interest AMOUNT FROM TO KIND [OPTIONS]\n"
+             "\n"
+             "从起日至止日的利息，按利率或本金变化分段，各段四舍五入到分，合计为各段之和。\n"
+             "The interest from FROM to TO, in segments wherever the rate or the principal changes;\n"
+             "each segment is rounded half up to the fen, the total is their sum.\n"
+             "\n"
+             "  AMOUNT  本金（元），至多两位小数 / the principal in yuan, at most two decimals\n"
+             "  FROM TO 起日、止日 yyyy-mm-dd 或 yyyymmdd / the period's first and last day\n"
+             "\n"
+             "计算方式 KIND（选一）/ Kind (one of):\n"
+             "  --lpr 1y|5y            LPR（一年期或五年期以上）×倍数＋加点 / the LPR x --times + --plus-bp\n"
+             "  --benchmark [TIER]     贷款基准利率×倍数；档次 6m|1y|3y|5y|over5y，默认按期间长度 /\n"
+             "                         the benchmark rate x --times; TIER by default the period's own\n"
+             "  --benchmark-then-lpr   2019-08-19 前基准利率，其后一年期 LPR，同一倍数 / the benchmark\n"
+             "                         to 2019-08-19, then the one-year LPR, one multiplier\n"
+             "  --rate PCT             约定年利率（百分数）/ a fixed annual rate in percent\n"
+             "  --delay                迟延履行期间的加倍部分债务利息（日万分之1.75；2014-08-01 前\n"
+             "                         基准利率×2）/ doubled interest for delayed performance\n"
+             "\n"
+             "选项 Options:\n"
+             "  --times X              倍数，如 1.3、1.5、4 / the multiplier\n"
+             "  --plus-bp N            加点（基点，可为负）/ basis points added, may be negative\n"
+             "  --basis 365|360        一年的天数，默认 365 / days a year\n"
+             "  --days head|tail|both  算头不算尾（默认）、算尾不算头、算头又算尾 / which end days count\n"
+             "  --payment DATE:AMOUNT  部分还款，可重复；先还本金 / a partial payment, repeatable\n"
+             "  --contract-date DATE   （--rate）合同成立日：显示民间借贷利率上限 / the lending cap\n"
+             "  --filed DATE           （--rate）起诉日，用于2019-08-20前成立的合同 / the filing day,\n"
+             "                         for a contract before 2019-08-20\n"
+             "  --json                 输出一行 JSON / one JSON object instead\n"
+             "  -h, --help             显示本说明 / show this help\n"
+             "\n"
+             "输出各段（起日、止日、天数、本金、利率、利息，以制表符分隔）、合计和计日方式；\n"
+             "提示（如超出所收录的 LPR）写到标准错误。\n"
+             "Prints the segments (from, to, days, principal, rate, interest, tab-separated), the total\n"
+             "and how days were counted; caveats go to standard error.\n"
+             "\n") +
+         kRateFiles + "\n" + kExitStatus;
+}
+
+std::string RatesHelp() {
+  return std::string(
+             "用法 Usage: zorvalin-cli rates [--json]\n"
+             "\n"
+             "显示所收录的最新 LPR 和贷款基准利率，以及各表的来源。\n"
+             "Shows the newest LPR and benchmark rates held, and where each table comes from.\n"
+             "\n") +
+         kRateFiles +
+         "\n"
+         "选项 Options:\n"
+         "  --json                 输出一行 JSON / one JSON object instead\n"
+         "  -h, --help             显示本说明 / show this help\n"
+         "\n" +
+         kExitStatus;
 }
 
 }  // namespace zorvalin::cli

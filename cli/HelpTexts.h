@@ -12,5 +12,7 @@ std::string FeeHelp(const StoreLocations& stores);
 std::string DateHelp();
 std::string BatchHelp(const StoreLocations& stores);
 std::string BasesHelp(const StoreLocations& stores);
+std::string InterestHelp();
+std::string RatesHelp();
 
 }  // namespace zorvalin::cli

@@ -14,7 +14,8 @@
 # that ZORVALIN_LAYERS allows it.
 
 # Which modules each module may include: dependencies point one way,
-# ui, cli -> settings -> bases; ui, cli -> fees, dates, bases -> text
+# ui, cli -> settings -> bases; ui, cli -> interest -> dates;
+# ui, cli -> fees, dates, bases -> text
 # ("zorvalin" is the version header).
 # The links in the modules' CMakeLists.txt must stay within this; the test
 # include_layers fails on a module target that sees more.
@@ -22,10 +23,11 @@ set(ZORVALIN_LAYERS
   "text:"
   "fees:text"
   "dates:text"
+  "interest:dates text"
   "bases:text"
   "settings:bases text"
-  "cli:settings fees dates bases text zorvalin"
-  "ui:settings fees dates bases text zorvalin")
+  "cli:settings fees interest dates bases text zorvalin"
+  "ui:settings fees interest dates bases text zorvalin")
 
 # Notes for the gate that the folder "root" of the build tree is an include
 # root showing "path" (a folder or a file, as included from the top).

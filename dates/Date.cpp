@@ -51,4 +51,12 @@ std::optional<std::chrono::year_month_day> CivilDayOfDigits(std::string_view yea
   return civil;
 }
 
+std::optional<sys_days> DayOfIsoText(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::optional<year_month_day> day =
+      CivilDayOfDigits(text.substr(0, 4), text.substr(5, 2), text.substr(8, 2));
+  if (!day || day->year() < std::chrono::year{1601}) return std::nullopt;
+  return sys_days{*day};
+}
+
 }  // namespace zorvalin

@@ -52,4 +52,8 @@ std::chrono::year_month_day CivilFromDate(Date date);
 std::optional<std::chrono::year_month_day> CivilDayOfDigits(std::string_view year, std::string_view month,
                                                             std::string_view day);
 
+// A day written yyyy-MM-dd, 1601-9999, as the data files write it; empty for
+// any other text and for a day that does not exist.
+std::optional<std::chrono::sys_days> DayOfIsoText(std::string_view text);
+
 }  // namespace zorvalin

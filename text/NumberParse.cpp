@@ -156,4 +156,37 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+// Digits are taken one by one, stopping the growth past the largest value,
+// so a text of any length is read without overflow.
+FixedPoint ParseFixedPoint(std::string_view text, int places, std::int64_t largest) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return {FixedPointVerdict::Empty, 0};
+  auto [pos, negative] = SkipSpacesAndSign(text);
+  std::size_t end = text.size();
+  while (end > pos && text[end - 1] == ' ') --end;
+  std::int64_t magnitude = 0;
+  bool tooLarge = false;
+  int decimals = -1;  // -1 until the point
+  std::size_t digits = 0;
+  for (; pos < end; ++pos) {
+    const char c = text[pos];
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+      continue;
+    }
+    if (!IsDigit(c)) return {FixedPointVerdict::NotANumber, 0};
+    ++digits;
+    if (decimals >= 0) ++decimals;
+    if (magnitude <= largest) magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > largest) tooLarge = true;
+  }
+  if (digits == 0) return {FixedPointVerdict::NotANumber, 0};
+  if (decimals > places) return {FixedPointVerdict::TooManyPlaces, 0};
+  for (int place = decimals < 0 ? 0 : decimals; place < places && !tooLarge; ++place) {
+    magnitude *= 10;
+    tooLarge = magnitude > largest;
+  }
+  if (tooLarge) return {FixedPointVerdict::TooLarge, 0};
+  return {FixedPointVerdict::Accepted, negative ? -magnitude : magnitude};
+}
+
 }  // namespace zorvalin

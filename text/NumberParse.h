@@ -2,6 +2,7 @@
 // Parsing of typed numbers, as the amount boxes, the day count and the dialog need it.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,5 +25,24 @@ double ParseDecimal(std::string_view text);
 // consumed and the value must lie in the 32-bit signed range; otherwise
 // throws ParseError.
 std::int32_t ParseInteger(std::string_view text);
+
+// A decimal read exactly, for money and rates: the value times 10^places.
+enum class FixedPointVerdict {
+  Accepted,
+  Empty,          // nothing but spaces
+  NotANumber,     // anything but spaces, a sign, digits and one point
+  TooManyPlaces,  // more decimals than places (trailing zeros too: "1.230" is three)
+  TooLarge,       // the magnitude beyond the largest allowed
+};
+
+struct FixedPoint {
+  FixedPointVerdict verdict;
+  std::int64_t scaled;  // the value times 10^places, when accepted
+};
+
+// Optional spaces around, an optional sign, digits with at most one decimal
+// point (at least one digit); no exponent. places is at most 8 and largest,
+// in the scaled unit, at most 10^17, so nothing overflows.
+FixedPoint ParseFixedPoint(std::string_view text, int places, std::int64_t largest);
 
 }  // namespace zorvalin

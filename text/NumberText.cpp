@@ -57,6 +57,30 @@ Text IntegerText(std::int64_t value) {
   return Text(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
+Text FixedPointText(std::int64_t scaled, int places, int minPlaces) {
+  // The magnitude as unsigned, so that the smallest int64 has one too.
+  const bool negative = scaled < 0;
+  std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+  char digits[24];
+  int count = 0;
+  for (; count <= places || magnitude != 0; ++count) {
+    digits[count] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  // digits holds the value backwards, at least one whole digit; drop the
+  // unneeded trailing decimals.
+  int lowest = 0;
+  while (lowest < places - minPlaces && digits[lowest] == '0') ++lowest;
+  std::string out;
+  if (negative) out.push_back('-');
+  for (int i = count - 1; i >= lowest; --i) {
+    if (i == places - 1) out.push_back('.');
+    out.push_back(digits[i]);
+  }
+  return Text(std::string_view(out));
+}
+
 // The forms follow the classic general format with 15 digits: trailing zeros
 // dropped, a point only when needed, plain digits while the value has at most
 // 15 integer digits and is at least 0.0001, otherwise "d.dddE[-]x" with no '+'

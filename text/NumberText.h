@@ -14,6 +14,11 @@ Text Trim(const Text& text);
 // A minus sign for negatives, no leading zeros, no grouping.
 Text IntegerText(std::int64_t value);
 
+// A value counted in units of 10^-places (places 1 to 18): its decimal
+// text with at least minPlaces decimals and no trailing zeros past them
+// (12345, 2, 2 -> "123.45"; 500500000, 8, 2 -> "5.005"; -5, 2, 2 -> "-0.05").
+Text FixedPointText(std::int64_t scaled, int places, int minPlaces);
+
 // The general form with 15 significant digits: plain digits below 10^15
 // ("999999999999999", "0.5"), the exponent form from there on ("1E15",
 // "1.5E18"). Not-a-number and the infinities give "NAN", "INF" and "-INF".

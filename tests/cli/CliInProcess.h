@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interest/RateSources.h"
 #include "settings/StoreLocations.h"
 
 namespace zorvalin::test {
@@ -18,9 +19,11 @@ struct CliResult {
 
 // The command line (without the program's name), standard input, the
 // store's path (or an installation's two stores), and the holiday files read
-// after the built-in arrangements (none: the machine's own are never read).
+// after the built-in arrangements and the rate files after the built-in
+// rates (none: the machine's own are never read).
 CliResult RunCliInProcess(const std::vector<std::string>& args, const std::string& in,
                           const StoreLocations& stores,
-                          const std::vector<std::filesystem::path>& holidayFiles = {});
+                          const std::vector<std::filesystem::path>& holidayFiles = {},
+                          const RateFiles& rateFiles = {});
 
 }  // namespace zorvalin::test

@@ -1,0 +1,33 @@
+#pragma once
+// The typed numbers of an interest computation, read exactly: a fault, or
+// the value in its whole unit.
+
+#include <cstdint>
+#include <optional>
+
+#include "interest/InterestResult.h"
+#include "text/Text.h"
+
+namespace zorvalin {
+
+struct ReadNumber {
+  std::optional<InputFault> fault;
+  std::int64_t value = 0;
+};
+
+// Yuan with at most two decimals, more than 0, at most kLargestPrincipalFen:
+// the value in fen.
+ReadNumber ReadYuan(const Text& typed);
+
+// A multiplier with at most four decimals, more than 0, at most 100, in
+// 10^-4; empty is 1 (10000).
+ReadNumber ReadMultiplier(const Text& typed);
+
+// Whole basis points (0.01 %), -10000 to 10000; empty is 0.
+ReadNumber ReadBasisPoints(const Text& typed);
+
+// An annual rate in percent with at most four decimals, more than 0, at
+// most 1000, in PercentRate units.
+ReadNumber ReadAnnualRate(const Text& typed);
+
+}  // namespace zorvalin
