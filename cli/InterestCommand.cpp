@@ -183,8 +183,7 @@ std::string Json(const InterestRequest& request, const InterestResult& result, s
   }
   out += "]";
   AppendJsonField(out, "total", utf8.Convert(FenText(result.totalFen)));
-  AppendJsonField(out, "total_text",
-                  utf8.Convert(AmountToChineseText(static_cast<double>(result.totalFen) / 100)));
+  AppendJsonField(out, "total_text", utf8.Convert(FenResultText(result.totalFen, DisplayMode::Chinese)));
   if (result.cap) AppendJsonField(out, "cap", utf8.Convert(PercentText(result.cap->cap)));
   out += ",\"caveats\":[";
   for (const std::string& caveat : caveats) {

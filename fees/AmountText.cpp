@@ -151,4 +151,11 @@ Text ResultText(double value, DisplayMode mode) {
   return mode == DisplayMode::Chinese ? AmountToChineseText(value) : PlainAmountText(value);
 }
 
+Text FenResultText(std::int64_t fen, DisplayMode mode) {
+  // The nearest double of a whole number of fen lies far closer to it than
+  // the half fen at which the reading rounds.
+  return mode == DisplayMode::Chinese ? AmountToChineseText(static_cast<double>(fen) / 100)
+                                      : FixedPointText(fen, 2, 2);
+}
+
 }  // namespace zorvalin

@@ -3,6 +3,7 @@
 // reading in everyday numerals with 元, 角 and 分. All texts are code page 936.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "fees/DisplayMode.h"
@@ -28,5 +29,10 @@ Text PlainAmountText(double value);
 
 // PlainAmountText or AmountToChineseText, by the display mode.
 Text ResultText(double value, DisplayMode mode);
+
+// An exact amount in fen (an interest total) in the display mode: its figure
+// with two decimals, written from the integer, never through a double; or its
+// Chinese reading, which rounds to the same fen.
+Text FenResultText(std::int64_t fen, DisplayMode mode);
 
 }  // namespace zorvalin

@@ -12,9 +12,11 @@
 #include "ui/ApplicationFeePage.h"
 #include "ui/BannerStrip.h"
 #include "ui/CaseFeePage.h"
+#include "ui/CompactTabs.h"
 #include "ui/DatePage.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
+#include "ui/InterestPage.h"
 #include "ui/OtherFeesPage.h"
 #include "ui/ReferencePage.h"
 #include "ui/Resources.h"
@@ -42,7 +44,7 @@ QLabel* AddStatusPanel(QStatusBar* bar, const char* name, const char* text, int 
 
 }  // namespace
 
-TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays)
+TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays, RateTables rates)
     : QMainWindow(nullptr), platform_(platform), store_(std::move(store)) {
   LoadResources();
   setObjectName(QStringLiteral("Form1"));
@@ -72,6 +74,7 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holida
   // tabs, arrow buttons scroll it, so that every page stays within reach.
   PageControl1->setUsesScrollButtons(true);
   PageControl1->setElideMode(Qt::ElideNone);
+  UseCompactTabs(PageControl1->tabBar());
   SetTextColour(PageControl1, kBlack);
   bands->addWidget(PageControl1, 1);
 
@@ -80,10 +83,11 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holida
   TabSheet1 = new TCaseFeePage(PageControl1, platform_, store_, copyText_);
   PageControl1->addTab(TabSheet1, Ui("案件受理费"));
   // Until their pages are built, the other tabs hold empty stand-ins.
-  for (const char* caption : {"申请费", "其他费用", "日期计算", "新办法", "关于"}) {
+  for (const char* caption : {"申请费", "其他费用", "利息计算", "日期计算", "新办法", "关于"}) {
     PageControl1->addTab(new QWidget(PageControl1), Ui(caption));
   }
   holidays_ = std::make_shared<const HolidayCalendar>(std::move(holidays));
+  rates_ = std::make_shared<const RateTables>(std::move(rates));
   On(platform_, PageControl1, &QTabWidget::currentChanged, this, &TForm1::BuildPagesOutOfView);
   PageControl1->setCurrentIndex(0);
 
@@ -159,9 +163,10 @@ void TForm1::BuildPagesOutOfView() {
   const QSignalBlocker quiet(PageControl1);
   PutPage(1, TabSheet5 = new TApplicationFeePage(PageControl1, platform_, copyText_));
   PutPage(2, TabSheet9 = new TOtherFeesPage(PageControl1, platform_, copyText_));
-  PutPage(3, TabSheet2 = new TDatePage(PageControl1, platform_, std::move(holidays_)));
-  PutPage(4, TabSheet8 = new TReferencePage(PageControl1));
-  PutPage(5, TabSheet3 = new TAboutPage(PageControl1, platform_));
+  PutPage(3, TabSheetInterest = new TInterestPage(PageControl1, platform_, std::move(rates_)));
+  PutPage(4, TabSheet2 = new TDatePage(PageControl1, platform_, std::move(holidays_)));
+  PutPage(5, TabSheet8 = new TReferencePage(PageControl1));
+  PutPage(6, TabSheet3 = new TAboutPage(PageControl1, platform_));
   PageControl1->setCurrentIndex(current);
   MarkStartup("pages");
 }

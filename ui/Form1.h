@@ -21,6 +21,7 @@
 #include <QTabWidget>
 
 #include "dates/HolidayCalendar.h"
+#include "interest/RateTables.h"
 #include "settings/BaseAmountStore.h"
 #include "ui/Platform.h"
 
@@ -32,14 +33,16 @@ class TBannerStrip;
 class TCaseFeePage;
 class TDatePage;
 class TForm2;
+class TInterestPage;
 class TOtherFeesPage;
 class TReferencePage;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  // The date page shows the holidays' arrangements and extended deadlines.
-  TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays);
+  // The date page shows the holidays' arrangements and extended deadlines;
+  // the interest page computes with the rates.
+  TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holidays, RateTables rates);
   ~TForm1() override;
 
   // The base-amount dialog that the settings button opens.
@@ -68,16 +71,18 @@ class TForm1 : public QMainWindow {
   bool painted_ = false;
   // What the pages built after the first paint are made with.
   std::shared_ptr<const HolidayCalendar> holidays_;
+  std::shared_ptr<const RateTables> rates_;
   std::function<void(const QString&)> copyText_;
 
   TBannerStrip* Panel3 = nullptr;
   QTabWidget* PageControl1 = nullptr;
-  TCaseFeePage* TabSheet1 = nullptr;         // 案件受理费
-  TApplicationFeePage* TabSheet5 = nullptr;  // 申请费
-  TOtherFeesPage* TabSheet9 = nullptr;       // 其他费用
-  TDatePage* TabSheet2 = nullptr;            // 日期计算
-  TReferencePage* TabSheet8 = nullptr;       // 新办法
-  TAboutPage* TabSheet3 = nullptr;           // 关于
+  TCaseFeePage* TabSheet1 = nullptr;          // 案件受理费
+  TApplicationFeePage* TabSheet5 = nullptr;   // 申请费
+  TOtherFeesPage* TabSheet9 = nullptr;        // 其他费用
+  TInterestPage* TabSheetInterest = nullptr;  // 利息计算
+  TDatePage* TabSheet2 = nullptr;             // 日期计算
+  TReferencePage* TabSheet8 = nullptr;        // 新办法
+  TAboutPage* TabSheet3 = nullptr;            // 关于
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel1 = nullptr;
   QLabel* StatusPanel2 = nullptr;

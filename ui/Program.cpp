@@ -8,9 +8,9 @@
 #include <QTranslator>
 
 #include "settings/BaseAmountStore.h"
+#include "ui/DataFileNotice.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
-#include "ui/HolidayFileNotice.h"
 #include "ui/QtPlatform.h"
 #include "ui/Resources.h"
 #include "ui/StartupTrace.h"
@@ -42,13 +42,16 @@ void SetUpApplication() {
   LoadQtTranslations();
 }
 
-ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& stores,
-                                    LoadedHolidays holidays) {
+ProgramWindows CreateProgramWindows(Platform& platform, const StoreLocations& stores, LoadedHolidays holidays,
+                                    LoadedRates rates) {
   ProgramWindows windows;
   const BaseAmountStore store(stores);
-  windows.Form1 = std::make_unique<TForm1>(platform, store, std::move(holidays.calendar));
+  windows.Form1 =
+      std::make_unique<TForm1>(platform, store, std::move(holidays.calendar), std::move(rates.tables));
   TForm1* form1 = windows.Form1.get();
-  TellHolidayFileProblemsAfterFirstActivation(platform, *form1, holidays.problems);
+  std::vector<DataFileProblem> problems = std::move(holidays.problems);
+  problems.insert(problems.end(), rates.problems.begin(), rates.problems.end());
+  TellDataFileProblemsAfterFirstActivation(platform, *form1, problems);
   RunGuarded(platform, form1, [form1] { form1->FormCreate(); });
   windows.Form2 = std::make_unique<TForm2>(platform, store);
   form1->SetDialog(windows.Form2.get());
@@ -62,9 +65,10 @@ int RunProgram(int argc, char** argv) {
   SetUpApplication();
   QtPlatform platform;
   try {
-    // Read once, before the windows: the built-in arrangements, then the
-    // system's and the user's files.
-    ProgramWindows windows = CreateProgramWindows(platform, InstalledStoreLocations(), LoadHolidays());
+    // Read once, before the windows: the built-in arrangements and rates, then
+    // the system's and the user's files.
+    ProgramWindows windows =
+        CreateProgramWindows(platform, InstalledStoreLocations(), LoadHolidays(), LoadRates(RateFilePaths()));
     MarkStartup("windows");
     windows.Form1->show();
     MarkStartup("shown");

@@ -31,8 +31,10 @@ const char* const kDesignCaption = "离婚案件、人格权案";
 const struct {
   const char* name;
   const char* caption;
-} kPages[] = {{"TabSheet1", "案件受理费"}, {"TabSheet5", "申请费"}, {"TabSheet9", "其他费用"},
-              {"TabSheet2", "日期计算"},   {"TabSheet8", "新办法"}, {"TabSheet3", "关于"}};
+} kPages[] = {{"TabSheet1", "案件受理费"}, {"TabSheet5", "申请费"},
+              {"TabSheet9", "其他费用"},   {"TabSheetInterest", "利息计算"},
+              {"TabSheet2", "日期计算"},   {"TabSheet8", "新办法"},
+              {"TabSheet3", "关于"}};
 
 int RightEdgeIn(const QWidget* widget, const QWidget* ancestor) {
   return widget->mapTo(ancestor, QPoint(widget->width(), 0)).x();
@@ -124,31 +126,33 @@ void StartupTest::controlsAreFoundByName_data() {
     const char* name;
     int page;
   } controls[] = {
-      {"Panel3", -1},         {"Image3", -1},
-      {"Edit1", -1},          {"PageControl1", -1},
-      {"StatusBar1", -1},     {"Panel2", 0},
-      {"edtBd", 0},           {"ComboBox1", 0},
-      {"ComboBox2", 0},       {"SpeedButtonjishu", 0},
-      {"SpeedButton3", 0},    {"SpeedButton5", 0},
-      {"SpeedButton6", 0},    {"Label24", 0},
-      {"Label26", 0},         {"Button1", 0},
-      {"Image4", 0},          {"Panel5", 1},
-      {"Edit7", 1},           {"ComboBox3", 1},
-      {"SpeedButton4", 1},    {"SpeedButton7", 1},
-      {"SpeedButton8", 1},    {"Label25", 1},
-      {"Label18", 1},         {"Button2", 1},
-      {"Image5", 1},          {"Panel8", 2},
-      {"Edit8", 2},           {"ComboBox4", 2},
-      {"SpeedButton9", 2},    {"SpeedButton10", 2},
-      {"Label37", 2},         {"Button3", 2},
-      {"ScrollBox1", 2},      {"Panel1", 3},
-      {"DateTimePicker1", 3}, {"Edit2", 3},
-      {"Edit5", 3},           {"Label13", 3},
-      {"Label14", 3},         {"GGdate", 3},
-      {"SpeedButton1", 3},    {"SpeedButton2", 3},
-      {"Memo2", 3},           {"RichEdit1", 4},
-      {"Panel4", 5},          {"Image1", 5},
-      {"Memo1", 5},           {"Image2", 5},
+      {"Panel3", -1},      {"Image3", -1},
+      {"Edit1", -1},       {"PageControl1", -1},
+      {"StatusBar1", -1},  {"Panel2", 0},
+      {"edtBd", 0},        {"ComboBox1", 0},
+      {"ComboBox2", 0},    {"SpeedButtonjishu", 0},
+      {"SpeedButton3", 0}, {"SpeedButton5", 0},
+      {"SpeedButton6", 0}, {"Label24", 0},
+      {"Label26", 0},      {"Button1", 0},
+      {"Image4", 0},       {"Panel5", 1},
+      {"Edit7", 1},        {"ComboBox3", 1},
+      {"SpeedButton4", 1}, {"SpeedButton7", 1},
+      {"SpeedButton8", 1}, {"Label25", 1},
+      {"Label18", 1},      {"Button2", 1},
+      {"Image5", 1},       {"Panel8", 2},
+      {"Edit8", 2},        {"ComboBox4", 2},
+      {"SpeedButton9", 2}, {"SpeedButton10", 2},
+      {"Label37", 2},      {"Button3", 2},
+      {"ScrollBox1", 2},   {"PrincipalBox", 3},
+      {"KindList", 3},     {"SegmentTable", 3},
+      {"Panel1", 4},       {"DateTimePicker1", 4},
+      {"Edit2", 4},        {"Edit5", 4},
+      {"Label13", 4},      {"Label14", 4},
+      {"GGdate", 4},       {"SpeedButton1", 4},
+      {"SpeedButton2", 4}, {"Memo2", 4},
+      {"RichEdit1", 5},    {"Panel4", 6},
+      {"Image1", 6},       {"Memo1", 6},
+      {"Image2", 6},
   };
   for (const auto& control : controls) {
     QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.page;
@@ -180,8 +184,8 @@ void StartupTest::pagesInOrder() {
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   auto* TabSheet1 = Find<QWidget>(form, "TabSheet1");
   auto* edtBd = Find<QLineEdit>(form, "edtBd");
-  QCOMPARE(PageControl1->count(), 6);
-  for (int index = 0; index < 6; ++index) {
+  QCOMPARE(PageControl1->count(), 7);
+  for (int index = 0; index < 7; ++index) {
     QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(kPages[index].name));
     QCOMPARE(PageControl1->tabText(index), Utf8(kPages[index].caption));
   }
@@ -198,19 +202,19 @@ void StartupTest::pagesOutOfViewAreBuiltAfterTheFirstPaint() {
   TForm1& form = program.Form1();
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   QCoreApplication::processEvents();
-  // Before the window is drawn: six captions, one page built.
-  QCOMPARE(PageControl1->count(), 6);
-  for (int index = 0; index < 6; ++index) QCOMPARE(PageControl1->tabText(index), Utf8(kPages[index].caption));
+  // Before the window is drawn: seven captions, one page built.
+  QCOMPARE(PageControl1->count(), 7);
+  for (int index = 0; index < 7; ++index) QCOMPARE(PageControl1->tabText(index), Utf8(kPages[index].caption));
   QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("edtBd")) != nullptr);
-  for (const char* name :
-       {"TabSheet5", "TabSheet9", "TabSheet2", "TabSheet8", "TabSheet3", "Edit7", "Memo1"}) {
+  for (const char* name : {"TabSheet5", "TabSheet9", "TabSheetInterest", "TabSheet2", "TabSheet8",
+                           "TabSheet3", "Edit7", "Memo1"}) {
     QVERIFY2(form.findChild<QWidget*>(QString::fromLatin1(name)) == nullptr, name);
   }
 
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QTRY_COMPARE(PageControl1->widget(5)->objectName(), QStringLiteral("TabSheet3"));
-  for (int index = 0; index < 6; ++index) {
+  QTRY_COMPARE(PageControl1->widget(6)->objectName(), QStringLiteral("TabSheet3"));
+  for (int index = 0; index < 7; ++index) {
     QCOMPARE(PageControl1->widget(index)->objectName(), QString::fromLatin1(kPages[index].name));
     QCOMPARE(PageControl1->tabText(index), Utf8(kPages[index].caption));
   }
@@ -219,7 +223,7 @@ void StartupTest::pagesOutOfViewAreBuiltAfterTheFirstPaint() {
                ->parentWidget()
                ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)
                .size(),
-           6);
+           7);
   QCOMPARE(PageControl1->currentIndex(), 0);
   QVERIFY(Find<QWidget>(form, "TabSheet1")->isVisible());
 }
@@ -230,8 +234,8 @@ void StartupTest::tabChosenBeforeTheFirstPaintShowsItsPage() {
   TForm1& form = program.Form1();
   auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
   QSignalSpy changes(PageControl1, &QTabWidget::currentChanged);
-  PageControl1->setCurrentIndex(3);
-  QCOMPARE(PageControl1->currentIndex(), 3);
+  PageControl1->setCurrentIndex(4);
+  QCOMPARE(PageControl1->currentIndex(), 4);
   QCOMPARE(PageControl1->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
   QCOMPARE(changes.size(), 1);
 

@@ -1,0 +1,67 @@
+#include "interest/PaymentList.h"
+
+#include <string>
+#include <string_view>
+
+#include "dates/Date.h"
+#include "text/Cp936.h"
+#include "text/NumberText.h"
+
+namespace zorvalin {
+namespace {
+
+// The line with the full-width separators made ASCII, walking the code page
+// 936 characters whole: an ASCII byte is never the second byte of one.
+std::string AsciiSeparators(std::string_view cp936) {
+  std::string out;
+  out.reserve(cp936.size());
+  for (std::size_t i = 0; i < cp936.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(cp936[i]);
+    if (byte >= 0x81 && byte <= 0xFE && i + 1 < cp936.size()) {
+      const auto trail = static_cast<unsigned char>(cp936[i + 1]);
+      if (byte == 0xA3 && (trail == 0xBA || trail == 0xBB || trail == 0xAC)) {
+        out.push_back(trail == 0xBA ? ':' : trail == 0xBB ? ';' : ',');
+      } else {
+        out.append(cp936.substr(i, 2));
+      }
+      ++i;
+      continue;
+    }
+    out.push_back(cp936[i]);
+  }
+  return out;
+}
+
+bool IsSeparator(char c) { return c == ';' || c == ',' || c == ' ' || c == '\t'; }
+
+}  // namespace
+
+PaymentListRead ReadPaymentList(const Text& typed) {
+  const std::string line = AsciiSeparators(typed.View());
+  PaymentListRead read;
+  std::size_t at = 0;
+  while (true) {
+    while (at < line.size() && IsSeparator(line[at])) ++at;
+    if (at == line.size()) return read;
+    std::size_t end = at;
+    while (end < line.size() && !IsSeparator(line[end])) ++end;
+    const std::string_view entry = std::string_view(line).substr(at, end - at);
+    const std::size_t colon = entry.find(':');
+    const auto day = colon == std::string_view::npos ? std::nullopt : DayOfIsoText(entry.substr(0, colon));
+    if (!day) {
+      read.badEntry = read.payments.size();
+      read.payments.clear();
+      return read;
+    }
+    read.payments.push_back({*day, Text(entry.substr(colon + 1))});
+    at = end;
+  }
+}
+
+Text BadPaymentEntryText(std::size_t entry) {
+  static const Text before = Cp936FromUtf8("第");
+  static const Text after = Cp936FromUtf8("笔还款应写作 日期:金额，如 2024-03-01:5000");
+  return before + IntegerText(static_cast<std::int64_t>(entry) + 1) + after;
+}
+
+}  // namespace zorvalin

@@ -1,0 +1,316 @@
+// The interest page (利息计算), typed key by key on the real widgets, its
+// controls found by name as a user's tools find them. The totals are worked
+// by hand in each row's comment; the module's own tests cover the rules.
+
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "tests/ui/UiTestSupport.h"
+
+using namespace zorvalin;
+using namespace zorvalin::test;
+
+namespace {
+
+struct InterestControls {
+  explicit InterestControls(TForm1& form)
+      : page(Find<QWidget>(form, "TabSheetInterest")),
+        kind(Find<TComboBox>(form, "KindList")),
+        principal(Find<TEdit>(form, "PrincipalBox")),
+        textStyle(Find<TComboBox>(form, "TextStyleList")),
+        from(Find<QDateEdit>(form, "FromDate")),
+        to(Find<QDateEdit>(form, "ToDate")),
+        dayCount(Find<TComboBox>(form, "DayCountList")),
+        basis(Find<TComboBox>(form, "BasisList")),
+        multiplier(Find<TEdit>(form, "MultiplierBox")),
+        points(Find<TEdit>(form, "PointsBox")),
+        rate(Find<TEdit>(form, "RateBox")),
+        contract(Find<QCheckBox>(form, "ContractCheck")),
+        contractDate(Find<QDateEdit>(form, "ContractDate")),
+        filingDate(Find<QDateEdit>(form, "FilingDate")),
+        payments(Find<TEdit>(form, "PaymentsBox")),
+        total(Find<TSpeedButton>(form, "TotalButton")),
+        copyTable(Find<QPushButton>(form, "CopyTableButton")),
+        table(Find<QTableWidget>(form, "SegmentTable")),
+        notes(Find<QTextEdit>(form, "Notes")) {}
+
+  QWidget* page;
+  TComboBox* kind;
+  TEdit* principal;
+  TComboBox* textStyle;
+  QDateEdit* from;
+  QDateEdit* to;
+  TComboBox* dayCount;
+  TComboBox* basis;
+  TEdit* multiplier;
+  TEdit* points;
+  TEdit* rate;
+  QCheckBox* contract;
+  QDateEdit* contractDate;
+  QDateEdit* filingDate;
+  TEdit* payments;
+  TSpeedButton* total;
+  QPushButton* copyTable;
+  QTableWidget* table;
+  QTextEdit* notes;
+};
+
+// The page of a started program, in view.
+class InterestPageFixture {
+ public:
+  InterestPageFixture() {
+    started_ = program_.Start();
+    if (!started_) return;
+    auto* tabs = Find<QTabWidget>(program_.Form1(), "PageControl1");
+    QTRY_VERIFY(program_.Form1().findChild<QWidget*>(QStringLiteral("TabSheetInterest")) != nullptr);
+    controls_.emplace(program_.Form1());
+    tabs->setCurrentWidget(controls_->page);
+  }
+  bool Started() const { return started_ && controls_.has_value(); }
+  InterestControls& Page() { return *controls_; }
+  RecordingPlatform& Platform() { return program_.platform; }
+
+ private:
+  ProgramUnderTest program_;
+  bool started_ = false;
+  std::optional<InterestControls> controls_;
+};
+
+enum Kind { Lpr = 0, Benchmark = 1, BenchmarkThenLpr = 2, FixedRate = 3, Delay = 4 };
+
+}  // namespace
+
+class InterestPageTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void totalOfTypedInputs_data();
+  void totalOfTypedInputs();
+  void eachKindShowsItsOwnOptions();
+  void refusedInputsSayWhyAndShowNoTotal();
+  void copiesTheTotalAndTheWholeTable();
+  void chineseTextStyle();
+  void lendingCapAboveTheRateIsMarkedRed();
+};
+
+void InterestPageTest::totalOfTypedInputs_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("principal");
+  QTest::addColumn<QDate>("from");
+  QTest::addColumn<QDate>("to");
+  QTest::addColumn<QString>("multiplier");
+  QTest::addColumn<QString>("points");
+  QTest::addColumn<QString>("rate");
+  QTest::addColumn<QString>("payments");
+  QTest::addColumn<int>("basis");
+  QTest::addColumn<QString>("total");
+  QTest::addColumn<int>("rows");  // segments and the total's line
+
+  const QDate jan2021(2021, 1, 1);
+  const QDate jul2021(2021, 7, 1);
+  // 181 days at the one-year LPR 3.85 % x 1.5 = 5.775 %:
+  // 10000 x 5.775 % x 181 / 365 = 286.376… -> 286.38.
+  QTest::newRow("LPR times 1.5") << int{Lpr} << "10000" << jan2021 << jul2021 << "1.5"
+                                 << ""
+                                 << ""
+                                 << "" << 0 << "286.38" << 2;
+  // The same over a 360-day year: x 181 / 360 = 290.354… -> 290.35.
+  QTest::newRow("360-day year") << int{Lpr} << "10000" << jan2021 << jul2021 << "1.5"
+                                << ""
+                                << ""
+                                << "" << 1 << "290.35" << 2;
+  // 3.85 % + 50 points = 4.35 %; 4000 paid on 1 March: 10000 x 4.35 % x 59 / 365
+  // = 70.315… -> 70.32, then 6000 x 4.35 % x 122 / 365 = 87.243… -> 87.24.
+  QTest::newRow("points and a payment") << int{Lpr} << "10000" << jan2021 << jul2021 << ""
+                                        << "50"
+                                        << "" << Utf8("2021-03-01：4000") << 0 << "157.56" << 3;
+  // The benchmark 4.75 % x 1.3 to 19 August 2019 (80 days: 135.34), then the
+  // LPR x 1.3 at each of its five changes: 46.92 + 91.25 + 135.98 + 86.55 +
+  // 98.73; 594.77 in all.
+  QTest::newRow("benchmark then LPR")
+      << int{BenchmarkThenLpr} << "10000" << QDate(2019, 6, 1) << QDate(2020, 7, 1) << "1.3"
+      << ""
+      << ""
+      << "" << 0 << "594.77" << 7;
+  // 24 % a year for 365 days: 2400.00.
+  QTest::newRow("fixed rate") << int{FixedRate} << "10000" << QDate(2022, 1, 1) << QDate(2023, 1, 1) << ""
+                              << ""
+                              << "24"
+                              << "" << 0 << "2400.00" << 2;
+  // 1.75 per ten thousand a day for 10 days: 10000 x 0.000175 x 10 = 17.50.
+  QTest::newRow("delayed performance")
+      << int{Delay} << "10000" << QDate(2015, 1, 1) << QDate(2015, 1, 11) << ""
+      << ""
+      << ""
+      << "" << 0 << "17.50" << 2;
+}
+
+void InterestPageTest::totalOfTypedInputs() {
+  QFETCH(int, kind);
+  QFETCH(QString, principal);
+  QFETCH(QDate, from);
+  QFETCH(QDate, to);
+  QFETCH(QString, multiplier);
+  QFETCH(QString, points);
+  QFETCH(QString, rate);
+  QFETCH(QString, payments);
+  QFETCH(int, basis);
+  QFETCH(QString, total);
+  QFETCH(int, rows);
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  ChooseItem(page.kind, kind);
+  ChooseItem(page.basis, basis);
+  page.from->setDate(from);
+  page.to->setDate(to);
+  if (!multiplier.isEmpty()) TypeKeys(page.multiplier, multiplier);
+  if (!points.isEmpty()) TypeKeys(page.points, points);
+  if (!rate.isEmpty()) TypeKeys(page.rate, rate);
+  if (!payments.isEmpty()) Paste(page.payments, payments);
+  TypeKeys(page.principal, principal);
+
+  QCOMPARE(page.total->text(), total);
+  QCOMPARE(page.table->rowCount(), rows);
+  QCOMPARE(page.table->item(rows - 1, page.table->columnCount() - 1)->text(), total);
+  QVERIFY(page.copyTable->isEnabled());
+  QVERIFY(page.notes->toPlainText().contains(Utf8("一年按") + (basis == 0 ? "365" : "360")));
+  QVERIFY(fixture.Platform().errors.isEmpty());
+  QVERIFY(fixture.Platform().messages.isEmpty());
+}
+
+void InterestPageTest::eachKindShowsItsOwnOptions() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  auto* term = Find<TComboBox>(*page.page, "LprTermList");
+  auto* tier = Find<TComboBox>(*page.page, "TierList");
+  const struct {
+    Kind kind;
+    bool term, tier, multiplier, points, rate;
+  } kinds[] = {
+      {Lpr, true, false, true, true, false},
+      {Benchmark, false, true, true, false, false},
+      {BenchmarkThenLpr, false, true, true, false, false},
+      {FixedRate, false, false, false, false, true},
+      {Delay, false, false, false, false, false},
+  };
+  for (const auto& k : kinds) {
+    ChooseItem(page.kind, k.kind);
+    QCOMPARE(term->isVisible(), k.term);
+    QCOMPARE(tier->isVisible(), k.tier);
+    QCOMPARE(page.multiplier->isVisible(), k.multiplier);
+    QCOMPARE(page.points->isVisible(), k.points);
+    QCOMPARE(page.rate->isVisible(), k.rate);
+    QCOMPARE(page.contract->isVisible(), k.rate);
+  }
+  // The filing day is asked for only for a contract made before the LPR.
+  ChooseItem(page.kind, FixedRate);
+  QVERIFY(!page.filingDate->isVisible());
+  page.contract->click();
+  page.contractDate->setDate(QDate(2019, 8, 20));
+  QVERIFY(!page.filingDate->isVisible());
+  page.contractDate->setDate(QDate(2019, 8, 19));
+  QVERIFY(page.filingDate->isVisible());
+}
+
+void InterestPageTest::refusedInputsSayWhyAndShowNoTotal() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  page.from->setDate(QDate(2021, 1, 1));
+  page.to->setDate(QDate(2021, 7, 1));
+  TypeKeys(page.principal, QStringLiteral("10000"));
+  QCOMPARE(page.total->text(), QStringLiteral("190.92"));
+
+  // Each refusal clears the result and says why; mending the input brings it back.
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+    const char* reason;  // a part of the message
+  } cases[] = {
+      {"three decimals", [&] { TypeKeys(page.principal, QStringLiteral(".123")); },
+       [&] { ReplaceText(page.principal, QStringLiteral("10000")); }, "两位小数"},
+      {"before the LPR", [&] { page.from->setDate(QDate(2019, 8, 19)); },
+       [&] { page.from->setDate(QDate(2021, 1, 1)); }, "2019年8月20日"},
+      {"badly written payment", [&] { Paste(page.payments, QStringLiteral("2021-03-01 4000")); },
+       [&] { ReplaceText(page.payments, QString()); }, "第1笔还款应写作"},
+  };
+  for (const auto& c : cases) {
+    c.spoil();
+    QVERIFY2(page.total->text().isEmpty(), c.name);
+    QCOMPARE(page.table->rowCount(), 0);
+    QVERIFY2(!page.copyTable->isEnabled(), c.name);
+    QVERIFY2(page.notes->toPlainText().contains(Utf8(c.reason)), qPrintable(page.notes->toPlainText()));
+    QCOMPARE(page.notes->textCursor().charFormat().foreground().color(), kRed);
+    c.mend();
+    QCOMPARE(page.total->text(), QStringLiteral("190.92"));
+  }
+  // An empty box shows nothing, and says nothing is wrong.
+  ReplaceText(page.principal, QString());
+  QVERIFY(page.total->text().isEmpty());
+  QCOMPARE(page.notes->toPlainText(), Utf8("LPR 收录至2026年7月20日"));
+  QVERIFY(fixture.Platform().errors.isEmpty());
+}
+
+void InterestPageTest::copiesTheTotalAndTheWholeTable() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  page.from->setDate(QDate(2021, 1, 1));
+  page.to->setDate(QDate(2021, 7, 1));
+  Paste(page.payments, QStringLiteral("2021-03-01:4000"));
+  TypeKeys(page.principal, QStringLiteral("10000"));
+  QTest::mouseClick(page.total, Qt::LeftButton);
+  page.copyTable->click();
+  QCOMPARE(fixture.Platform().clipboard,
+           (QStringList{QStringLiteral("139.44"),
+                        Utf8("起日\t止日\t天数\t本金\t利率\t利息\n"
+                             "2021年1月1日\t2021年3月1日\t59\t10000.00\t3.85%（一年期LPR）\t62.23\n"
+                             "2021年3月1日\t2021年7月1日\t122\t6000.00\t3.85%（一年期LPR）\t77.21\n"
+                             "合计\t\t181\t\t\t139.44\n")}));
+}
+
+void InterestPageTest::chineseTextStyle() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  page.from->setDate(QDate(2021, 1, 1));
+  page.to->setDate(QDate(2021, 7, 1));
+  TypeKeys(page.principal, QStringLiteral("10000"));
+  ChooseItem(page.textStyle, 1);
+  QCOMPARE(page.total->text(), Utf8("一百九十元九角二分"));
+  ChooseItem(page.textStyle, 0);
+  QCOMPARE(page.total->text(), QStringLiteral("190.92"));
+}
+
+void InterestPageTest::lendingCapAboveTheRateIsMarkedRed() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  ChooseItem(page.kind, FixedRate);
+  page.from->setDate(QDate(2022, 1, 1));
+  page.to->setDate(QDate(2023, 1, 1));
+  TypeKeys(page.rate, QStringLiteral("24"));
+  TypeKeys(page.principal, QStringLiteral("10000"));
+  page.contract->click();
+  // On 1 January 2022 the LPR of 20 December 2021, 3.80 %, was in force: the
+  // cap is 15.2 %, and 24 % is above it.
+  page.contractDate->setDate(QDate(2022, 1, 1));
+  const QStringList notes = page.notes->toPlainText().split(u'\n');
+  QCOMPARE(notes.first(), Utf8("约定年利率24.00%超过利率上限15.20%，超过部分不受保护"));
+  QTextCursor first(page.notes->document()->firstBlock());
+  first.movePosition(QTextCursor::NextCharacter);
+  QCOMPARE(first.charFormat().foreground().color(), kRed);
+  QCOMPARE(page.total->text(), QStringLiteral("2400.00"));
+  // A rate within the cap is not marked.
+  ReplaceText(page.rate, QStringLiteral("15.2"));
+  QVERIFY(!page.notes->toPlainText().contains(Utf8("超过利率上限")));
+}
+
+QTEST_MAIN(InterestPageTest)
+#include "InterestPageTest.moc"
