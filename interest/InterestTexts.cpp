@@ -153,7 +153,9 @@ Text RateText(const SegmentRate& rate, LprTerm term) {
   if (rate.origin == RateOrigin::Fixed) return PercentText(rate.annual);
   const Text source = rate.origin == RateOrigin::Lpr ? LprTermText(term) + w.lpr : w.benchmark;
   if (rate.annual == rate.table) return PercentText(rate.annual) + w.open + source + w.close;
-  return PercentText(rate.annual) + w.open + source + w.space + PercentText(rate.table) + w.close;
+  // A space only after the Latin "LPR", as Chinese text sets it.
+  const Text gap = rate.origin == RateOrigin::Lpr ? w.space : Text();
+  return PercentText(rate.annual) + w.open + source + gap + PercentText(rate.table) + w.close;
 }
 
 Text SegmentTableText(const InterestResult& result, LprTerm term) {

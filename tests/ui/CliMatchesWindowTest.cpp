@@ -4,10 +4,16 @@
 // all four options (full or halved, figures or Chinese numerals); an amount
 // the pages refuse, the command refuses. For every start day and day count
 // the date text, weekday, marks and deadline line that `zorvalin-cli date`
-// prints are what the date page shows. Both sides use the same store and the
+// prints are what the date page shows. For every interest computation the
+// segment table, the day count and the cap that `zorvalin-cli interest`
+// prints, its caveats and its total in Chinese, are what the interest page
+// shows and copies. Both sides use the same store and the
 // same holiday files; the window's UTF-16 captions are compared as UTF-8.
 
+#include <QCheckBox>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -138,6 +144,8 @@ class CliMatchesWindowTest : public QObject {
   void fees();
   void dates_data();
   void dates();
+  void interest_data();
+  void interest();
 };
 
 void CliMatchesWindowTest::initTestCase() {
@@ -290,6 +298,129 @@ void CliMatchesWindowTest::dates() {
     QCOMPARE(program_->platform.messages.last(), Utf8("填写有误，系统恢复默认值"));
     QCOMPARE(count->text(), QStringLiteral("0"));
   }
+}
+
+// How the interest page is set for a row: the list indexes and the typed texts.
+struct InterestSettings {
+  int kind = 0;
+  int term = 0;
+  int tier = 0;
+  int dayCount = 0;
+  int basis = 0;
+  QString multiplier{};
+  QString points{};
+  QString rate{};
+  QString payments{};
+  QDate contract{};
+};
+Q_DECLARE_METATYPE(InterestSettings)
+
+void CliMatchesWindowTest::interest_data() {
+  QTest::addColumn<QString>("principal");
+  QTest::addColumn<QDate>("from");
+  QTest::addColumn<QDate>("to");
+  QTest::addColumn<QStringList>("options");
+  QTest::addColumn<InterestSettings>("page");
+
+  QTest::newRow("LPR times 1.5") << "10000" << QDate(2021, 1, 1) << QDate(2021, 7, 1)
+                                 << QStringList{"--lpr", "1y", "--times", "1.5"}
+                                 << InterestSettings{.multiplier = "1.5"};
+  QTest::newRow("LPR over five years, points, payment, tail, 360")
+      << "250000.5" << QDate(2020, 1, 10) << QDate(2021, 3, 1)
+      << QStringList{"--lpr",  "5y",   "--plus-bp", "-20", "--payment", "2020-06-20:50000",
+                     "--days", "tail", "--basis",   "360"}
+      << InterestSettings{
+             .term = 1, .dayCount = 1, .basis = 1, .points = "-20", .payments = "2020-06-20:50000"};
+  QTest::newRow("benchmark by the period, both ends")
+      << "10000" << QDate(2014, 1, 1) << QDate(2016, 1, 1)
+      << QStringList{"--benchmark", "--times", "1.3", "--days", "both"}
+      << InterestSettings{.kind = 1, .dayCount = 2, .multiplier = "1.3"};
+  QTest::newRow("benchmark of a chosen tier")
+      << "10000" << QDate(2014, 1, 1) << QDate(2016, 1, 1) << QStringList{"--benchmark=6m"}
+      << InterestSettings{.kind = 1, .tier = 1};
+  QTest::newRow("benchmark then LPR") << "10000" << QDate(2019, 6, 1) << QDate(2020, 7, 1)
+                                      << QStringList{"--benchmark-then-lpr", "--times", "1.3"}
+                                      << InterestSettings{.kind = 2, .multiplier = "1.3"};
+  QTest::newRow("fixed rate above the cap")
+      << "10000" << QDate(2022, 1, 1) << QDate(2023, 1, 1)
+      << QStringList{"--rate", "24", "--contract-date", "2022-01-01"}
+      << InterestSettings{.kind = 3, .rate = "24", .contract = QDate(2022, 1, 1)};
+  QTest::newRow("delay across 1 August 2014")
+      << "10000" << QDate(2014, 7, 1) << QDate(2014, 9, 1)
+      << QStringList{"--delay", "--payment", "2014-08-10:3000", "--days", "both"}
+      << InterestSettings{.kind = 4, .dayCount = 2, .payments = "2014-08-10:3000"};
+  QTest::newRow("after the newest LPR held") << "10000" << QDate(2026, 7, 1) << QDate(2026, 9, 1)
+                                             << QStringList{"--lpr", "5y"} << InterestSettings{.term = 1};
+}
+
+void CliMatchesWindowTest::interest() {
+  QFETCH(QString, principal);
+  QFETCH(QDate, from);
+  QFETCH(QDate, to);
+  QFETCH(QStringList, options);
+  QFETCH(InterestSettings, page);
+
+  std::vector<std::string> args{"interest", Utf8Of(principal), Utf8Of(from.toString(Qt::ISODate)),
+                                Utf8Of(to.toString(Qt::ISODate))};
+  for (const QString& option : options) args.push_back(Utf8Of(option));
+  const CliResult run = RunCommand(args, program_->StorePath(), {});
+  QCOMPARE(run.status, 0);
+  args.push_back("--json");
+  const CliResult json = RunCommand(args, program_->StorePath(), {});
+  QCOMPARE(json.status, 0);
+
+  TForm1& form = program_->Form1();
+  Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheetInterest"));
+  auto* principalBox = Find<QLineEdit>(form, "PrincipalBox");
+  ReplaceText(principalBox, QString());
+  ChooseItem(Find<QComboBox>(form, "KindList"), page.kind);
+  ChooseItem(Find<QComboBox>(form, "LprTermList"), page.term);
+  ChooseItem(Find<QComboBox>(form, "TierList"), page.tier);
+  ChooseItem(Find<QComboBox>(form, "DayCountList"), page.dayCount);
+  ChooseItem(Find<QComboBox>(form, "BasisList"), page.basis);
+  ChooseItem(Find<QComboBox>(form, "TextStyleList"), 0);
+  Find<QDateEdit>(form, "FromDate")->setDate(from);
+  Find<QDateEdit>(form, "ToDate")->setDate(to);
+  ReplaceText(Find<QLineEdit>(form, "MultiplierBox"), page.multiplier);
+  ReplaceText(Find<QLineEdit>(form, "PointsBox"), page.points);
+  ReplaceText(Find<QLineEdit>(form, "RateBox"), page.rate);
+  ReplaceText(Find<QLineEdit>(form, "PaymentsBox"), page.payments);
+  auto* contract = Find<QCheckBox>(form, "ContractCheck");
+  if (contract->isChecked() != page.contract.isValid()) contract->click();
+  if (page.contract.isValid()) Find<QDateEdit>(form, "ContractDate")->setDate(page.contract);
+  TypeKeys(principalBox, principal);
+
+  // Standard output: the table as the page copies it, then the notes that
+  // are not caveats (the newest LPR held is the page's own last line).
+  program_->platform.clipboard.clear();
+  Find<QPushButton>(form, "CopyTableButton")->click();
+  QCOMPARE(program_->platform.clipboard.size(), 1);
+  QStringList notes = Find<QTextEdit>(form, "Notes")->toPlainText().split(u'\n');
+  QCOMPARE(notes.takeLast(), Utf8("LPR 收录至2026年7月20日"));
+  const auto firstNote = std::find_if(notes.begin(), notes.end(),
+                                      [](const QString& line) { return line.startsWith(Utf8("天数按")); });
+  QVERIFY(firstNote != notes.end());
+  QString shown = program_->platform.clipboard.front();
+  for (auto line = firstNote; line != notes.end(); ++line) shown += *line + u'\n';
+  QCOMPARE(QString::fromStdString(run.out), shown);
+
+  // Standard error: each caveat, its Chinese half.
+  QString caveats;
+  for (auto line = notes.begin(); line != firstNote; ++line) caveats += *line + u'\n';
+  QString told;
+  for (const std::string& line : Lines(run.err)) {
+    const QString text = QString::fromStdString(After(line, "zorvalin-cli: "));
+    told += text.left(text.indexOf(QStringLiteral(" / "))) + u'\n';
+  }
+  QCOMPARE(told, caveats);
+
+  // The total in Chinese, as the command's JSON gives it.
+  ChooseItem(Find<QComboBox>(form, "TextStyleList"), 1);
+  const QString total = Find<QToolButton>(form, "TotalButton")->text();
+  QVERIFY2(QString::fromStdString(json.out).contains(QStringLiteral("\"total_text\":\"") + total + u'"'),
+           qPrintable(QString::fromStdString(json.out)));
+  QVERIFY(program_->platform.errors.isEmpty());
+  QVERIFY(program_->platform.messages.isEmpty());
 }
 
 ZORVALIN_UI_TEST_MAIN(CliMatchesWindowTest)

@@ -312,5 +312,5 @@ void InterestPageTest::lendingCapAboveTheRateIsMarkedRed() {
   QVERIFY(!page.notes->toPlainText().contains(Utf8("超过利率上限")));
 }
 
-QTEST_MAIN(InterestPageTest)
+ZORVALIN_UI_TEST_MAIN(InterestPageTest)
 #include "InterestPageTest.moc"
