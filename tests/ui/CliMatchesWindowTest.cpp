@@ -369,6 +369,8 @@ void CliMatchesWindowTest::interest() {
   const CliResult json = RunCommand(args, program_->StorePath(), {});
   QCOMPARE(json.status, 0);
 
+  // The date rows leave the date page's refusals behind; the page must add none.
+  program_->platform.messages.clear();
   TForm1& form = program_->Form1();
   Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheetInterest"));
   auto* principalBox = Find<QLineEdit>(form, "PrincipalBox");
