@@ -525,7 +525,7 @@ const CommandCase kBatchCases[] = {
      "0.5\r\n"
      "2007-10-01,x\n"
      "-5\n"
-     "1,2,3\n"
+     "1,2,3,4\n"
      "\"12\n"
      "\"99999999999\"\n",
      StoreState::Defaults,
@@ -539,10 +539,11 @@ const CommandCase kBatchCases[] = {
          "\"1,000\",,,,,,,,,,,,,,\"金额“1,000”不是数字 / the amount '1,000' is not a number\",,,\n"
          "0.5,零元五角,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,,\n"
          ",,,,,,,,2007-10-01,x,,,,,填写有误：天数“x”不是整数 / the day count 'x' is not a whole number from "
-         "-2147483648 to 2147483647,,,\n"
+         "-2147483648 to 2147483647,,,day\n"
          "-5,,,,,,,,,,,,,,金额“-5”不大于 0 / the amount '-5' is not greater than 0,,,\n"
-         ",,,,,,,,,,,,,,\"“1,2,3”不是一个金额，也不是“起算日,天数” / '1,2,3' is neither one amount nor "
-         "START,DAYS\",,,\n"
+         ",,,,,,,,,,,,,,\"“1,2,3,4”不是一个金额，也不是“起算日,天数[,单位]” / '1,2,3,4' is neither one "
+         "amount "
+         "nor START,COUNT[,UNIT]\",,,\n"
          ",,,,,,,,,,,,,,\"引号不成对：“\"\"12” / a quote is left open or misplaced: '\"\"12'\",,,\n"
          "99999999999,九百九十九亿九千九百九十九万九千九百九十九元,500041800.00,499999050.00,500000100.00,"
          "100067400.00,5000.00,166680600.00,,,,,,,,,,\n",
@@ -593,7 +594,7 @@ const CommandCase kBatchCases[] = {
      StoreState::None,
      kBatchHeader +
          ",,,,,,,,x,1,,,,,起算日“x”不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期 / the start date 'x' is not a "
-         "valid date written yyyy-mm-dd or yyyymmdd,,,\n",
+         "valid date written yyyy-mm-dd or yyyymmdd,,,day\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
     {"HeaderOnly", {"batch"}, "start,days\n", StoreState::None, kBatchHeader, "", 0},
@@ -643,8 +644,8 @@ const CommandCase kBatchCases[] = {
      "1\n2007-10-08,0\n2\n",
      StoreState::None,
      kBatchHeader + "1,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) +
-         "\",,\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
-         "\n2,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) + "\",,,\n",
+         "\",,,\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
+         ",day\n2,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) + "\",,,\n",
      kNoStore + "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
      1},
     {"StoreNotAStore",

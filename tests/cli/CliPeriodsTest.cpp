@@ -21,6 +21,8 @@ struct PeriodCommandCase : test::NamedRow {
   int status;
 };
 
+// None of these commands reads a store.
+const std::string kNoStore = "/nonexistent/registry.sqlite3";
 const std::string kRefusedLine = "zorvalin-cli: 1 行被拒绝 / 1 line refused\n";
 
 const PeriodCommandCase kCases[] = {
@@ -209,8 +211,7 @@ class PeriodCommandTest : public ::testing::TestWithParam<PeriodCommandCase> {};
 
 TEST_P(PeriodCommandTest, GivesItsOutputAndStatus) {
   const PeriodCommandCase& row = GetParam();
-  // No store: none of these commands reads one.
-  const test::CliResult result = test::RunCliInProcess(row.args, row.in, "/nonexistent/registry.sqlite3");
+  const test::CliResult result = test::RunCliInProcess(row.args, row.in, kNoStore);
   EXPECT_EQ(result.out, row.out);
   EXPECT_EQ(result.err, row.err);
   EXPECT_EQ(result.status, row.status);
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, PeriodCommandTest, ::testing::ValuesIn(kCases)
 
 // Each common period a line: key, name, length and basis.
 TEST(ListPeriods, GivesEveryCommonPeriodALine) {
-  const test::CliResult result = test::RunCliInProcess({"date", "--list-periods"}, "", "/nonexistent/x");
+  const test::CliResult result = test::RunCliInProcess({"date", "--list-periods"}, "", kNoStore);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   const std::string out = result.out;
@@ -232,8 +233,7 @@ TEST(ListPeriods, GivesEveryCommonPeriodALine) {
 }
 
 TEST(ListPeriods, AsJsonSaysWhichAreMinimums) {
-  const test::CliResult result =
-      test::RunCliInProcess({"date", "--list-periods", "--json"}, "", "/nonexistent/x");
+  const test::CliResult result = test::RunCliInProcess({"date", "--list-periods", "--json"}, "", kNoStore);
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("{\"period\":\"public-summons\",\"name\":\"公示催告\",\"count\":\"60\",\"unit\":"
                             "\"day\",\"minimum\":\"true\",\"length\":\"不少于60日\",\"basis\":"
