@@ -48,9 +48,9 @@ constexpr int kHelpFontHeight = 13;
 
 // The basis beside the month calendar: the strip between its right edge
 // (89 + 309) and the page's, as high as the calendar.
-constexpr int kBasisLeft = 402;
+constexpr int kBasisLeft = 401;
 constexpr int kBasisTop = 98;
-constexpr int kBasisWidth = 86;
+constexpr int kBasisWidth = 79;
 constexpr int kBasisHeight = 150;
 constexpr qreal kHelpLinePitch = 14;
 

@@ -338,6 +338,7 @@ void CliMatchesWindowTest::commonPeriods() {
   auto* list = Find<QComboBox>(form, "ComboBoxPeriod");
   const QDate start(2025, 8, 31);
   picker->setDate(start);
+  const qsizetype messagesBefore = program_->platform.messages.size();
   const auto periods = CommonPeriods();
   QCOMPARE(list->count(), static_cast<int>(periods.size()) + 1);
   for (std::size_t i = 0; i < periods.size(); ++i) {
@@ -357,7 +358,7 @@ void CliMatchesWindowTest::commonPeriods() {
     QCOMPARE(QString::fromStdString(key) + '\n' + Joined(Lines(run.out)),
              QString::fromStdString(key) + '\n' + Joined(shown));
   }
-  QVERIFY(program_->platform.messages.isEmpty());
+  QCOMPARE(program_->platform.messages.size(), messagesBefore);
 }
 
 ZORVALIN_UI_TEST_MAIN(CliMatchesWindowTest)

@@ -260,7 +260,8 @@ void DatePagePeriodsTest::basisLiesBesideTheCalendar() {
   // The longest basis, with its minimum.
   ChooseItem(page.periods, 13);
   const QRect basis = page.basis->geometry();
-  QVERIFY(page.panel->contentsRect().contains(basis));
+  QVERIFY2(page.panel->contentsRect().contains(basis),
+           qPrintable(QStringLiteral("panel %1x%2").arg(page.panel->width()).arg(page.panel->height())));
   for (QWidget* control : page.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control == page.basis || control->objectName() == "Memo2" || control->isHidden()) continue;
     QVERIFY2(!control->geometry().intersects(basis), qPrintable(control->objectName()));

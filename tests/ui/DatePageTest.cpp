@@ -630,7 +630,7 @@ void DatePageTest::controlsKeepTheirPlaces_data() {
   QTest::newRow("LabelPeriod") << "LabelPeriod" << QRect(14, 32, 60, 15);
   QTest::newRow("ComboBoxPeriod") << "ComboBoxPeriod" << QRect(80, 29, 276, 21);
   // Beside the month calendar, as high as it.
-  QTest::newRow("LabelBasis") << "LabelBasis" << QRect(402, 98, 86, 150);
+  QTest::newRow("LabelBasis") << "LabelBasis" << QRect(401, 98, 79, 150);
   QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(367, 5, 76, 50);
   QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(440, 33, 52, 22);
   QTest::newRow("Edit5") << "Edit5" << QRect(79, 74, 122, 18);
