@@ -81,7 +81,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   Bevel3 = NewBevel(p, "Bevel3", 12, 2, 349, 53);
   Label3 = NewLabel(p, "Label3", "起算日", song15, kBlack, 29, 8, 45, 15);
   Label5 = NewLabel(p, "Label5", "天数", song15, kBlack, 208, 8, 30, 15);
-  LabelPeriod = NewLabel(p, "LabelPeriod", "常用期间", song15, kBlack, 14, 32, 60, 15);
+  LabelPeriod = NewLabel(p, "LabelPeriod", "常用期间", song15, kBlack, 17, 32, 60, 15);
 
   DateTimePicker1 = new TDateEdit(p);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));

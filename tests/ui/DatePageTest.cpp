@@ -627,7 +627,7 @@ void DatePageTest::controlsKeepTheirPlaces_data() {
   QTest::newRow("Label5") << "Label5" << QRect(208, 8, 30, 15);
   QTest::newRow("Edit2") << "Edit2" << QRect(242, 5, 56, 21);
   QTest::newRow("ComboBoxUnit") << "ComboBoxUnit" << QRect(302, 5, 54, 21);
-  QTest::newRow("LabelPeriod") << "LabelPeriod" << QRect(14, 32, 60, 15);
+  QTest::newRow("LabelPeriod") << "LabelPeriod" << QRect(17, 32, 60, 15);
   QTest::newRow("ComboBoxPeriod") << "ComboBoxPeriod" << QRect(80, 29, 276, 21);
   // Beside the month calendar, as high as it.
   QTest::newRow("LabelBasis") << "LabelBasis" << QRect(401, 98, 79, 150);
