@@ -17,11 +17,12 @@ namespace zorvalin::cli {
 namespace {
 
 constexpr std::size_t kBatchColumnCount =
-    kFeeKeys.size() + kDeadlineKeys.size() + 1 + kExtendedDeadlineKeys.size();
+    kFeeKeys.size() + kDeadlineKeys.size() + 1 + kExtendedDeadlineKeys.size() + 1;
 
 // The CSV output's columns: an amount line fills the first eight, a date
 // line the next six; a refused line says why in the error column; a date
-// line's extended deadline comes last, where it was added.
+// line's extended deadline and then its unit come last, each where it was
+// added, so that the columns before keep their places.
 constexpr std::array<std::string_view, kBatchColumnCount> BatchColumns() {
   std::array<std::string_view, kBatchColumnCount> columns{};
   std::size_t i = 0;
@@ -29,6 +30,7 @@ constexpr std::array<std::string_view, kBatchColumnCount> BatchColumns() {
   for (const std::string_view key : kDeadlineKeys) columns[i++] = key;
   columns[i++] = kErrorKey;
   for (const std::string_view key : kExtendedDeadlineKeys) columns[i++] = key;
+  columns[i++] = kUnitKey;
   return columns;
 }
 
@@ -80,7 +82,9 @@ class Batch {
     if (count == 1) {
       AmountLine(fields_[0]);
     } else if (count == 2) {
-      DateLine(fields_[0], fields_[1]);
+      DateLine(fields_[0], fields_[1], {});
+    } else if (count == 3) {
+      DateLine(fields_[0], fields_[1], fields_[2]);
     } else {
       OtherLine(line, count == 0);
     }
@@ -102,8 +106,8 @@ class Batch {
     fees_.Fill(record_);
   }
 
-  void DateLine(const std::string& start, const std::string& days) {
-    if (!deadline_.Compute(start, days, context_.Holidays(), context_.utf8)) ++refused_;
+  void DateLine(const std::string& start, const std::string& count, std::string_view unit) {
+    if (!deadline_.Compute(start, count, unit, context_.Holidays(), context_.utf8)) ++refused_;
     deadline_.Fill(record_);
   }
 
@@ -113,8 +117,8 @@ class Batch {
     context_.utf8.Append(input_, TypedText(line));
     error_ = badQuotes ? Bilingual("引号不成对：" + QuotedZh(input_),
                                    "a quote is left open or misplaced: " + QuotedEn(input_))
-                       : Bilingual(QuotedZh(input_) + "不是一个金额，也不是“起算日,天数”",
-                                   QuotedEn(input_) + " is neither one amount nor START,DAYS");
+                       : Bilingual(QuotedZh(input_) + "不是一个金额，也不是“起算日,天数[,单位]”",
+                                   QuotedEn(input_) + " is neither one amount nor START,COUNT[,UNIT]");
     record_.clear();
     record_.push_back({"input", input_});
     record_.push_back({kErrorKey, error_});

@@ -18,8 +18,9 @@ struct CommandEntry {
   CommandFunction run;
 };
 
-constexpr CommandEntry kCommands[] = {{"fee", RunFee},     {"date", RunDate},         {"batch", RunBatch},
-                                      {"bases", RunBases}, {"interest", RunInterest}, {"rates", RunRates}};
+constexpr CommandEntry kCommands[] = {{"fee", RunFee},     {"date", RunDate},   {"days", RunDays},
+                                      {"batch", RunBatch}, {"bases", RunBases}, {"interest", RunInterest},
+                                      {"rates", RunRates}};
 
 }  // namespace
 

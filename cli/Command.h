@@ -60,6 +60,7 @@ class CommandContext {
 
 int RunFee(std::span<const std::string> args, CommandContext& context);
 int RunDate(std::span<const std::string> args, CommandContext& context);
+int RunDays(std::span<const std::string> args, CommandContext& context);
 int RunBatch(std::span<const std::string> args, CommandContext& context);
 int RunBases(std::span<const std::string> args, CommandContext& context);
 int RunInterest(std::span<const std::string> args, CommandContext& context);

@@ -10,6 +10,7 @@ namespace zorvalin::cli {
 std::string MainHelp(const StoreLocations& stores);
 std::string FeeHelp(const StoreLocations& stores);
 std::string DateHelp();
+std::string DaysHelp();
 std::string BatchHelp(const StoreLocations& stores);
 std::string BasesHelp(const StoreLocations& stores);
 std::string InterestHelp();

@@ -6,9 +6,9 @@
 
 namespace zorvalin {
 
-DayResult ResultAfterDays(Date start, std::int32_t days, const HolidayCalendar& calendar) {
+DayResult ResultAfterPeriod(Date start, Period period, const HolidayCalendar& calendar) {
   DayResult result;
-  result.day = AddDays(start, days);
+  result.day = PeriodEnd(start, period);
   result.dateText = DateText(result.day);  // throws for a day out of range
   result.weekdayText = WeekdayText(result.day);
   result.marks = calendar.MarksOf(result.day);
@@ -20,6 +20,10 @@ DayResult ResultAfterDays(Date start, std::int32_t days, const HolidayCalendar& 
     // No working day to name: no deadline, and the line stays empty.
   }
   return result;
+}
+
+DayResult ResultAfterDays(Date start, std::int32_t days, const HolidayCalendar& calendar) {
+  return ResultAfterPeriod(start, {days, PeriodUnit::Day}, calendar);
 }
 
 }  // namespace zorvalin

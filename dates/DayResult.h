@@ -8,6 +8,7 @@
 
 #include "dates/Date.h"
 #include "dates/HolidayCalendar.h"
+#include "dates/Periods.h"
 #include "text/Text.h"
 
 namespace zorvalin {
@@ -24,9 +25,12 @@ struct DayResult {
   Text deadlineLine;
 };
 
-// The day `days` calendar days after start (before it for a negative count),
-// the start day itself not counted. Throws DateRangeError when that day lies
-// outside 1601-01-01 … 9999-12-31.
+// The last day of the period that follows start (PeriodEnd: days, months or
+// years, the start day itself not counted; a negative count runs back). Throws
+// DateRangeError when that day lies outside 1601-01-01 … 9999-12-31.
+DayResult ResultAfterPeriod(Date start, Period period, const HolidayCalendar& calendar);
+
+// ResultAfterPeriod of a period of days.
 DayResult ResultAfterDays(Date start, std::int32_t days, const HolidayCalendar& calendar);
 
 }  // namespace zorvalin

@@ -101,6 +101,12 @@ Date HolidayCalendar::ExtendedDeadline(Date lastDay) const {
 
 bool HolidayCalendar::IsKnownYear(int year) const { return years_.contains(year); }
 
+bool HolidayCalendar::IsDayOff(Date date) const { return Off(DayOf(date)); }
+
+std::vector<int> HolidayCalendar::UnrecordedYears(Date first, Date last) const {
+  return UnrecordedYears(DayOf(first), DayOf(last));
+}
+
 std::vector<int> HolidayCalendar::UnrecordedYears(Date lastDay) const {
   const sys_days first = DayOf(lastDay);
   return UnrecordedYears(first, Extended(first));
@@ -141,18 +147,7 @@ Deadline HolidayCalendar::DeadlineOf(Date lastDay) const {
     line += Text(" ");
     line += WeekdayText(extended);
   }
-  const std::vector<int> unrecorded = UnrecordedYears(day, extendedDay);
-  if (!unrecorded.empty()) {
-    line += words.unrecordedOpen;
-    for (std::size_t i = 0; i < unrecorded.size(); ++i) {
-      if (i > 0) {
-        line += words.yearSeparator;
-      }
-      line += IntegerText(unrecorded[i]);
-      line += words.year;
-    }
-    line += words.unrecordedClose;
-  }
+  line += UnrecordedYearsNote(UnrecordedYears(day, extendedDay));
   return {extended, std::move(line)};
 }
 
@@ -173,5 +168,23 @@ DayMarking HolidayCalendar::MarksOf(Date date) const {
 }
 
 const Text& DeadlineRuleText() { return Words().rule; }
+
+Text UnrecordedYearsNote(const std::vector<int>& years) {
+  const LineWords& words = Words();
+  Text note;
+  if (years.empty()) {
+    return note;
+  }
+  note += words.unrecordedOpen;
+  for (std::size_t i = 0; i < years.size(); ++i) {
+    if (i > 0) {
+      note += words.yearSeparator;
+    }
+    note += IntegerText(years[i]);
+    note += words.year;
+  }
+  note += words.unrecordedClose;
+  return note;
+}
 
 }  // namespace zorvalin

@@ -52,9 +52,15 @@ class HolidayCalendar {
 
   bool IsKnownYear(int year) const;
 
+  // A day off by the arrangements (休), or an ordinary Saturday or Sunday.
+  bool IsDayOff(Date date) const;
+
   // The years, ascending, of the days from the last day to its extended
   // deadline (as ArrangementYear counts them) that are not known.
   std::vector<int> UnrecordedYears(Date lastDay) const;
+
+  // The years, ascending, of the days first … last that are not known.
+  std::vector<int> UnrecordedYears(Date first, Date last) const;
 
   // The line the date page shows under a result day, for example
   // "届满日为工作日，无需顺延", "届满日为调休上班日，无需顺延",
@@ -84,5 +90,8 @@ class HolidayCalendar {
 
 // The rule behind the deadline line and its limit, for its tooltip.
 const Text& DeadlineRuleText();
+
+// "（2028年、2029年节假日安排未收录，仅按周末计）", or empty for no years.
+Text UnrecordedYearsNote(const std::vector<int>& years);
 
 }  // namespace zorvalin

@@ -6,9 +6,12 @@
 #include <QTableView>
 #include <QTextFrame>
 
+#include "dates/CommonPeriods.h"
 #include "dates/Date.h"
 #include "dates/DayResult.h"
+#include "text/Cp936.h"
 #include "text/NumberParse.h"
+#include "text/NumberText.h"
 #include "ui/CalendarDay.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
@@ -30,8 +33,8 @@ const char* const kHelpLines[] = {
     "",
     "用户可以根据自己需要操作。",
     "计算方法：从起算日的第二日起计算，如起算日为2007-10-1，加5日，",
-    "结果为2007-10-6。仅用于日数计算，不用于期间为月数的",
-    "日期计算。",
+    "结果为2007-10-6。按月、年计算的，到期月的对应日为最后一日，",
+    "无对应日的为该月末日，如2026-1-31加1个月为2026-2-28。",
     "",
     "",
 };
@@ -42,6 +45,13 @@ const char* const kHelpLines[] = {
 // pixels a line at its 15, so the lines get a fixed pitch of 14 (15 × 14 =
 // 210), in a face two pixels smaller that keeps them clear of each other.
 constexpr int kHelpFontHeight = 13;
+
+// The basis beside the month calendar: the strip between its right edge
+// (89 + 309) and the page's, as high as the calendar.
+constexpr int kBasisLeft = 401;
+constexpr int kBasisTop = 98;
+constexpr int kBasisWidth = 79;
+constexpr int kBasisHeight = 150;
 constexpr qreal kHelpLinePitch = 14;
 
 void FitHelpLines(QTextEdit* memo) {
@@ -66,16 +76,19 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   const QLocale chinese(QLocale::Chinese, QLocale::China);
   p->setLocale(chinese);
   const QFont song15 = DesignFont(Face::Song, 15);
+  // Two rows in the frame: the start date and the period, then the list of
+  // common periods.
   Bevel3 = NewBevel(p, "Bevel3", 12, 2, 349, 53);
-  Label3 = NewLabel(p, "Label3", "起算日", song15, kBlack, 29, 19, 45, 15);
-  Label5 = NewLabel(p, "Label5", "天数", song15, kBlack, 243, 19, 30, 15);
+  Label3 = NewLabel(p, "Label3", "起算日", song15, kBlack, 29, 8, 45, 15);
+  Label5 = NewLabel(p, "Label5", "天数", song15, kBlack, 208, 8, 30, 15);
+  LabelPeriod = NewLabel(p, "LabelPeriod", "常用期间", song15, kBlack, 17, 32, 60, 15);
 
   DateTimePicker1 = new TDateEdit(p);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
   DateTimePicker1->setCalendarPopup(true);
   DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
   DateTimePicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-  Place(DateTimePicker1, 80, 18, 147, 21);
+  Place(DateTimePicker1, 80, 5, 120, 21);
   DateTimePicker1->calendarWidget()->setLocale(chinese);  // a window of its own
 
   Edit5 = new QLineEdit(p);
@@ -102,12 +115,27 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   Edit2 = new TEdit(p);
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setText(QStringLiteral("0"));
-  Place(Edit2, 279, 16, 64, 21);
+  Place(Edit2, 242, 5, 56, 21);
 
-  // Tab order: the picker, the result, the calendar, the day count, the help.
+  QStringList units;
+  for (const PeriodUnit unit : {PeriodUnit::Day, PeriodUnit::Month, PeriodUnit::Year}) {
+    units.append(ToQString(UnitWord(unit)));
+  }
+  ComboBoxUnit = NewOptionList(p, "ComboBoxUnit", units, 302, 5, 54, 21);
+  ComboBoxUnit->setToolTip(ToQString(MonthEndRuleText()));
+
+  QStringList periods{Ui("自行填写")};
+  for (const CommonPeriod& period : CommonPeriods()) periods.append(ToQString(CommonPeriodItem(period)));
+  ComboBoxPeriod = NewOptionList(p, "ComboBoxPeriod", periods, 80, 29, 276, 21);
+  ComboBoxPeriod->setToolTip(Ui("选定常用期间，即填入期间长度，并在日历右侧显示法律依据"));
+
+  // Tab order: the picker, the result, the calendar, the count, its unit,
+  // the common periods, the help.
   setTabOrder(DateTimePicker1, Edit5);
   setTabOrder(Edit5, GGdate);
   setTabOrder(GGdate, Edit2);
+  setTabOrder(Edit2, ComboBoxUnit);
+  setTabOrder(ComboBoxUnit, ComboBoxPeriod);
 
   Label13 = NewLabel(p, "Label13", "", DesignFont(Face::Song, 13, Weight::Bold), kMaroon, 207, 74);
   Label14 = NewLabel(p, "Label14", "", DesignFont(Face::Song, 19, Weight::Bold), kRed, 257, 70);
@@ -130,7 +158,12 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   SetBackground(Memo2, kCream);
   Place(Memo2, 0, 56, 492, 233);
   Memo2->hide();
-  setTabOrder(Edit2, Memo2);
+  setTabOrder(ComboBoxPeriod, Memo2);
+
+  LabelBasis = NewLabel(p, "LabelBasis", "", DesignFont(Face::Song, 13), kBlack, kBasisLeft, kBasisTop,
+                        kBasisWidth, kBasisHeight);
+  LabelBasis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LabelBasis->stackUnder(Memo2);
 
   LabelDeadline = new TDeadlineLine(p);
   LabelDeadline->stackUnder(Memo2);  // the help covers it too
@@ -141,6 +174,10 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   On(platform_, Edit2, &TEdit::keyPressed, this, &TDatePage::Edit2KeyPress);
   On(platform_, SpeedButton2, &TSpeedButton::mouseEntered, this, &TDatePage::SpeedButton2MouseEnter);
   On(platform_, SpeedButton2, &TSpeedButton::mouseLeft, this, &TDatePage::SpeedButton2MouseLeave);
+  On(platform_, ComboBoxUnit, &TComboBox::closeUp, this, &TDatePage::ComboBoxUnitChange);
+  On(platform_, ComboBoxUnit, &TComboBox::changedInPlace, this, &TDatePage::ComboBoxUnitChange);
+  On(platform_, ComboBoxPeriod, &TComboBox::closeUp, this, &TDatePage::ComboBoxPeriodChange);
+  On(platform_, ComboBoxPeriod, &TComboBox::changedInPlace, this, &TDatePage::ComboBoxPeriodChange);
 
   // Today on both date controls.
   const QDate today = QDate::currentDate();
@@ -150,12 +187,13 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
 }
 
 void TDatePage::SpeedButton1Click() {
+  KeepPeriodChoice();
   if (Edit2->text().isEmpty()) return;
   Label14->setText(QString());
   LabelDeadline->clear();
   try {
-    const std::int32_t days = ParseInteger(FromQString(Edit2->text()).View());
-    const DayResult result = ResultAfterDays(DateOf(DateTimePicker1->date()), days, *holidays_);
+    const std::int32_t count = ParseInteger(FromQString(Edit2->text()).View());
+    const DayResult result = ResultAfterPeriod(DateOf(DateTimePicker1->date()), {count, Unit()}, *holidays_);
     GGdate->SetDate(DayOf(result.day));
     Edit5->setText(ToQString(result.dateText));
     Label13->setText(ToQString(result.weekdayText));
@@ -176,5 +214,51 @@ void TDatePage::Edit2KeyPress(QChar key) {
 
 void TDatePage::SpeedButton2MouseEnter() { Memo2->show(); }
 void TDatePage::SpeedButton2MouseLeave() { Memo2->hide(); }
+
+PeriodUnit TDatePage::Unit() const { return static_cast<PeriodUnit>(ComboBoxUnit->currentIndex()); }
+
+void TDatePage::ShowUnit(PeriodUnit unit) {
+  {
+    const QSignalBlocker blocker(ComboBoxUnit);
+    ComboBoxUnit->setCurrentIndex(static_cast<int>(unit));
+  }
+  Label5->setText(ToQString(CountName(unit)));
+}
+
+void TDatePage::ComboBoxUnitChange() {
+  ShowUnit(Unit());
+  SpeedButton1Click();
+}
+
+void TDatePage::ComboBoxPeriodChange() {
+  const int chosen = ComboBoxPeriod->currentIndex();
+  if (chosen <= 0) {
+    LabelBasis->clear();
+    return;
+  }
+  const CommonPeriod& period = CommonPeriods()[static_cast<std::size_t>(chosen - 1)];
+  Text basis = Cp936FromUtf8("依据：\n") + period.law + Text("\n") + period.article;
+  if (period.minimum) basis += Text("\n") + CommonPeriodLength(period);
+  LabelBasis->setFont(DesignFont(Face::Song, 13));  // the last basis's narrowing undone
+  LabelBasis->setText(ToQString(basis));
+  FitCaptionWidth(LabelBasis, 80);
+  ShowUnit(period.period.unit);
+  const Text count = IntegerText(period.period.count);
+  if (FromQString(Edit2->text()) == count) {
+    SpeedButton1Click();  // the unit alone changed, or nothing did
+  } else {
+    SetEditText(Edit2, count, [this] { SpeedButton1Click(); });
+  }
+}
+
+void TDatePage::KeepPeriodChoice() {
+  const int chosen = ComboBoxPeriod->currentIndex();
+  if (chosen <= 0) return;
+  const Period period = CommonPeriods()[static_cast<std::size_t>(chosen - 1)].period;
+  if (Unit() == period.unit && FromQString(Edit2->text()) == IntegerText(period.count)) return;
+  const QSignalBlocker blocker(ComboBoxPeriod);
+  ComboBoxPeriod->setCurrentIndex(0);
+  LabelBasis->clear();
+}
 
 }  // namespace zorvalin

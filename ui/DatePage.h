@@ -1,7 +1,9 @@
 #pragma once
-// The date page (日期计算, TabSheet2): a start date plus a number of days
-// gives the deadline day, its weekday, its weekend and holiday marks, and the
-// day the period runs to when the deadline day is a day off.
+// The date page (日期计算, TabSheet2): a start date plus a number of days,
+// months or years gives the deadline day, its weekday, its weekend and
+// holiday marks, and the day the period runs to when the deadline day is a
+// day off. A common period, picked from a list, sets the count and the unit
+// and shows the law and article beside the month calendar.
 
 #include <memory>
 
@@ -12,6 +14,7 @@
 #include <QTextEdit>
 
 #include "dates/HolidayCalendar.h"
+#include "dates/Periods.h"
 #include "ui/Controls.h"
 #include "ui/DeadlineLine.h"
 #include "ui/Platform.h"
@@ -30,7 +33,15 @@ class TDatePage : public QWidget {
   void Edit2KeyPress(QChar key);
   void SpeedButton2MouseEnter();
   void SpeedButton2MouseLeave();
+  void ComboBoxUnitChange();
+  void ComboBoxPeriodChange();
 
+  PeriodUnit Unit() const;
+  // The unit list set to the unit, and the count's name to match.
+  void ShowUnit(PeriodUnit unit);
+  // A common period stays chosen only while the count and unit are its own;
+  // otherwise the list goes back to its first item and the basis is cleared.
+  void KeepPeriodChoice();
   Platform& platform_;
   std::shared_ptr<const HolidayCalendar> holidays_;
 
@@ -40,6 +51,10 @@ class TDatePage : public QWidget {
   QDateEdit* DateTimePicker1 = nullptr;
   QLabel* Label5 = nullptr;
   TEdit* Edit2 = nullptr;
+  TComboBox* ComboBoxUnit = nullptr;
+  QLabel* LabelPeriod = nullptr;
+  TComboBox* ComboBoxPeriod = nullptr;
+  QLabel* LabelBasis = nullptr;
   TSpeedButton* SpeedButton2 = nullptr;
   TSpeedButton* SpeedButton1 = nullptr;
   QLineEdit* Edit5 = nullptr;

@@ -63,15 +63,27 @@ void Place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
 }
 
+namespace {
+
+// The widest of the caption's lines.
+int CaptionWidth(const QFont& font, const QString& caption) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : caption.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+}  // namespace
+
 void FitCaptionWidth(QLabel* label, int narrowestStretch) {
   QFont font = label->font();
-  const int natural = QFontMetrics(font).horizontalAdvance(label->text());
+  const int natural = CaptionWidth(font, label->text());
   if (natural <= label->width()) return;
   // Glyph advances round to whole pixels, so the first guess may still be a
   // little too wide.
   int stretch = std::max(narrowestStretch, label->width() * QFont::Unstretched / natural);
   font.setStretch(stretch);
-  while (stretch > narrowestStretch && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+  while (stretch > narrowestStretch && CaptionWidth(font, label->text()) > label->width()) {
     font.setStretch(--stretch);
   }
   label->setFont(font);
@@ -181,9 +193,16 @@ TImage* NewCalculatorIcon(QWidget* parent, const char* name, int left, int top) 
 
 TComboBox* NewOptionList(QWidget* parent, const char* name, std::initializer_list<const char*> items,
                          int left, int top, int width, int height) {
+  QStringList texts;
+  for (const char* item : items) texts.append(Ui(item));
+  return NewOptionList(parent, name, texts, left, top, width, height);
+}
+
+TComboBox* NewOptionList(QWidget* parent, const char* name, const QStringList& items, int left, int top,
+                         int width, int height) {
   auto* list = new TComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
-  for (const char* item : items) list->addItem(Ui(item));
+  list->addItems(items);
   list->setCurrentIndex(0);
   list->setFont(DesignFont(Face::Song, 13));
   SetTextColour(list, kBlack);

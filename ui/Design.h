@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 class QWidget;
@@ -53,7 +54,7 @@ class TComboBox;
 class TImage;
 class TEdit;
 
-// Narrows the label's face until its caption fits the label's width, keeping
+// Narrows the label's face until its caption (its widest line) fits the label's width, keeping
 // its height: the CJK faces that stand in for 宋体 draw digits and Latin
 // letters wider than 宋体's half-width glyphs, which take half the height.
 // The face is never narrowed below narrowestStretch (percent).
@@ -98,5 +99,7 @@ TImage* NewCalculatorIcon(QWidget* parent, const char* name, int left, int top);
 // A drop-down list of fixed items, item 0 selected, on the tooltip colour.
 TComboBox* NewOptionList(QWidget* parent, const char* name, std::initializer_list<const char*> items,
                          int left, int top, int width, int height);
+TComboBox* NewOptionList(QWidget* parent, const char* name, const QStringList& items, int left, int top,
+                         int width, int height);
 
 }  // namespace zorvalin

@@ -59,12 +59,13 @@ TEST_P(BatchInputFailure, KeepsWhatWasComputedBefore) {
   std::ostringstream err;
   const std::vector<std::string> args{"batch", "--divorce-base", "50", "--personality-base", "100"};
   const int status = cli::RunCli(args, in, out, err, std::string("/nonexistent/registry.sqlite3"));
-  EXPECT_EQ(out.str(),
-            "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,"
-            "date,date_text,weekday,marks,error,deadline,deadline_text\n"
-            "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n"
-            "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,\n"
-            ",,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08,届满日为工作日，无需顺延\n");
+  EXPECT_EQ(
+      out.str(),
+      "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,"
+      "date,date_text,weekday,marks,error,deadline,deadline_text,unit\n"
+      "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,,\n"
+      "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,,\n"
+      ",,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08,届满日为工作日，无需顺延,day\n");
   EXPECT_EQ(err.str(), GetParam().err);
   EXPECT_EQ(status, 1);
 }

@@ -64,7 +64,7 @@ const std::string kNotAnInteger =
     "digits; nothing was done\n";
 const std::string kBatchHeader =
     "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,date,"
-    "date_text,weekday,marks,error,deadline,deadline_text\n";
+    "date_text,weekday,marks,error,deadline,deadline_text,unit\n";
 
 // batch reads lines of at most 64 KiB (65536 bytes, the line break not
 // counted); a longer one is refused as a line.
@@ -75,7 +75,7 @@ const std::string kLineTooLongJson = "{\"error\":\"" + kLineTooLong + "\"}\n";
 const std::string kLongestLineJson = "{\"amount\":\"" + kLongestLine + "\",\"error\":\"金额“" + kLongestLine +
                                      "”超过金额框的 11 位 / the amount '" + kLongestLine +
                                      "' is longer than the amount box's 11 places\"}\n";
-const std::string kOneCsv = "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n";
+const std::string kOneCsv = "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,,\n";
 const std::string kOneJson =
     "{\"amount\":\"1\",\"amount_text\":\"一元\",\"property\":\"50.00\",\"divorce\":\"50.00\","
     "\"personality\":\"100.00\",\"execution\":\"50.00\",\"preservation\":\"30.00\",\"payment_order\":"
@@ -373,7 +373,7 @@ const CommandCase kDateCases[] = {
      StoreState::None,
      "{\"start\":\"2010-04-30\",\"days\":\"1\",\"date\":\"2010-05-01\",\"date_text\":\"2010年5月1日\","
      "\"weekday\":\"星期六\",\"marks\":\"假日 劳动节 \",\"deadline\":\"2010-05-04\","
-     "\"deadline_text\":\"届满日逢劳动节假期，顺延至2010年5月4日 星期二\"}\n",
+     "\"deadline_text\":\"届满日逢劳动节假期，顺延至2010年5月4日 星期二\",\"unit\":\"day\"}\n",
      "",
      0},
     {"SpringFestivalDayOffRunsToTheFirstWorkingDay",
@@ -389,7 +389,7 @@ const CommandCase kDateCases[] = {
      StoreState::None,
      "{\"start\":\"2026-02-10\",\"days\":\"5\",\"date\":\"2026-02-15\",\"date_text\":\"2026年2月15日\","
      "\"weekday\":\"星期日\",\"marks\":\"假日 春节 \",\"deadline\":\"2026-02-24\","
-     "\"deadline_text\":\"届满日逢春节假期，顺延至2026年2月24日 星期二\"}\n",
+     "\"deadline_text\":\"届满日逢春节假期，顺延至2026年2月24日 星期二\",\"unit\":\"day\"}\n",
      "",
      0},
     {"WeekendRunsToMonday",
@@ -405,7 +405,7 @@ const CommandCase kDateCases[] = {
      StoreState::None,
      "{\"start\":\"2026-02-13\",\"days\":\"1\",\"date\":\"2026-02-14\",\"date_text\":\"2026年2月14日\","
      "\"weekday\":\"星期六\",\"marks\":\"调休上班 \",\"deadline\":\"2026-02-14\","
-     "\"deadline_text\":\"届满日为调休上班日，无需顺延\"}\n",
+     "\"deadline_text\":\"届满日为调休上班日，无需顺延\",\"unit\":\"day\"}\n",
      "",
      0},
     {"OrdinaryWeekday",
@@ -414,7 +414,7 @@ const CommandCase kDateCases[] = {
      StoreState::None,
      "{\"start\":\"2026-03-01\",\"days\":\"9\",\"date\":\"2026-03-10\",\"date_text\":\"2026年3月10日\","
      "\"weekday\":\"星期二\",\"marks\":\"\",\"deadline\":\"2026-03-10\",\"deadline_text\":\"" +
-         kWorkingDay + "\"}\n",
+         kWorkingDay + "\",\"unit\":\"day\"}\n",
      "",
      0},
     {"YearWithoutArrangementsCountsOnlyWeekends",
@@ -498,7 +498,7 @@ const CommandCase kDateCases[] = {
      StoreState::None,
      "{\"start\":\"2007-10-01\",\"days\":\"1.5\",\"error\":\"填写有误：天数“1.5”不是整数 / the day count "
      "'1.5' is "
-     "not a whole number from -2147483648 to 2147483647\"}\n",
+     "not a whole number from -2147483648 to 2147483647\",\"unit\":\"day\"}\n",
      "zorvalin-cli: 填写有误：天数“1.5”不是整数 / the day count '1.5' is not a whole number from -2147483648 "
      "to "
      "2147483647\n",
@@ -525,35 +525,36 @@ const CommandCase kBatchCases[] = {
      "0.5\r\n"
      "2007-10-01,x\n"
      "-5\n"
-     "1,2,3\n"
+     "1,2,3,4\n"
      "\"12\n"
      "\"99999999999\"\n",
      StoreState::Defaults,
      kBatchHeader +
-         "150000,一十五万元,3300.00,50.00,850.00,2150.00,1270.00,1100.00,,,,,,,,,\n"
-         "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,\n"
+         "150000,一十五万元,3300.00,50.00,850.00,2150.00,1270.00,1100.00,,,,,,,,,,\n"
+         "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,,\n"
          ",,,,,,,,2007-10-01,5,2007-10-06,2007年10月6日,星期六,\"假日 国庆节 \",,2007-10-08," +
          kNationalDayTo8 +
-         "\n"
-         ",,,,,,,,,,,,,,金额为空 / the amount is empty,,\n"
-         "\"1,000\",,,,,,,,,,,,,,\"金额“1,000”不是数字 / the amount '1,000' is not a number\",,\n"
-         "0.5,零元五角,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n"
+         ",day\n"
+         ",,,,,,,,,,,,,,金额为空 / the amount is empty,,,\n"
+         "\"1,000\",,,,,,,,,,,,,,\"金额“1,000”不是数字 / the amount '1,000' is not a number\",,,\n"
+         "0.5,零元五角,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,,\n"
          ",,,,,,,,2007-10-01,x,,,,,填写有误：天数“x”不是整数 / the day count 'x' is not a whole number from "
-         "-2147483648 to 2147483647,,\n"
-         "-5,,,,,,,,,,,,,,金额“-5”不大于 0 / the amount '-5' is not greater than 0,,\n"
-         ",,,,,,,,,,,,,,\"“1,2,3”不是一个金额，也不是“起算日,天数” / '1,2,3' is neither one amount nor "
-         "START,DAYS\",,\n"
-         ",,,,,,,,,,,,,,\"引号不成对：“\"\"12” / a quote is left open or misplaced: '\"\"12'\",,\n"
+         "-2147483648 to 2147483647,,,day\n"
+         "-5,,,,,,,,,,,,,,金额“-5”不大于 0 / the amount '-5' is not greater than 0,,,\n"
+         ",,,,,,,,,,,,,,\"“1,2,3,4”不是一个金额，也不是“起算日,天数[,单位]” / '1,2,3,4' is neither one "
+         "amount "
+         "nor START,COUNT[,UNIT]\",,,\n"
+         ",,,,,,,,,,,,,,\"引号不成对：“\"\"12” / a quote is left open or misplaced: '\"\"12'\",,,\n"
          "99999999999,九百九十九亿九千九百九十九万九千九百九十九元,500041800.00,499999050.00,500000100.00,"
-         "100067400.00,5000.00,166680600.00,,,,,,,,,\n",
+         "100067400.00,5000.00,166680600.00,,,,,,,,,,\n",
      "zorvalin-cli: 7 行被拒绝 / 7 lines refused\n",
      1},
     {"ReadmeBatch",
      {"batch", "--half"},
      "amount\n12345.67\n12a\n",
      StoreState::Defaults,
-     kBatchHeader + "12345.67,一万二千三百四十五元六角七分,54.32,25.00,50.00,85.19,143.46,36.21,,,,,,,,,\n"
-                    "12a,,,,,,,,,,,,,,金额“12a”不是数字 / the amount '12a' is not a number,,\n",
+     kBatchHeader + "12345.67,一万二千三百四十五元六角七分,54.32,25.00,50.00,85.19,143.46,36.21,,,,,,,,,,\n"
+                    "12a,,,,,,,,,,,,,,金额“12a”不是数字 / the amount '12a' is not a number,,,\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
     {"JsonLines",
@@ -566,7 +567,7 @@ const CommandCase kBatchCases[] = {
      "{\"start\":\"2007-10-08\",\"days\":\"0\",\"date\":\"2007-10-08\",\"date_text\":\"2007年10月8日\","
      "\"weekday\":\"星期一\",\"marks\":\"\",\"deadline\":\"2007-10-08\",\"deadline_text\":\"" +
          kWorkingDay +
-         "\"}\n"
+         "\",\"unit\":\"day\"}\n"
          "{\"amount\":\"abc\",\"error\":\"金额“abc”不是数字 / the amount 'abc' is not a number\"}\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
@@ -575,7 +576,7 @@ const CommandCase kBatchCases[] = {
      "\xEF\xBB\xBF"
      "1000\n",
      StoreState::Court,
-     kBatchHeader + "1000,一千元,五十元,一百二十元,三百元,五十元,三十元,一十六元六角七分,,,,,,,,,\n",
+     kBatchHeader + "1000,一千元,五十元,一百二十元,三百元,五十元,三十元,一十六元六角七分,,,,,,,,,,\n",
      "",
      0},
     {"FirstLineWithDigitIsData",
@@ -583,7 +584,7 @@ const CommandCase kBatchCases[] = {
      "2007-10-01,0\n",
      StoreState::None,
      kBatchHeader + ",,,,,,,,2007-10-01,0,2007-10-01,2007年10月1日,星期一,\"假日 国庆节 \",,2007-10-08," +
-         kNationalDayTo8 + "\n",
+         kNationalDayTo8 + ",day\n",
      "",
      0},
     // A digit in any field makes the first line data, refused here.
@@ -593,7 +594,7 @@ const CommandCase kBatchCases[] = {
      StoreState::None,
      kBatchHeader +
          ",,,,,,,,x,1,,,,,起算日“x”不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期 / the start date 'x' is not a "
-         "valid date written yyyy-mm-dd or yyyymmdd,,\n",
+         "valid date written yyyy-mm-dd or yyyymmdd,,,day\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
     {"HeaderOnly", {"batch"}, "start,days\n", StoreState::None, kBatchHeader, "", 0},
@@ -610,15 +611,15 @@ const CommandCase kBatchCases[] = {
      {"batch"},
      "1\nabc\n",
      StoreState::Defaults,
-     kBatchHeader + "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,\n"
-                    "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,\n",
+     kBatchHeader + "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,,\n"
+                    "abc,,,,,,,,,,,,,,金额“abc”不是数字 / the amount 'abc' is not a number,,,\n",
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
     {"LineOverTheLimitIsRefusedAsALine",
      {"batch"},
      "1\n" + std::string(65537, '1') + "\n1\n",
      StoreState::Defaults,
-     kBatchHeader + kOneCsv + ",,,,,,,,,,,,,," + kLineTooLong + ",,\n" + kOneCsv,
+     kBatchHeader + kOneCsv + ",,,,,,,,,,,,,," + kLineTooLong + ",,,\n" + kOneCsv,
      "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
     // Over the limit as a first line (never a header, whatever it holds), with
@@ -643,15 +644,15 @@ const CommandCase kBatchCases[] = {
      "1\n2007-10-08,0\n2\n",
      StoreState::None,
      kBatchHeader + "1,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) +
-         "\",,\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
-         "\n2,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) + "\",,\n",
+         "\",,,\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
+         ",day\n2,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) + "\",,,\n",
      kNoStore + "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
      1},
     {"StoreNotAStore",
      {"batch"},
      "1\n",
      StoreState::NotAStore,
-     kBatchHeader + "1,,,,,,,,,,,,,," + kUnreadableStore.substr(14, kUnreadableStore.size() - 15) + ",,\n",
+     kBatchHeader + "1,,,,,,,,,,,,,," + kUnreadableStore.substr(14, kUnreadableStore.size() - 15) + ",,,\n",
      kUnreadableStore + "zorvalin-cli: 1 行被拒绝 / 1 line refused\n",
      1},
     {"BaseOutOfRangeComputesNothing",

@@ -97,7 +97,7 @@ TEST(CliExecutable, BatchFromStandardInputGoesOnPastABadLine) {
       "{\"amount\":\"12a\",\"error\":\"金额“12a”不是数字 / the amount '12a' is not a number\"}\n"
       "{\"start\":\"2007-10-01\",\"days\":\"5\",\"date\":\"2007-10-06\",\"date_text\":\"2007年10月6日\","
       "\"weekday\":\"星期六\",\"marks\":\"假日 国庆节 \",\"deadline\":\"2007-10-08\","
-      "\"deadline_text\":\"届满日逢国庆节假期，顺延至2007年10月8日 星期一\"}\n");
+      "\"deadline_text\":\"届满日逢国庆节假期，顺延至2007年10月8日 星期一\",\"unit\":\"day\"}\n");
   EXPECT_EQ(result.err, "zorvalin-cli: 1 行被拒绝 / 1 line refused\n");
   EXPECT_EQ(result.status, 1);
 }

@@ -50,7 +50,7 @@ TEST_F(CliHolidayFiles, TheLaterFilesYearReplacesTheEarlierOnes) {
       result.out,
       "{\"start\":\"2026-02-10\",\"days\":\"5\",\"date\":\"2026-02-15\",\"date_text\":\"2026年2月15日\","
       "\"weekday\":\"星期日\",\"marks\":\"假日 \",\"deadline\":\"2026-02-18\","
-      "\"deadline_text\":\"届满日逢周末，顺延至2026年2月18日 星期三\"}\n");
+      "\"deadline_text\":\"届满日逢周末，顺延至2026年2月18日 星期三\",\"unit\":\"day\"}\n");
   EXPECT_EQ(result.status, 0);
 }
 
@@ -59,11 +59,11 @@ TEST_F(CliHolidayFiles, ABadFileIsToldOnceAndLeftOut) {
   const test::CliResult result = Run({"batch"}, "2026-02-10,5\n2026-02-13,1\n", {bad});
   EXPECT_EQ(result.out,
             "amount,amount_text,property,divorce,personality,execution,preservation,payment_order,start,days,"
-            "date,date_text,weekday,marks,error,deadline,deadline_text\n"
+            "date,date_text,weekday,marks,error,deadline,deadline_text,unit\n"
             ",,,,,,,,2026-02-10,5,2026-02-15,2026年2月15日,星期日,\"假日 春节 \",,2026-02-24,"
-            "届满日逢春节假期，顺延至2026年2月24日 星期二\n"
+            "届满日逢春节假期，顺延至2026年2月24日 星期二,day\n"
             ",,,,,,,,2026-02-13,1,2026-02-14,2026年2月14日,星期六,\"调休上班 \",,2026-02-14,"
-            "届满日为调休上班日，无需顺延\n");
+            "届满日为调休上班日，无需顺延,day\n");
   // The window's notice, and the same in English; the run still succeeds.
   EXPECT_EQ(result.err, "zorvalin-cli: 节假日安排文件 " + bad.string() +
                             " 第2行有误（类别“放”无效，应为“休”或“班”），整个文件未采用。 / the holiday "
@@ -108,7 +108,8 @@ TEST_F(CliHolidayFiles, NoWorkingDayBeforeTheCalendarEndsGivesNoLine) {
   EXPECT_EQ(
       result.out,
       "{\"start\":\"9999-12-30\",\"days\":\"1\",\"date\":\"9999-12-31\",\"date_text\":\"9999年12月31日\","
-      "\"weekday\":\"星期五\",\"marks\":\"假日 元旦 \",\"deadline\":\"\",\"deadline_text\":\"\"}\n");
+      "\"weekday\":\"星期五\",\"marks\":\"假日 元旦 "
+      "\",\"deadline\":\"\",\"deadline_text\":\"\",\"unit\":\"day\"}\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(Run({"date", "9999-12-30", "1"}, "", {file}).out, "9999年12月31日\n星期五\n假日 元旦 \n\n");
 }

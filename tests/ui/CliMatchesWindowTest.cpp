@@ -4,10 +4,11 @@
 // all four options (full or halved, figures or Chinese numerals); an amount
 // the pages refuse, the command refuses. For every start day and day count
 // the date text, weekday, marks and deadline line that `zorvalin-cli date`
-// prints are what the date page shows. For every interest computation the
-// segment table, the day count and the cap that `zorvalin-cli interest`
-// prints, its caveats and its total in Chinese, are what the interest page
-// shows and copies. Both sides use the same store and the
+// prints are what the date page shows, for periods of days, months and years
+// and for the common periods chosen from the page's list. For every interest
+// computation the segment table, the day count and the cap that
+// `zorvalin-cli interest` prints, its caveats and its total in Chinese, are
+// what the interest page shows and copies. Both sides use the same store and the
 // same holiday files; the window's UTF-16 captions are compared as UTF-8.
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dates/CommonPeriods.h"
 #include "tests/cli/CliInProcess.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -133,6 +135,41 @@ class CliMatchesWindowTest : public QObject {
     return WindowFees();
   }
 
+  // zorvalin-cli date with --unit and the page with its unit list on one
+  // start day and count: the same four lines, or both refuse the count.
+  void ComparePeriod(const QDate& start, const QString& days, int unit) {
+    static const char* const kUnitNames[] = {"day", "month", "year"};
+    TForm1& form = program_->Form1();
+    Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheet2"));
+    auto* picker = Find<QDateEdit>(form, "DateTimePicker1");
+    auto* count = Find<QLineEdit>(form, "Edit2");
+    const CliResult run = RunCommand({"date", start.toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
+                                      Utf8Of(days), "--unit", kUnitNames[unit]},
+                                     program_->StorePath(), {holidayFile_});
+    // The count as a whole, pasted: typed, a sign or "0x" alone would be
+    // refused on the way.
+    Paste(count, QStringLiteral("0"));
+    ChooseItem(Find<QComboBox>(form, "ComboBoxUnit"), unit);
+    picker->setDate(start);
+    const qsizetype messagesBefore = program_->platform.messages.size();
+    Paste(count, days);
+    if (run.status == 0) {
+      QCOMPARE(program_->platform.messages.size(), messagesBefore);
+      const std::vector<std::string> shown{
+          Utf8Of(Find<QLineEdit>(form, "Edit5")->text()), Utf8Of(Find<QLabel>(form, "Label13")->text()),
+          Utf8Of(Find<QLabel>(form, "Label14")->text()), Utf8Of(Find<QLabel>(form, "LabelDeadline")->text())};
+      QCOMPARE(Joined(Lines(run.out)), Joined(shown));
+      QCOMPARE(QString::fromStdString(run.err), QString());
+    } else {
+      // The page tells the user and puts the count back to 0.
+      QCOMPARE(run.status, 1);
+      QCOMPARE(QString::fromStdString(run.out), QString());
+      QCOMPARE(program_->platform.messages.size(), messagesBefore + 1);
+      QCOMPARE(program_->platform.messages.last(), Utf8("填写有误，系统恢复默认值"));
+      QCOMPARE(count->text(), QStringLiteral("0"));
+    }
+  }
+
   QTemporaryDir folder_;
   std::filesystem::path holidayFile_;
   std::unique_ptr<ProgramUnderTest> program_;
@@ -144,6 +181,9 @@ class CliMatchesWindowTest : public QObject {
   void fees();
   void dates_data();
   void dates();
+  void periods_data();
+  void periods();
+  void commonPeriods();
   void interest_data();
   void interest();
 };
@@ -267,37 +307,66 @@ void CliMatchesWindowTest::dates_data() {
 void CliMatchesWindowTest::dates() {
   QFETCH(QDate, start);
   QFETCH(QString, days);
+  ComparePeriod(start, days, 0);
+}
+
+void CliMatchesWindowTest::periods_data() {
+  QTest::addColumn<QDate>("start");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<int>("unit");  // the unit list's item: 0 日, 1 个月, 2 年
+  QTest::newRow("month's end into February") << QDate(2026, 1, 31) << "1" << 1;
+  QTest::newRow("leap day plus a year") << QDate(2024, 2, 29) << "1" << 2;
+  QTest::newRow("into a leap February") << QDate(2023, 8, 31) << "6" << 1;
+  QTest::newRow("corresponding day") << QDate(2026, 2, 28) << "1" << 1;
+  QTest::newRow("onto the Spring Festival") << QDate(2025, 8, 15) << "6" << 1;
+  QTest::newRow("onto National Day") << QDate(2025, 4, 3) << "6" << 1;
+  QTest::newRow("two years onto a weekend") << QDate(2024, 3, 2) << "2" << 2;
+  QTest::newRow("into the user's year") << QDate(2029, 1, 1) << "1" << 2;
+  QTest::newRow("into a year not recorded") << QDate(2027, 1, 1) << "1" << 2;
+  QTest::newRow("months back") << QDate(2026, 3, 31) << "-1" << 1;
+  QTest::newRow("hexadecimal months") << QDate(2026, 1, 31) << " 0xC" << 1;
+  QTest::newRow("last month of the calendar") << QDate(9999, 11, 30) << "1" << 1;
+  QTest::newRow("past the calendar in months") << QDate(9999, 12, 1) << "1" << 1;
+  QTest::newRow("before the calendar in years") << QDate(1601, 6, 1) << "-1" << 2;
+  QTest::newRow("most months") << QDate(2026, 1, 1) << "2147483647" << 1;
+  QTest::newRow("letters as months") << QDate(2026, 1, 1) << "x" << 1;
+}
+
+void CliMatchesWindowTest::periods() {
+  QFETCH(QDate, start);
+  QFETCH(QString, count);
+  QFETCH(int, unit);
+  ComparePeriod(start, count, unit);
+}
+
+void CliMatchesWindowTest::commonPeriods() {
   TForm1& form = program_->Form1();
   Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheet2"));
   auto* picker = Find<QDateEdit>(form, "DateTimePicker1");
-  auto* count = Find<QLineEdit>(form, "Edit2");
-
-  const CliResult run =
-      RunCommand({"date", start.toString(QStringLiteral("yyyy-MM-dd")).toStdString(), Utf8Of(days)},
-                 program_->StorePath(), {holidayFile_});
-
-  // The count as a whole, pasted: typed, a sign or "0x" alone would be
-  // refused on the way.
-  Paste(count, QStringLiteral("0"));
+  auto* list = Find<QComboBox>(form, "ComboBoxPeriod");
+  const QDate start(2025, 8, 31);
   picker->setDate(start);
   const qsizetype messagesBefore = program_->platform.messages.size();
-  Paste(count, days);
-
-  if (run.status == 0) {
-    QCOMPARE(program_->platform.messages.size(), messagesBefore);
+  const auto periods = CommonPeriods();
+  QCOMPARE(list->count(), static_cast<int>(periods.size()) + 1);
+  for (std::size_t i = 0; i < periods.size(); ++i) {
+    const std::string key(periods[i].key);
+    const CliResult run =
+        RunCommand({"date", "2025-08-31", "--period", key}, program_->StorePath(), {holidayFile_});
+    QCOMPARE(run.status, 0);
+    ChooseItem(list, static_cast<int>(i) + 1);
+    // The four lines of the page, then the basis as the page shows it,
+    // without its heading and line breaks.
+    QString basis = Find<QLabel>(form, "LabelBasis")->text().section(u'\n', 1, 2);
+    basis.remove(u'\n');
     const std::vector<std::string> shown{
         Utf8Of(Find<QLineEdit>(form, "Edit5")->text()), Utf8Of(Find<QLabel>(form, "Label13")->text()),
-        Utf8Of(Find<QLabel>(form, "Label14")->text()), Utf8Of(Find<QLabel>(form, "LabelDeadline")->text())};
-    QCOMPARE(Joined(Lines(run.out)), Joined(shown));
-    QCOMPARE(QString::fromStdString(run.err), QString());
-  } else {
-    // The page tells the user and puts the count back to 0.
-    QCOMPARE(run.status, 1);
-    QCOMPARE(QString::fromStdString(run.out), QString());
-    QCOMPARE(program_->platform.messages.size(), messagesBefore + 1);
-    QCOMPARE(program_->platform.messages.last(), Utf8("填写有误，系统恢复默认值"));
-    QCOMPARE(count->text(), QStringLiteral("0"));
+        Utf8Of(Find<QLabel>(form, "Label14")->text()), Utf8Of(Find<QLabel>(form, "LabelDeadline")->text()),
+        "依据 " + Utf8Of(basis)};
+    QCOMPARE(QString::fromStdString(key) + '\n' + Joined(Lines(run.out)),
+             QString::fromStdString(key) + '\n' + Joined(shown));
   }
+  QCOMPARE(program_->platform.messages.size(), messagesBefore);
 }
 
 // How the interest page is set for a row: the list indexes and the typed texts.

@@ -559,8 +559,8 @@ void DatePageTest::helpTextLines() {
       QString(),
       Utf8("用户可以根据自己需要操作。"),
       Utf8("计算方法：从起算日的第二日起计算，如起算日为2007-10-1，加5日，"),
-      Utf8("结果为2007-10-6。仅用于日数计算，不用于期间为月数的"),
-      Utf8("日期计算。"),
+      Utf8("结果为2007-10-6。按月、年计算的，到期月的对应日为最后一日，"),
+      Utf8("无对应日的为该月末日，如2026-1-31加1个月为2026-2-28。"),
       QString(),
       QString(),
   };
@@ -621,10 +621,16 @@ void DatePageTest::controlsKeepTheirPlaces_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("place");
   QTest::newRow("Bevel3") << "Bevel3" << QRect(12, 2, 349, 53);
-  QTest::newRow("Label3") << "Label3" << QRect(29, 19, 45, 15);
-  QTest::newRow("DateTimePicker1") << "DateTimePicker1" << QRect(80, 18, 147, 21);
-  QTest::newRow("Label5") << "Label5" << QRect(243, 19, 30, 15);
-  QTest::newRow("Edit2") << "Edit2" << QRect(279, 16, 64, 21);
+  // Two rows in the frame: the start date and the period, then the common periods.
+  QTest::newRow("Label3") << "Label3" << QRect(29, 8, 45, 15);
+  QTest::newRow("DateTimePicker1") << "DateTimePicker1" << QRect(80, 5, 120, 21);
+  QTest::newRow("Label5") << "Label5" << QRect(208, 8, 30, 15);
+  QTest::newRow("Edit2") << "Edit2" << QRect(242, 5, 56, 21);
+  QTest::newRow("ComboBoxUnit") << "ComboBoxUnit" << QRect(302, 5, 54, 21);
+  QTest::newRow("LabelPeriod") << "LabelPeriod" << QRect(17, 32, 60, 15);
+  QTest::newRow("ComboBoxPeriod") << "ComboBoxPeriod" << QRect(80, 29, 276, 21);
+  // Beside the month calendar, as high as it.
+  QTest::newRow("LabelBasis") << "LabelBasis" << QRect(401, 98, 79, 150);
   QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(367, 5, 76, 50);
   QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(440, 33, 52, 22);
   QTest::newRow("Edit5") << "Edit5" << QRect(79, 74, 122, 18);
@@ -653,6 +659,10 @@ void DatePageTest::fontsAndColours_data() {
   QTest::addColumn<QColor>("colour");
   QTest::newRow("Label3") << "Label3" << 15 << false << QColor(0, 0, 0);
   QTest::newRow("Label5") << "Label5" << 15 << false << QColor(0, 0, 0);
+  QTest::newRow("LabelPeriod") << "LabelPeriod" << 15 << false << QColor(0, 0, 0);
+  QTest::newRow("ComboBoxUnit") << "ComboBoxUnit" << 13 << false << QColor(0, 0, 0);
+  QTest::newRow("ComboBoxPeriod") << "ComboBoxPeriod" << 13 << false << QColor(0, 0, 0);
+  QTest::newRow("LabelBasis") << "LabelBasis" << 13 << false << QColor(0, 0, 0);
   QTest::newRow("SpeedButton2") << "SpeedButton2" << 15 << false << QColor(0, 0, 0);
   QTest::newRow("SpeedButton1") << "SpeedButton1" << 15 << false << QColor(0, 0, 0x80);
   QTest::newRow("Edit5") << "Edit5" << 15 << true << QColor(0, 0, 0);
