@@ -1,8 +1,10 @@
 #include "ui/InterestPage.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTextCursor>
@@ -140,7 +142,8 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   SegmentTable->verticalHeader()->hide();
   SegmentTable->verticalHeader()->setDefaultSectionSize(17);
   SegmentTable->horizontalHeader()->setFont(song12);
-  SegmentTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Sized once a result is in, not cell by cell as the cells are set.
+  SegmentTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   Place(SegmentTable, 8, 139, 462, 76);
 
   Notes = new QTextEdit(p);
@@ -233,18 +236,7 @@ void TInterestPage::Recompute() {
 
   // The table shows exactly the lines that are copied.
   tableText_ = ToQString(SegmentTableText(result, request.lprTerm));
-  QStringList lines = tableText_.split(u'\n', Qt::SkipEmptyParts);
-  const QStringList header = lines.takeFirst().split(u'\t');
-  SegmentTable->clear();
-  SegmentTable->setColumnCount(static_cast<int>(header.size()));
-  SegmentTable->setHorizontalHeaderLabels(header);
-  SegmentTable->setRowCount(static_cast<int>(lines.size()));
-  for (int row = 0; row < lines.size(); ++row) {
-    const QStringList cells = lines[row].split(u'\t');
-    for (int column = 0; column < cells.size(); ++column) {
-      SegmentTable->setItem(row, column, new QTableWidgetItem(cells[column]));
-    }
-  }
+  ShowTable(tableText_);
   CopyTableButton->setEnabled(true);
 
   Notes->clear();
@@ -259,6 +251,50 @@ void TInterestPage::Recompute() {
   addLine(CountingText(result), kBlack);
   if (result.cap) addLine(CapText(*result.cap), result.cap->exceeded ? kRed : kBlack);
   addLine(NewestLprText(*rates_), kBlack);
+}
+
+int TInterestPage::TextWidth(const QString& text) {
+  int width = 0;
+  for (const QChar c : text) {
+    auto known = advances_.constFind(c);
+    if (known == advances_.cend())
+      known = advances_.insert(c, QFontMetrics(SegmentTable->font()).horizontalAdvance(c));
+    width += *known;
+  }
+  return width;
+}
+
+void TInterestPage::ShowTable(const QString& text) {
+  QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+  const QStringList header = lines.takeFirst().split(u'\t');
+  // One repaint and one sizing for the whole table: a keystroke refills it.
+  SegmentTable->setUpdatesEnabled(false);
+  SegmentTable->setColumnCount(static_cast<int>(header.size()));
+  SegmentTable->setHorizontalHeaderLabels(header);
+  SegmentTable->setRowCount(static_cast<int>(lines.size()));
+  // Each column as wide as its widest text, summed from the characters'
+  // advances. The view's own sizing, and even a text's measure, shape every
+  // cell anew, which costs milliseconds a keystroke.
+  std::vector<int> widths;
+  for (const QString& name : header) widths.push_back(TextWidth(name));
+  for (int row = 0; row < lines.size(); ++row) {
+    const QStringList cells = lines[row].split(u'\t');
+    for (int column = 0; column < cells.size(); ++column) {
+      const auto at = static_cast<std::size_t>(column);
+      if (at < widths.size()) widths[at] = std::max(widths[at], TextWidth(cells[column]));
+      QTableWidgetItem* item = SegmentTable->item(row, column);
+      if (item == nullptr) {
+        SegmentTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+      } else {
+        item->setText(cells[column]);
+      }
+    }
+  }
+  constexpr int kCellPadding = 10;
+  for (std::size_t column = 0; column < widths.size(); ++column) {
+    SegmentTable->setColumnWidth(static_cast<int>(column), widths[column] + kCellPadding);
+  }
+  SegmentTable->setUpdatesEnabled(true);
 }
 
 void TInterestPage::ClearResults() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -33,12 +34,15 @@ class TInterestPage : public QWidget {
   void ShowOptionsOfKind();
   void TotalClick();
   void CopyTableClick();
+  void ShowTable(const QString& text);
+  int TextWidth(const QString& text);
   void ClearResults();
   void ShowRefusal(const QString& reason);
 
   Platform& platform_;
   std::shared_ptr<const RateTables> rates_;
-  QString tableText_;  // the segments as copied, empty without a result
+  QString tableText_;           // the segments as copied, empty without a result
+  QHash<QChar, int> advances_;  // the table's characters' widths, measured once
 
   QFrame* Panel = nullptr;
   TComboBox* KindList = nullptr;
