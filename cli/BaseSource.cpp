@@ -26,19 +26,10 @@ bool StoreUnreadable(const std::string& storePath) {
   return bases::KeyStateIn(look) == bases::KeyState::Unreadable;
 }
 
-// Why the store in use gave no bases: there is none; it cannot be read (its
-// own error, as the window's read gives it); or it holds no key this user
+// Why the store in use, which exists, gave no bases: it cannot be read (its
+// own error, as the window's read gives it), or it holds no key this user
 // can read.
 std::string NoBasesMessage(const std::string& storePath) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(storePath, ignored)) {
-    return Bilingual("找不到设置库 " + storePath +
-                         "；请先启动一次 zorvalin，或用 zorvalin-cli bases --set 设定基数，"
-                         "或用 --divorce-base 和 --personality-base 给出基数",
-                     "no settings store at " + storePath +
-                         "; start zorvalin once, set the base amounts with zorvalin-cli bases --set, "
-                         "or give --divorce-base and --personality-base");
-  }
   if (StoreUnreadable(storePath)) {
     return ReadFailureMessage(storePath, GetDataError(bases::kDivorceValue).what());
   }
@@ -56,7 +47,7 @@ const BaseAmounts* BaseSource::Bases() {
     if (given_.divorceBase && given_.personalityBase) {
       bases_ = BaseAmounts{*given_.divorceBase, *given_.personalityBase};
     } else {
-      bases_ = ReadStoredBases(stores_, error_);
+      bases_ = ReadStoredBases(stores_, error_, note_);
       if (bases_ && given_.divorceBase) bases_->divorceBase = *given_.divorceBase;
       if (bases_ && given_.personalityBase) bases_->personalityBase = *given_.personalityBase;
     }
@@ -90,16 +81,43 @@ std::optional<std::int32_t> CheckGivenBase(BaseKind kind, std::string_view textU
   return std::nullopt;
 }
 
-std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::string& error) {
+std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::string& error,
+                                           std::string& note) {
   const BaseAmountStore store(stores);
   try {
     std::optional<BaseAmounts> bases = store.ReadBasesIfStored();
-    if (!bases) error = NoBasesMessage(store.StoreInUse());
+    if (bases) return bases;
+    const std::string path = store.StoreInUse();
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) {
+      // A build run from source, or an installation whose store was removed:
+      // the defaults, as the window's first start shows them.
+      note = Bilingual(BasesSourceNote({BasesOrigin::Defaults, path, stores.machineStore}),
+                       "no settings store at " + path + "; the default bases, 50 and 100 yuan, were used");
+      return DefaultBases();
+    }
+    error = NoBasesMessage(path);
     return bases;
   } catch (const RegistryError& failure) {
     error = ReadFailureMessage(store.StoreInUse(), failure.what());
     return std::nullopt;
   }
+}
+
+bool InitMachineStore(const StoreLocations& stores, std::string& error) {
+  try {
+    BaseAmountStore(stores).EnsureMachineBases();
+    return true;
+  } catch (const RegistryError& failure) {
+    error = Bilingual(
+        "建立本机设置库 " + stores.machineStore + " 失败：" + failure.what(),
+        "cannot make the machine-wide settings store " + stores.machineStore + ": " + failure.what());
+    return false;
+  }
+}
+
+std::string BasesSourceLine(const StoreLocations& stores) {
+  return BasesSourceNote(BaseAmountStore(stores).SourceInUse());
 }
 
 bool WriteStoredBases(const StoreLocations& stores, const BaseAmounts& bases, std::string& error,

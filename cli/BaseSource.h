@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "bases/BaseInputRules.h"
 #include "settings/BaseAmountStore.h"
@@ -27,6 +28,9 @@ class BaseSource {
   // created or written.
   const BaseAmounts* Bases();
   const std::string& Error() const { return error_; }
+  // What to tell once about the bases given (no store yet: the defaults),
+  // empty after the first call.
+  std::string TakeNote() { return std::exchange(note_, {}); }
 
  private:
   GivenBases given_;
@@ -34,6 +38,7 @@ class BaseSource {
   bool asked_ = false;
   std::optional<BaseAmounts> bases_;
   std::string error_;
+  std::string note_;
 };
 
 // Why the base amount dialog's rules refuse a figure: the dialog's own
@@ -46,8 +51,18 @@ std::string BaseRefusedMessage(BaseInputVerdict verdict);
 std::optional<std::int32_t> CheckGivenBase(BaseKind kind, std::string_view textUtf8, std::string& error);
 
 // The stored bases for `bases`: null, with the reason in error (naming the
-// store they were to come from), when the store cannot give them.
-std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::string& error);
+// store they were to come from), when the store cannot give them. Where no
+// store exists at all, the defaults, with note saying so; nothing is made.
+std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::string& error,
+                                           std::string& note);
+
+// Makes the machine-wide store with the defaults where it holds no amounts
+// yet, for `bases --init` (the package runs it at install); never changes
+// amounts stored. False, with the reason in error, when it could not.
+bool InitMachineStore(const StoreLocations& stores, std::string& error);
+
+// The line that says whose amounts `bases` shows.
+std::string BasesSourceLine(const StoreLocations& stores);
 
 // Writes the bases for `bases --set`. False, with the reason in error, when
 // the store failed. With an installation's two stores, note says where they

@@ -9,7 +9,7 @@
 namespace zorvalin::cli {
 
 int RunBases(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr KnownOption kOptions[] = {{"--set", 2}, {"--json", 0}};
+  static constexpr KnownOption kOptions[] = {{"--set", 2}, {"--init", 0}, {"--json", 0}};
   const Arguments args = ParseArguments(argv, kOptions);
   if (args.help) {
     context.out << BasesHelp(context.stores);
@@ -18,6 +18,17 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
   if (!args.operands.empty()) {
     throw UsageError(Bilingual("bases 只带选项，不带" + QuotedZh(args.operands.front()),
                                "bases takes options only, not " + QuotedEn(args.operands.front())));
+  }
+
+  if (args.Has("--init") && args.Has("--set")) {
+    throw UsageError(Bilingual("--init 与 --set 不能同用", "--init and --set cannot be used together"));
+  }
+  if (args.Has("--init")) {
+    std::string error;
+    if (!InitMachineStore(context.stores, error)) {
+      context.Report(error);
+      return kExitRefused;
+    }
   }
 
   BaseAmounts bases{};
@@ -38,7 +49,8 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
     bases = check.bases;
   } else {
     std::string error;
-    const std::optional<BaseAmounts> stored = ReadStoredBases(context.stores, error);
+    std::string note;
+    const std::optional<BaseAmounts> stored = ReadStoredBases(context.stores, error, note);
     if (!stored) {
       context.Report(error);
       return kExitRefused;
@@ -49,13 +61,16 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
   const Text divorce = IntegerText(bases.divorceBase);
   const Text personality = IntegerText(bases.personalityBase);
   const std::string summary = context.utf8.Convert(BaseSummaryText(divorce, personality));
+  // Whose amounts these are: the machine's, the user's own, or the defaults.
+  const std::string source = BasesSourceLine(context.stores);
   std::string text;
   if (args.Has("--json")) {
     AppendJsonLine(text, {{"divorce_base", context.utf8.Convert(divorce)},
                           {"personality_base", context.utf8.Convert(personality)},
-                          {"summary", summary}});
+                          {"summary", summary},
+                          {"source", source}});
   } else {
-    text = summary + "\n";
+    text = summary + "\n" + source + "\n";
   }
   context.out << text;
   return kExitOk;

@@ -94,6 +94,7 @@ class Batch {
     if (fees_.ReadAmount(amount, context_.utf8)) {
       const BaseAmounts* known = bases_.Bases();
       if (known != nullptr) {
+        if (const std::string note = bases_.TakeNote(); !note.empty()) context_.Report(note);
         fees_.Compute(*known, line_.settings, context_.utf8);
       } else {
         // Told once on standard error; every amount line carries it.

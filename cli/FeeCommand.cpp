@@ -70,6 +70,7 @@ int RunFee(std::span<const std::string> argv, CommandContext& context) {
         context.Report(bases.Error());
         return kExitRefused;
       }
+      if (const std::string note = bases.TakeNote(); !note.empty()) context.Report(note);
       figures.Compute(*known, line.settings, context.utf8);
     } else {
       context.Report(figures.Error());

@@ -29,13 +29,15 @@ std::string StoreList(const StoreLocations& stores) {
 
 std::string StoreLine(const StoreLocations& stores) {
   if (stores.userStore.empty()) {
-    return "未给出的基数从设置库读取（只读，不创建）/ Bases not given are read from the settings store\n"
-           "(read only, never created): " +
+    return "未给出的基数从设置库读取（只读，不创建；尚无设置库时按默认基数 50 和 100）/ Bases not\n"
+           "given are read from the settings store (read only, never created; with no store yet, the\n"
+           "defaults 50 and 100): " +
            stores.machineStore + "\n";
   }
-  return "未给出的基数从设置库读取（只读，不创建）：本用户有自己的设置库时读它，否则读全机设置库。\n"
+  return "未给出的基数从设置库读取（只读，不创建）：本用户有自己的设置库时读它，否则读全机设置库；\n"
+         "尚无设置库时按默认基数 50 和 100。\n"
          "Bases not given are read from the settings store (read only, never created): this user's\n"
-         "own when they have one, else the machine-wide one.\n" +
+         "own when they have one, else the machine-wide one; with no store yet, the defaults 50 and 100.\n" +
          StoreList(stores);
 }
 
@@ -187,17 +189,21 @@ std::string BatchHelp(const StoreLocations& stores) {
 
 std::string BasesHelp(const StoreLocations& stores) {
   return std::string(
-             "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY] [--json]\n"
+             "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY | --init] [--json]\n"
              "\n"
-             "显示程序所用的收费基数；--set 按“起算基数设定”的范围检查后写入设置库。\n"
-             "Shows the base amounts the program uses; --set checks new ones with the ranges and\n"
-             "messages of the base amount dialog and writes them to the settings store.\n") +
+             "显示程序所用的收费基数及其来源；--set 按“起算基数设定”的范围检查后写入设置库。\n"
+             "Shows the base amounts the program uses and whose they are; --set checks new ones with\n"
+             "the ranges and messages of the base amount dialog and writes them to the settings store.\n") +
          WhoWrites(stores) +
          "\n"
          "选项 Options:\n"
          "  --set DIVORCE PERSONALITY  离婚案件基数 50-300，人格权侵权案件基数 100-500 /\n"
          "                             the divorce base (50-300) and the personality-rights\n"
          "                             base (100-500)\n"
+         "  --init                     全机设置库尚无基数时以默认基数 50 和 100 建立，已有的不改\n"
+         "                             （安装时运行）/ make the machine-wide store with the\n"
+         "                             defaults 50 and 100 where it holds none; amounts stored\n"
+         "                             are never changed (run at install)\n"
          "  --json                     输出一行 JSON / one JSON object instead\n"
          "  -h, --help                 显示本说明 / show this help\n"
          "\n" +

@@ -71,6 +71,22 @@ void BaseAmountStore::WriteBases(std::int32_t divorceBase, std::int32_t personal
   });
 }
 
+Text BaseAmountStore::EnsureMachineBases() const {
+  return NamingTheStore(*this, [this] {
+    if (Layered()) return layered::EnsureMachineBases(stores_, busyTimeout_);
+    RegistryAccessor registry(stores_.machineStore, busyTimeout_);
+    return bases::EnsureBasesIn(registry);
+  });
+}
+
+BasesSource BaseAmountStore::SourceInUse() const {
+  if (Layered()) return layered::SourceInUse(stores_, busyTimeout_);
+  RegistryAccessor registry(stores_.machineStore,
+                            StoreOptions{.busyTimeout = busyTimeout_, .access = StoreAccess::Read});
+  const bool stored = bases::KeyStateIn(registry) != bases::KeyState::Missing;
+  return {stored ? BasesOrigin::Machine : BasesOrigin::Defaults, stores_.machineStore, stores_.machineStore};
+}
+
 std::string BaseAmountStore::StoreInUse() const {
   return Layered() ? layered::StoreInUse(stores_, busyTimeout_) : stores_.machineStore;
 }

@@ -18,9 +18,11 @@
 //   write it. A write that it refuses for want of rights (no permission, a
 //   read-only file system; never a busy, damaged or foreign store) goes to
 //   the user's own store instead, which is made then, holding the key with
-//   both values: the dialog's OK, and the first run's defaults when this
-//   user may not make the machine-wide store. A machine-wide store that this
-//   user may not read at all counts as none for them.
+//   both values: only the user's own amounts (the dialog's OK) make it.
+//   A first start that may not make the machine-wide store stores nothing,
+//   and until amounts are stored somewhere the reads give the defaults.
+//   A machine-wide store that this user may not read at all counts as none
+//   for them.
 
 #include <chrono>
 #include <cstdint>
@@ -30,6 +32,7 @@
 
 #include "bases/BaseAmounts.h"
 #include "bases/BaseSummary.h"
+#include "bases/BasesSource.h"
 #include "settings/RegistryAccessor.h"
 #include "settings/StoreLocations.h"
 #include "text/Text.h"
@@ -63,6 +66,11 @@ class BaseAmountStore {
   // first run: it fails with "Failed to create key ..." and nothing is written.
   Text EnsureBases() const;
 
+  // The machine-wide store's first run alone, as an installation makes it:
+  // the key with both defaults where it has none, never a change to amounts
+  // stored, never the user's own store. Fails with the store's error.
+  Text EnsureMachineBases() const;
+
   // Writes lihun, then renge, in one transaction: both or neither. The
   // caller has validated the values.
   void WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const;
@@ -70,6 +78,11 @@ class BaseAmountStore {
   // The path of the store that this user's reads come from now: the user's
   // own once it holds the key (or cannot be read), else the machine-wide one.
   std::string StoreInUse() const;
+
+  // Whose amounts this user's reads give now: the user's own, the machine's,
+  // or (no store holds them yet) the defaults. One store used alone counts
+  // as the machine's. Nothing is made.
+  BasesSource SourceInUse() const;
 
  private:
   bool Layered() const { return !stores_.userStore.empty(); }

@@ -4,6 +4,8 @@
 // machine-wide store is read, and a write that it refuses for want of rights
 // (and only that: not a busy, damaged or foreign store) goes to the user's
 // own store instead, which is made then, holding the key with both values.
+// Only a write of the user's own amounts makes it: a first start that may not
+// make the machine-wide store computes with the defaults and stores nothing.
 //
 // The machine-wide store keeps a rollback journal, so that users who may not
 // write beside it can still read it; it is read through a connection that
@@ -12,6 +14,7 @@
 
 #include "settings/LayeredStores.h"
 
+#include "bases/BaseSummary.h"
 #include "settings/BaseAmountSteps.h"
 #include "settings/RegistryAccessor.h"
 
@@ -43,11 +46,20 @@ bases::StoredBases LookUpBasesInUse(const StoreLocations& stores, std::chrono::m
 }  // namespace
 
 BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
-  const bases::StoredBases stored = LookUpBasesInUse(stores, busyTimeout, StoreAccess::ReadWrite);
-  if (stored.state == KeyState::Found) return stored.bases;
-  // Neither holds the key, or a store cannot be read: the read fails, and
-  // makes nothing. A store that cannot be read is never passed over for the
-  // other: the user's own amounts, not the machine's, are this user's.
+  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::ReadWrite));
+  const bases::StoredBases own = bases::LookUpBases(user);
+  if (own.state == KeyState::Found) return own.bases;
+  // The user's own store that cannot be read: the read fails, and makes
+  // nothing. It is never passed over for the machine's: the user's own
+  // amounts are this user's.
+  if (own.state != KeyState::Missing) throw GetDataError(bases::kDivorceValue);
+  RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
+  const bases::StoredBases shared = bases::LookUpBases(machine);
+  if (shared.state == KeyState::Found) return shared.bases;
+  // No amounts stored for this user anywhere (a machine-wide store they may
+  // not read is none for them): the defaults stand, as the first start
+  // showed them.
+  if (shared.state == KeyState::Missing || shared.state == KeyState::RightsRefused) return DefaultBases();
   throw GetDataError(bases::kDivorceValue);
 }
 
@@ -72,15 +84,21 @@ Text EnsureBases(const StoreLocations& stores, std::chrono::milliseconds busyTim
     if (shared.state == KeyState::Unreadable) throw CreateKeyError(bases::kKeyPath);
   }
 
-  // The first run, where this user may make the key: in the machine-wide
-  // store, else in their own.
+  // The first run: the key is made in the machine-wide store where this user
+  // may make it. Where they may not, the defaults are used and nothing is
+  // made; their own store waits for amounts of their own.
   RegistryAccessor machineWriter(stores.machineStore, MachineStore(busyTimeout, StoreAccess::ReadWrite));
   try {
     return bases::EnsureBasesIn(machineWriter);
   } catch (const RegistryError&) {
     if (!machineWriter.RightsWereRefused()) throw;
   }
-  return bases::EnsureBasesIn(user);
+  return FirstRunText();
+}
+
+Text EnsureMachineBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
+  RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::ReadWrite));
+  return bases::EnsureBasesIn(machine);
 }
 
 void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout, std::int32_t divorceBase,
@@ -101,6 +119,19 @@ void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTime
     if (!machine.RightsWereRefused()) throw;
   }
   bases::WriteBasesIn(user, divorceBase, personalityBase);
+}
+
+BasesSource SourceInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
+  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::Read));
+  if (bases::KeyStateIn(user) != KeyState::Missing) {
+    return {BasesOrigin::User, stores.userStore, stores.machineStore};
+  }
+  RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
+  const KeyState shared = bases::KeyStateIn(machine);
+  const BasesOrigin origin = shared == KeyState::Missing || shared == KeyState::RightsRefused
+                                 ? BasesOrigin::Defaults
+                                 : BasesOrigin::Machine;
+  return {origin, stores.machineStore, stores.machineStore};
 }
 
 std::string StoreInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {

@@ -16,8 +16,12 @@ BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds bu
 std::optional<BaseAmounts> ReadBasesIfStored(const StoreLocations& stores,
                                              std::chrono::milliseconds busyTimeout);
 Text EnsureBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout);
+Text EnsureMachineBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout);
 void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout, std::int32_t divorceBase,
                 std::int32_t personalityBase);
+
+// Whose amounts this user's reads give now.
+BasesSource SourceInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout);
 
 // The store that this user's reads come from now.
 std::string StoreInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout);

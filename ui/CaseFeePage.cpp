@@ -79,6 +79,11 @@ TCaseFeePage::TCaseFeePage(QWidget* parent, Platform& platform, BaseAmountStore 
 
 void TCaseFeePage::ShowBaseSummary(const Text& summary) { SpeedButtonjishu->setText(ToQString(summary)); }
 
+void TCaseFeePage::ShowBasesSource() {
+  SpeedButtonjishu->setToolTip(Ui("点击此处，设置起算基数") + u'\n' +
+                               QString::fromStdString(BasesSourceNote(store_.SourceInUse())));
+}
+
 void TCaseFeePage::edtBdChange() { AmountBoxChange(); }
 
 void TCaseFeePage::edtBdKeyPress(QChar key) { AmountBoxKeyPress(key); }
@@ -124,6 +129,7 @@ void TCaseFeePage::SpeedButtonjishuClick() {
     // then shows the figures as typed, which the computation would rewrite.
     RunGuarded(PagePlatform(), window(), [this] { Button1Click(); });
     ShowBaseSummary(summary);
+    RunGuarded(PagePlatform(), window(), [this] { ShowBasesSource(); });
   });
 }
 

@@ -28,6 +28,8 @@ class TCaseFeePage : public TFeePage {
 
   // The summary of the base amounts on the settings button.
   void ShowBaseSummary(const Text& summary);
+  // The settings button's tooltip: its hint, then whose amounts are in use.
+  void ShowBasesSource();
 
  private:
   void edtBdChange();

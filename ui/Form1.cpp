@@ -187,6 +187,7 @@ void TForm1::FormCreate() { Panel3->RequestBannerPage(); }
 void TForm1::FormActivate() {
   TabSheet1->FocusAmountBox();
   TabSheet1->ShowBaseSummary(store_.EnsureBases());
+  TabSheet1->ShowBasesSource();
 }
 
 }  // namespace zorvalin

@@ -43,10 +43,20 @@ std::string FeeBlock(const std::string& amount, const std::string& amountText,
 }
 
 const std::string kNotANumberAbc = "zorvalin-cli: 金额“abc”不是数字 / the amount 'abc' is not a number\n";
-const std::string kNoStore =
-    "zorvalin-cli: 找不到设置库 @STORE@；请先启动一次 zorvalin，或用 zorvalin-cli bases --set 设定基数，"
-    "或用 --divorce-base 和 --personality-base 给出基数 / no settings store at @STORE@; start zorvalin once, "
-    "set the base amounts with zorvalin-cli bases --set, or give --divorce-base and --personality-base\n";
+// No store at all (a build run from source): the defaults, said once.
+const std::string kDefaultsUsed =
+    "zorvalin-cli: 尚无设置库 @STORE@，按默认基数计算（离婚50元、人格权100元） / no settings store at "
+    "@STORE@; "
+    "the default bases, 50 and 100 yuan, were used\n";
+// The fees of 1 yuan with the default bases.
+const std::string kFeesOfOneYuan =
+    "标的金额 1 一元\n财产案件 50.00\n离婚案件(涉及财产) 50.00\n人格权侵权损害赔偿 100.00\n执行案件 50.00\n"
+    "财产保全 30.00\n支付令 16.67\n";
+const std::string kInitWithSet =
+    "zorvalin-cli: --init 与 --set 不能同用 / --init and --set cannot be used together\n"
+    "详见 See: zorvalin-cli bases --help\n";
+// Whose amounts `bases` shows: one store used alone is the machine's.
+const std::string kMachineSource = "基数取自本机共用的设置库 @STORE@\n";
 // A store that cannot be read at all (busy past the timeout, damaged, not a
 // store) gives its own error, as the window's read does.
 const std::string kUnreadableStore =
@@ -269,8 +279,14 @@ const CommandCase kFeeCases[] = {
      "",
      "zorvalin-cli: 基数为空 / a base amount is empty\n",
      1},
-    {"MissingStore", {"fee", "1"}, "", StoreState::None, "", kNoStore, 1},
-    {"MissingStoreOneBaseGiven", {"fee", "1", "--divorce-base", "50"}, "", StoreState::None, "", kNoStore, 1},
+    {"MissingStore", {"fee", "1"}, "", StoreState::None, kFeesOfOneYuan, kDefaultsUsed, 0},
+    {"MissingStoreOneBaseGiven",
+     {"fee", "1", "--divorce-base", "50"},
+     "",
+     StoreState::None,
+     kFeesOfOneYuan,
+     kDefaultsUsed,
+     0},
     {"StoreWithoutTheKey",
      {"fee", "1"},
      "",
@@ -639,15 +655,15 @@ const CommandCase kBatchCases[] = {
      "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
      1},
     {"NoInput", {"batch", "--json"}, "", StoreState::None, "", "", 0},
-    {"MissingStoreRefusesOnlyAmountLines",
+    {"MissingStoreComputesWithTheDefaults",
      {"batch"},
      "1\n2007-10-08,0\n2\n",
      StoreState::None,
-     kBatchHeader + "1,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) +
-         "\",,,\n,,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
-         ",day\n2,,,,,,,,,,,,,,\"" + kNoStore.substr(14, kNoStore.size() - 15) + "\",,,\n",
-     kNoStore + "zorvalin-cli: 2 行被拒绝 / 2 lines refused\n",
-     1},
+     kBatchHeader + "1,一元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,,\n" +
+         ",,,,,,,,2007-10-08,0,2007-10-08,2007年10月8日,星期一,,,2007-10-08," + kWorkingDay +
+         ",day\n2,二元,50.00,50.00,100.00,50.00,30.00,16.67,,,,,,,,,,\n",
+     kDefaultsUsed,
+     0},
     {"StoreNotAStore",
      {"batch"},
      "1\n",
@@ -674,15 +690,40 @@ const CommandCase kBatchCases[] = {
 };
 
 const CommandCase kBasesCases[] = {
-    {"Shows", {"bases"}, "", StoreState::Court, "离婚120元 人格权300元\n", "", 0},
+    {"Shows", {"bases"}, "", StoreState::Court, "离婚120元 人格权300元\n" + kMachineSource, "", 0},
     {"Json",
      {"bases", "--json"},
      "",
      StoreState::Defaults,
-     "{\"divorce_base\":\"50\",\"personality_base\":\"100\",\"summary\":\"离婚50元 人格权100元\"}\n",
+     "{\"divorce_base\":\"50\",\"personality_base\":\"100\",\"summary\":\"离婚50元 人格权100元\","
+     "\"source\":\"基数取自本机共用的设置库 @STORE@\"}\n",
      "",
      0},
-    {"MissingStore", {"bases"}, "", StoreState::None, "", kNoStore, 1},
+    {"MissingStore",
+     {"bases"},
+     "",
+     StoreState::None,
+     "离婚50元 人格权100元\n尚无设置库 @STORE@，按默认基数计算（离婚50元、人格权100元）\n",
+     "",
+     0},
+    // Made with the defaults where there is none, and never changed after.
+    {"InitOnAMachineWithoutStore",
+     {"bases", "--init"},
+     "",
+     StoreState::None,
+     "离婚50元 人格权100元\n" + kMachineSource,
+     "",
+     0,
+     BaseAmounts{50, 100}},
+    {"InitKeepsTheCourtsAmounts",
+     {"bases", "--init"},
+     "",
+     StoreState::Court,
+     "离婚120元 人格权300元\n" + kMachineSource,
+     "",
+     0,
+     BaseAmounts{120, 300}},
+    {"InitWithSet", {"bases", "--init", "--set", "60", "110"}, "", StoreState::None, "", kInitWithSet, 2},
     {"StoreNotAStore", {"bases"}, "", StoreState::NotAStore, "", kUnreadableStore, 1},
     {"StoreOfAnotherProgram", {"bases", "--json"}, "", StoreState::OtherDatabase, "", kUnreadableStore, 1},
     {"StoreHeldByAnotherCopy", {"bases"}, "", StoreState::Held, "", kUnreadableStore, 1},
@@ -690,7 +731,7 @@ const CommandCase kBasesCases[] = {
      {"bases", "--set", "60", "110"},
      "",
      StoreState::None,
-     "离婚60元 人格权110元\n",
+     "离婚60元 人格权110元\n" + kMachineSource,
      "",
      0,
      BaseAmounts{60, 110}},
@@ -698,7 +739,7 @@ const CommandCase kBasesCases[] = {
      {"bases", "--set", "300", "500"},
      "",
      StoreState::Court,
-     "离婚300元 人格权500元\n",
+     "离婚300元 人格权500元\n" + kMachineSource,
      "",
      0,
      BaseAmounts{300, 500}},
@@ -706,7 +747,7 @@ const CommandCase kBasesCases[] = {
      {"bases", "--set", "  060", "+100"},
      "",
      StoreState::Court,
-     "离婚60元 人格权100元\n",
+     "离婚60元 人格权100元\n" + kMachineSource,
      "",
      0,
      BaseAmounts{60, 100}},

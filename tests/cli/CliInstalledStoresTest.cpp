@@ -70,36 +70,60 @@ TEST(CliInstalledStores, AUserWhoMayOnlyReadTheMachineStoreGetsAStoreOfTheirOwn)
   const Installation installation;
   test::LeaveToOrdinaryUserWith(installation.machineStore, 4);
   test::LeaveToOrdinaryUserWith(installation.machineFolder, 5);
+  const std::string machines = "基数取自本机共用的设置库 " + installation.machineStore + "\n";
+  const std::string own = "基数取自本用户自己的设置库 " + installation.userStore +
+                          "；删除该文件即改用本机共用的设置库 " + installation.machineStore + "\n";
   EXPECT_EQ(test::AsOrdinaryUser([&] { return RunCommands(installation.Locations(), kCommands); }),
-            "$ bases\n离婚120元 人格权300元\nstatus 0\n"
-            "$ bases --set\n离婚100元 人格权250元\n"
-            "zorvalin-cli: 基数写入了本用户自己的设置库 " +
-                installation.userStore + "，其他用户仍用 " + installation.machineStore +
-                " / the bases went to this user's own settings store " + installation.userStore +
-                "; other users still use " + installation.machineStore +
-                "\nstatus 0\n"
-                "$ bases\n离婚100元 人格权250元\nstatus 0\n");
+            "$ bases\n离婚120元 人格权300元\n" + machines + "status 0\n" +
+                "$ bases --set\n离婚100元 人格权250元\n" + own +
+                "zorvalin-cli: 基数写入了本用户自己的设置库 " + installation.userStore + "，其他用户仍用 " +
+                installation.machineStore + " / the bases went to this user's own settings store " +
+                installation.userStore + "; other users still use " + installation.machineStore +
+                "\nstatus 0\n" + "$ bases\n离婚100元 人格权250元\n" + own + "status 0\n");
   EXPECT_EQ(StoredPair(installation.machineStore), "120/300");
   EXPECT_EQ(StoredPair(installation.userStore), "100/250");
 }
 
 TEST(CliInstalledStores, WhoMayWriteTheMachineStoreSetsItForEverybody) {
   const Installation installation;
+  const std::string machines = "基数取自本机共用的设置库 " + installation.machineStore + "\n";
   EXPECT_EQ(RunCommands(installation.Locations(), kCommands),
-            "$ bases\n离婚120元 人格权300元\nstatus 0\n"
-            "$ bases --set\n离婚100元 人格权250元\nstatus 0\n"
-            "$ bases\n离婚100元 人格权250元\nstatus 0\n");
+            "$ bases\n离婚120元 人格权300元\n" + machines + "status 0\n" +
+                "$ bases --set\n离婚100元 人格权250元\n" + machines + "status 0\n" +
+                "$ bases\n离婚100元 人格权250元\n" + machines + "status 0\n");
   EXPECT_EQ(StoredPair(installation.machineStore), "100/250");
   EXPECT_FALSE(test::Exists(installation.userStore));
 }
 
-TEST(CliInstalledStores, FeesOfAUserWithoutAnyStoreNameTheMachineStore) {
+// No store anywhere (a build run from source): the defaults, said once on
+// standard error with the machine-wide store's path, and nothing made.
+TEST(CliInstalledStores, FeesOfAUserWithoutAnyStoreUseTheDefaults) {
   const Installation installation;
   std::remove(installation.machineStore.c_str());
   const test::CliResult result = test::RunCliInProcess({"fee", "150000"}, "", installation.Locations());
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("no settings store at " + installation.machineStore + ";"), std::string::npos)
-      << result.err;
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("离婚案件(涉及财产) 50.00\n"), std::string::npos) << result.out;
+  EXPECT_EQ(result.err, "zorvalin-cli: 尚无设置库 " + installation.machineStore +
+                            "，按默认基数计算（离婚50元、人格权100元） / no settings store at " +
+                            installation.machineStore + "; the default bases, 50 and 100 yuan, were used\n");
+  EXPECT_FALSE(test::Exists(installation.machineStore));
+  EXPECT_FALSE(test::Exists(installation.userStore));
+}
+
+// An installation's first step: the machine-wide store made with the
+// defaults, in the form every user can read (a rollback journal); done
+// again, after the court set its amounts, it changes nothing.
+TEST(CliInstalledStores, InitMakesTheMachineStoreOnceAndNeverChangesIt) {
+  const Installation installation;
+  std::remove(installation.machineStore.c_str());
+  const test::CliResult first = test::RunCliInProcess({"bases", "--init"}, "", installation.Locations());
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(StoredPair(installation.machineStore), "50/100");
+  EXPECT_EQ(test::ReadFileBytes(installation.machineStore).substr(18, 2), std::string("\x01\x01", 2));
+  EXPECT_EQ(test::RunCliInProcess({"bases", "--set", "80", "200"}, "", installation.Locations()).status, 0);
+  const test::CliResult again = test::RunCliInProcess({"bases", "--init"}, "", installation.Locations());
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(StoredPair(installation.machineStore), "80/200");
   EXPECT_FALSE(test::Exists(installation.userStore));
 }
 

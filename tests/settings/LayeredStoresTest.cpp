@@ -401,7 +401,7 @@ TEST_P(OwnStoreTroubleTest, FailsEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Troubles, OwnStoreTroubleTest, ::testing::ValuesIn(kOwnTroubles), test::RowName());
 
 // A fee computation before any start, where the user may not make the
-// machine-wide store: it fails, as one store does, and makes nothing.
+// machine-wide store: it computes with the defaults, and makes nothing.
 TEST(InstalledStores, AFeeBeforeAnyStartMakesNothing) {
   const Installation installation;
   SetUpMachine(installation, Machine::Absent);
@@ -409,9 +409,31 @@ TEST(InstalledStores, AFeeBeforeAnyStartMakesNothing) {
               const BaseAmountStore store(installation.Locations(), 200ms);
               return Outcome([&] { return PairText(store.ReadBases()); });
             }),
-            kReadFails);
+            "50/100");
   EXPECT_TRUE(test::FolderEntries(installation.MachineFolder()).empty());
   EXPECT_TRUE(test::FolderEntries(installation.Home()).empty());
+}
+
+// A first start where the user may not make (or read) the machine-wide
+// store: the defaults, told as the machine's first run is, and no store of
+// the user's own until they store amounts of their own.
+TEST(InstalledStores, AFirstStartThatMayNotMakeTheMachineStoreMakesNoStore) {
+  for (const Machine machine :
+       {Machine::Absent, Machine::InAFolderClosedToTheUser, Machine::UnreadableToTheUser}) {
+    const Installation installation;
+    SetUpMachine(installation, machine);
+    EXPECT_EQ(test::AsOrdinaryUser([&] {
+                const BaseAmountStore store(installation.Locations(), 200ms);
+                std::string log = Outcome([&] { return Caption(store.EnsureBases()); });
+                log += " " + Outcome([&] { return PairText(store.ReadBases()); });
+                const BasesSource source = store.SourceInUse();
+                log += source.origin == BasesOrigin::Defaults ? " defaults" : " not the defaults";
+                return log;
+              }),
+              kFirstRun + " 50/100 defaults")
+        << static_cast<int>(machine);
+    EXPECT_FALSE(test::Exists(installation.UserStore())) << static_cast<int>(machine);
+  }
 }
 
 // Whoever may write the machine-wide store (root above all, when the tests
