@@ -26,7 +26,7 @@ Text AmountToChineseText(double value);
 // The amount with the pattern "0.00".
 Text PlainAmountText(double value);
 
-// PlainAmountText or AmountToChineseText, by the display mode.
+// PlainAmountText, AmountToChineseText or AmountToBillText, by the display mode.
 Text ResultText(double value, DisplayMode mode);
 
 }  // namespace zorvalin
