@@ -67,8 +67,14 @@ int RunInterest(std::span<const std::string> args, CommandContext& context);
 int RunRates(std::span<const std::string> args, CommandContext& context);
 
 // The options that fee and batch share.
-inline constexpr KnownOption kFeeKnownOptions[] = {
-    {"--half", 0}, {"--chinese", 0}, {"--json", 0}, {"--divorce-base", 1}, {"--personality-base", 1}};
+inline constexpr KnownOption kFeeKnownOptions[] = {{"--half", 0},         {"--chinese", 0},
+                                                   {"--words", 1},        {"--json", 0},
+                                                   {"--divorce-base", 1}, {"--personality-base", 1}};
+
+// fee's own: the shared ones and --working.
+inline constexpr KnownOption kFeeCommandOptions[] = {
+    {"--half", 0},    {"--chinese", 0},      {"--words", 1},           {"--json", 0},
+    {"--working", 0}, {"--divorce-base", 1}, {"--personality-base", 1}};
 
 struct FeeCommandLine {
   FeeSettings settings;

@@ -1,5 +1,7 @@
 // zorvalin-cli fee AMOUNT…: the figures of each amount.
 
+#include <algorithm>
+
 #include "cli/Command.h"
 #include "cli/HelpTexts.h"
 #include "cli/Messages.h"
@@ -20,14 +22,35 @@ void AppendFeeBlock(std::string& out, const FeeFigures& figures) {
     out += ' ';
     out += figures.Fees()[i];
     out += '\n';
+    // The working under its fee, each line indented by two spaces.
+    const std::string& working = figures.Workings()[i];
+    for (std::size_t start = 0; start < working.size();) {
+      const std::size_t end = std::min(working.find('\n', start), working.size());
+      out += "  ";
+      out.append(working, start, end - start);
+      out += '\n';
+      start = end + 1;
+    }
   }
+}
+
+// --words plain|chinese|bill; --chinese is the older spelling of --words chinese.
+DisplayMode ReadWords(const Arguments& args) {
+  if (!args.Has("--words")) return args.Has("--chinese") ? DisplayMode::Chinese : DisplayMode::Plain;
+  const std::string& words = args.Value("--words");
+  if (words == "plain") return DisplayMode::Plain;
+  if (words == "chinese") return DisplayMode::Chinese;
+  if (words == "bill") return DisplayMode::Bill;
+  throw UsageError(Bilingual("--words 只取 plain、chinese 或 bill，不取" + QuotedZh(words),
+                             "--words takes plain, chinese or bill, not " + QuotedEn(words)));
 }
 
 }  // namespace
 
 bool ReadFeeOptions(const Arguments& args, FeeCommandLine& line, std::string& error) {
   line.settings.payment = args.Has("--half") ? PaymentMode::Half : PaymentMode::Full;
-  line.settings.display = args.Has("--chinese") ? DisplayMode::Chinese : DisplayMode::Plain;
+  line.settings.display = ReadWords(args);
+  line.settings.working = args.Has("--working");
   line.json = args.Has("--json");
   if (args.Has("--divorce-base")) {
     line.bases.divorceBase = CheckGivenBase(BaseKind::Divorce, args.Value("--divorce-base"), error);
@@ -42,7 +65,7 @@ bool ReadFeeOptions(const Arguments& args, FeeCommandLine& line, std::string& er
 }
 
 int RunFee(std::span<const std::string> argv, CommandContext& context) {
-  const Arguments args = ParseArguments(argv, kFeeKnownOptions);
+  const Arguments args = ParseArguments(argv, kFeeCommandOptions);
   if (args.help) {
     context.out << FeeHelp(context.stores);
     return kExitOk;

@@ -4,6 +4,7 @@
 #include "fees/AmountText.h"
 #include "fees/CaseFees.h"
 #include "fees/FeeSchedules.h"
+#include "fees/FeeWorking.h"
 #include "fees/TypedAmount.h"
 
 namespace zorvalin::cli {
@@ -57,6 +58,12 @@ void FeeFigures::Compute(const BaseAmounts& bases, const FeeSettings& settings, 
     fees_[i].clear();
     utf8.Append(fees_[i], ResultText(fees[i], settings.display));
   }
+  for (std::string& working : workings_) working.clear();
+  if (!settings.working) return;
+  std::vector<FeeWorking> workings =
+      CaseFeeWorkings(value_, bases.divorceBase, bases.personalityBase, settings.payment);
+  for (FeeWorking& application : ApplicationFeeWorkings(value_)) workings.push_back(std::move(application));
+  for (std::size_t i = 0; i < workings_.size(); ++i) utf8.Append(workings_[i], WorkingText(workings[i]));
 }
 
 void FeeFigures::Fill(Record& record) const {
@@ -68,6 +75,9 @@ void FeeFigures::Fill(Record& record) const {
   }
   record.push_back({kFeeKeys[1], amountText_});
   for (std::size_t i = 0; i < fees_.size(); ++i) record.push_back({kFeeKeys[i + 2], fees_[i]});
+  for (std::size_t i = 0; i < workings_.size(); ++i) {
+    if (!workings_[i].empty()) record.push_back({kWorkingKeys[i], workings_[i]});
+  }
 }
 
 }  // namespace zorvalin::cli

@@ -17,6 +17,7 @@ namespace zorvalin::cli {
 struct FeeSettings {
   PaymentMode payment = PaymentMode::Full;  // Half halves the three case acceptance fees
   DisplayMode display = DisplayMode::Plain;
+  bool working = false;  // each fee's working, as the result buttons' tooltips show it
 };
 
 // The keys of an amount's record: the amount as given, its Chinese text, and
@@ -25,6 +26,11 @@ struct FeeSettings {
 inline constexpr std::array<std::string_view, 8> kFeeKeys = {"amount",       "amount_text",  "property",
                                                              "divorce",      "personality",  "execution",
                                                              "preservation", "payment_order"};
+
+// With --working, the keys of the six fees' workings.
+inline constexpr std::array<std::string_view, 6> kWorkingKeys = {
+    "property_working",  "divorce_working",      "personality_working",
+    "execution_working", "preservation_working", "payment_order_working"};
 
 // The pages' names of the six results, in the same order.
 inline constexpr std::array<std::string_view, 6> kFeeLabels = {
@@ -48,6 +54,8 @@ class FeeFigures {
   const std::string& Amount() const { return amount_; }
   const std::string& AmountText() const { return amountText_; }
   const std::array<std::string, 6>& Fees() const { return fees_; }
+  // Each fee's working, lines joined by '\n'; empty unless asked for.
+  const std::array<std::string, 6>& Workings() const { return workings_; }
 
   // The amount as given and either its figures or its error.
   void Fill(Record& record) const;
@@ -57,6 +65,7 @@ class FeeFigures {
   double value_ = 0;
   std::string amountText_;
   std::array<std::string, 6> fees_;
+  std::array<std::string, 6> workings_;
   std::string error_;
 };
 

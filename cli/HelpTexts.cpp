@@ -13,6 +13,9 @@ constexpr const char* kExitStatus =
 constexpr const char* kFeeOptions =
     "  --half                 减半交纳：三项案件受理费减半 / halve the three case acceptance fees\n"
     "  --chinese              大写金额：费用以中文数字显示 / show the fees in Chinese numerals\n"
+    "  --words plain|chinese|bill\n"
+    "                         费用的写法：小写金额、大写金额或票据大写（人民币壹万元整）/ how the\n"
+    "                         fees are written: figures, Chinese numerals, or the bill words\n"
     "  --divorce-base N       离婚案件基数（50-300），代替设置库中的 / the divorce base (50-300)\n"
     "                         instead of the stored one\n"
     "  --personality-base N   人格权侵权案件基数（100-500），代替设置库中的 / the personality-rights\n"
@@ -80,7 +83,8 @@ std::string MainHelp(const StoreLocations& stores) {
 std::string FeeHelp(const StoreLocations& stores) {
   return std::string(
              "用法 Usage: zorvalin-cli fee AMOUNT… [--half] [--chinese] [--divorce-base N]\n"
-             "                             [--personality-base N] [--json]\n"
+             "                             [--personality-base N] [--words plain|chinese|bill]\n"
+             "                             [--working] [--json]\n"
              "\n"
              "各金额的案件受理费（财产、离婚、人格权）和申请费（执行、保全、支付令），与窗口所示相同。\n"
              "The case acceptance fees (property, divorce, personality rights) and the application\n"
@@ -92,6 +96,8 @@ std::string FeeHelp(const StoreLocations& stores) {
              "\n"
              "选项 Options:\n") +
          kFeeOptions +
+         "  --working              每项费用下列出计算过程（与窗口结果按钮的提示相同）/ under each fee, how\n"
+         "                         it was reached, as the window's result buttons show it\n"
          "  --json                 每个金额输出一行 JSON / one JSON object a line for each amount\n"
          "  -h, --help             显示本说明 / show this help\n"
          "\n" +
@@ -163,7 +169,8 @@ std::string DaysHelp() {
 std::string BatchHelp(const StoreLocations& stores) {
   return std::string(
              "用法 Usage: zorvalin-cli batch [--half] [--chinese] [--divorce-base N]\n"
-             "                          [--personality-base N] [--json] < INPUT.csv\n"
+             "                          [--personality-base N] [--words plain|chinese|bill]\n"
+             "                          [--json] < INPUT.csv\n"
              "\n"
              "从标准输入读 CSV：每行一个金额，或“起算日,天数[,单位]”（单位 day、month 或 year，\n"
              "默认 day）；首行不含数字时为表头。\n"

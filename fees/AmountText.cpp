@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "fees/BillText.h"
+#include "fees/DigitReading.h"
 #include "text/Cp936.h"
 #include "text/NumberText.h"
 
@@ -66,12 +68,11 @@ const std::array<Text, 24>& NumeralUnitTable() {
   return table;
 }
 
-Text IntegerToChineseText(std::string_view digits) {
+Text ReadDigits(std::string_view digits, const std::array<Text, 10>& numerals,
+                const std::array<Text, 24>& units) {
   const FixedTexts& fixed = Fixed();
   if (digits.size() > kMaxDigits) return fixed.tooLarge;
 
-  const auto& numerals = NumeralDigitTable();
-  const auto& units = NumeralUnitTable();
   Text reading;
   reading.reserve(4 * digits.size());
   bool zeroPending = false;      // a zero inside a section waits for the next digit
@@ -100,6 +101,24 @@ Text IntegerToChineseText(std::string_view digits) {
   return reading;
 }
 
+Text IntegerToChineseText(std::string_view digits) {
+  return ReadDigits(digits, NumeralDigitTable(), NumeralUnitTable());
+}
+
+FenDigits RoundToFen(double value) {
+  // Half a fen rounds up: the sum is formed with a 64-bit significand, then
+  // rounded to double.
+  const double s = static_cast<double>(static_cast<long double>(value) + static_cast<long double>(0.005));
+  const double whole = std::trunc(s);
+  const double fraction = s - whole;  // exact
+  // Exact products (a double times 10 or 100 fits 64 bits), truncated: the
+  // products rounded to double could reach the next tenth.
+  const long double fractionWide = fraction;
+  const int jiao = static_cast<int>(fractionWide * 10);
+  const int fen = static_cast<int>(fractionWide * 100) - 10 * jiao;
+  return {whole, jiao, fen};
+}
+
 // Non-finite values never come from the fee pages; they read as the message
 // the whole part's text gives ("NAN", "INF" are not digits), with 负 before a
 // negative infinity and no fraction: NaN -> 输入含非数字字符!元,
@@ -118,17 +137,7 @@ Text AmountToChineseText(double value) {
     return result;
   }
 
-  // Half a fen rounds up: the sum is formed with a 64-bit significand, then
-  // rounded to double.
-  const double s = static_cast<double>(static_cast<long double>(value) + static_cast<long double>(0.005));
-  const double whole = std::trunc(s);
-  const double fraction = s - whole;  // exact
-  // Exact products (a double times 10 or 100 fits 64 bits), truncated: the
-  // products rounded to double could reach the next tenth.
-  const long double fractionWide = fraction;
-  const int jiaoDigit = static_cast<int>(fractionWide * 10);
-  const int fenDigit = static_cast<int>(fractionWide * 100) - 10 * jiaoDigit;
-
+  const auto [whole, jiaoDigit, fenDigit] = RoundToFen(value);
   result += IntegerToChineseText(GeneralFloatText(whole).View());
   result += fixed.yuan;
   const auto& numerals = NumeralDigitTable();
@@ -148,14 +157,22 @@ Text AmountToChineseText(double value) {
 Text PlainAmountText(double value) { return TwoDecimalText(value); }
 
 Text ResultText(double value, DisplayMode mode) {
-  return mode == DisplayMode::Chinese ? AmountToChineseText(value) : PlainAmountText(value);
+  switch (mode) {
+    case DisplayMode::Chinese:
+      return AmountToChineseText(value);
+    case DisplayMode::Bill:
+      return AmountToBillText(value);
+    case DisplayMode::Plain:
+      break;
+  }
+  return PlainAmountText(value);
 }
 
 Text FenResultText(std::int64_t fen, DisplayMode mode) {
+  if (mode == DisplayMode::Plain) return FixedPointText(fen, 2, 2);
   // The nearest double of a whole number of fen lies far closer to it than
-  // the half fen at which the reading rounds.
-  return mode == DisplayMode::Chinese ? AmountToChineseText(static_cast<double>(fen) / 100)
-                                      : FixedPointText(fen, 2, 2);
+  // the half fen at which the readings round.
+  return ResultText(static_cast<double>(fen) / 100, mode);
 }
 
 }  // namespace zorvalin

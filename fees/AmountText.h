@@ -27,12 +27,12 @@ Text AmountToChineseText(double value);
 // The amount with the pattern "0.00".
 Text PlainAmountText(double value);
 
-// PlainAmountText or AmountToChineseText, by the display mode.
+// PlainAmountText, AmountToChineseText or AmountToBillText, by the display mode.
 Text ResultText(double value, DisplayMode mode);
 
 // An exact amount in fen (an interest total) in the display mode: its figure
 // with two decimals, written from the integer, never through a double; or its
-// Chinese reading, which rounds to the same fen.
+// readings, which round to the same fen.
 Text FenResultText(std::int64_t fen, DisplayMode mode);
 
 }  // namespace zorvalin

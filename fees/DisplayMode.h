@@ -4,7 +4,7 @@
 
 namespace zorvalin {
 
-enum class DisplayMode { Plain = 0, Chinese = 1 };  // 小写金额, 大写金额
+enum class DisplayMode { Plain = 0, Chinese = 1, Bill = 2 };  // 小写金额, 大写金额, 票据大写
 
 enum class PaymentMode { Full = 0, Half = 1 };  // 全额交纳, 减半交纳
 

@@ -2,7 +2,9 @@
 
 #include "fees/AmountText.h"
 #include "fees/DisplayMode.h"
-#include "fees/FeeSchedules.h"
+#include "fees/FeeSheet.h"
+#include "fees/FeeWorking.h"
+#include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
 #include "ui/TextBridge.h"
@@ -21,10 +23,12 @@ TApplicationFeePage::TApplicationFeePage(QWidget* parent, Platform& platform, Co
   Button2 = NewTriggerButton(p, "Button2", "Button2", 316, 13, 75, 25);
 
   Image5 = NewCalculatorIcon(p, "Image5", 397, 13);
+  // In the room between the unit and the calculator icon.
+  sheet_ = std::make_unique<SheetButtons>(p, platform, "ButtonPrint2", "ButtonPdf2", 277, 13);
 
   Label25 = NewLabel(p, "Label25", "", DesignFont(Face::Song, 15), kBlack, 56, 47);
   Label22 = NewLabel(p, "Label22", "选项", DesignFont(Face::Song, 13), kBlack, 56, 68, 26, 13);
-  ComboBox3 = NewOptionList(p, "ComboBox3", {"小写金额", "大写金额"}, 88, 65, 89, 21);
+  ComboBox3 = NewOptionList(p, "ComboBox3", {"小写金额", "大写金额", "票据大写"}, 88, 65, 89, 21);
 
   Bevel2 = NewBevel(p, "Bevel2", 18, 92, 426, 164);
   const QFont resultName = DesignFont(Face::Song, 15);
@@ -62,14 +66,17 @@ void TApplicationFeePage::Edit7KeyPress(QChar key) { AmountBoxKeyPress(key); }
 void TApplicationFeePage::Button2Click() {
   Edit7->setFocus();
   ShowAmount([this](double amount) {
-    const double execution = ExecutionFee(amount);
-    const double preservation = PreservationFee(amount);
-    const double paymentOrder = PaymentOrderFee(amount);
+    const std::vector<FeeWorking> fees = ApplicationFeeWorkings(amount);
     const auto mode = static_cast<DisplayMode>(ComboBox3->currentIndex());
-
-    SpeedButton4->setText(ToQString(ResultText(execution, mode)));
-    SpeedButton7->setText(ToQString(ResultText(preservation, mode)));
-    SpeedButton8->setText(ToQString(ResultText(paymentOrder, mode)));
+    ShowResult(SpeedButton4, fees[0], mode);
+    ShowResult(SpeedButton7, fees[1], mode);
+    ShowResult(SpeedButton8, fees[2], mode);
+    const SheetOrigin origin{Trim(FromQString(Edit7->text())), Text(), SheetProgram()};
+    sheet_->SetSource([amount, origin] {
+      SheetOrigin today = origin;
+      today.date = SheetDate();
+      return ApplicationFeeSheet(amount, today);
+    });
   });
 }
 

@@ -3,6 +3,8 @@
 // and payment-order fees of the typed amount, as figures or in Chinese
 // numerals.
 
+#include <memory>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/FeePage.h"
 #include "ui/Platform.h"
+#include "ui/SheetButtons.h"
 
 namespace zorvalin {
 
@@ -49,6 +52,7 @@ class TApplicationFeePage : public TFeePage {
   TSpeedButton* SpeedButton4 = nullptr;
   TSpeedButton* SpeedButton7 = nullptr;
   TSpeedButton* SpeedButton8 = nullptr;
+  std::unique_ptr<SheetButtons> sheet_;  // "打印…" and "导出PDF…"
 };
 
 }  // namespace zorvalin

@@ -4,8 +4,10 @@
 
 #include "bases/BaseSummary.h"
 #include "fees/AmountText.h"
-#include "fees/CaseFees.h"
 #include "fees/DisplayMode.h"
+#include "fees/FeeSheet.h"
+#include "fees/FeeWorking.h"
+#include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
 #include "ui/Form2.h"
@@ -32,11 +34,13 @@ TCaseFeePage::TCaseFeePage(QWidget* parent, Platform& platform, BaseAmountStore 
   Button1->setFont(DesignFont(Face::Hei, 15));
 
   Image4 = NewCalculatorIcon(p, "Image4", 410, 12);
+  // In the room between the unit and the calculator icon.
+  sheet_ = std::make_unique<SheetButtons>(p, platform, "ButtonPrint1", "ButtonPdf1", 264, 13);
 
   Label24 = NewLabel(p, "Label24", "", DesignFont(Face::Song, 15), kBlack, 51, 44);
   Label34 = NewLabel(p, "Label34", "选项", DesignFont(Face::Song, 13), kNavy, 19, 65, 26, 13);
   ComboBox1 = NewOptionList(p, "ComboBox1", {"全额交纳", "减半交纳"}, 51, 65, 76, 21);
-  ComboBox2 = NewOptionList(p, "ComboBox2", {"小写金额", "大写金额"}, 133, 65, 81, 21);
+  ComboBox2 = NewOptionList(p, "ComboBox2", {"小写金额", "大写金额", "票据大写"}, 133, 65, 81, 21);
 
   Label29 = NewLabel(p, "Label29", "基数", DesignFont(Face::Song, 13), kNavy, 253, 68);
   SpeedButtonjishu = NewSpeedButton(p, "SpeedButtonjishu", "离婚案件、人格权案", DesignFont(Face::Song, 13),
@@ -95,12 +99,19 @@ void TCaseFeePage::Button1Click() {
 
   ShowAmount([&](double amount) {
     const auto payment = static_cast<PaymentMode>(ComboBox1->currentIndex());
-    const CaseFees fees = CaseAcceptanceFees(amount, bases.divorceBase, bases.personalityBase, payment);
+    const std::vector<FeeWorking> fees =
+        CaseFeeWorkings(amount, bases.divorceBase, bases.personalityBase, payment);
     Label26->setVisible(payment == PaymentMode::Half);
     const auto mode = static_cast<DisplayMode>(ComboBox2->currentIndex());
-    SpeedButton3->setText(ToQString(ResultText(fees.property, mode)));
-    SpeedButton5->setText(ToQString(ResultText(fees.divorce, mode)));
-    SpeedButton6->setText(ToQString(ResultText(fees.personality, mode)));
+    ShowResult(SpeedButton3, fees[0], mode);
+    ShowResult(SpeedButton5, fees[1], mode);
+    ShowResult(SpeedButton6, fees[2], mode);
+    const SheetOrigin origin{Trim(FromQString(edtBd->text())), Text(), SheetProgram()};
+    sheet_->SetSource([amount, bases, payment, origin] {
+      SheetOrigin today = origin;
+      today.date = SheetDate();
+      return CaseFeeSheet(amount, bases.divorceBase, bases.personalityBase, payment, today);
+    });
   });
 }
 

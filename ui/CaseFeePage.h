@@ -4,6 +4,8 @@
 // figures or in Chinese numerals; and the settings button that shows the base
 // amounts and opens the dialog that changes them.
 
+#include <memory>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "ui/Controls.h"
 #include "ui/FeePage.h"
 #include "ui/Platform.h"
+#include "ui/SheetButtons.h"
 
 namespace zorvalin {
 
@@ -72,6 +75,7 @@ class TCaseFeePage : public TFeePage {
   TSpeedButton* SpeedButton3 = nullptr;
   TSpeedButton* SpeedButton5 = nullptr;
   TSpeedButton* SpeedButton6 = nullptr;
+  std::unique_ptr<SheetButtons> sheet_;  // "打印…" and "导出PDF…"
 };
 
 }  // namespace zorvalin

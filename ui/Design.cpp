@@ -148,12 +148,14 @@ TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* capt
   return button;
 }
 
+QString ResultButtonHint() { return Ui("点击此处，自动复制计算结果"); }
+
 TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
                               int width, int height) {
   TSpeedButton* button =
       NewSpeedButton(parent, name, "", font, kBlack, /*flat=*/true, left, top, width, height);
   button->setCursor(Qt::PointingHandCursor);
-  button->setToolTip(Ui("点击此处，自动复制计算结果"));
+  button->setToolTip(ResultButtonHint());
   return button;
 }
 

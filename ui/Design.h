@@ -78,6 +78,9 @@ QFrame* NewBevel(QWidget* parent, const char* name, int left, int top, int width
 TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* caption, const QFont& font,
                              const QColor& colour, bool flat, int left, int top, int width, int height);
 
+// What a result button says under the pointer before its working: a click copies it.
+QString ResultButtonHint();
+
 // A flat result button: hand cursor, the copy hint, no caption yet.
 TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
                               int width, int height);

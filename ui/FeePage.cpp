@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "fees/AmountText.h"
+#include "fees/DisplayMode.h"
+#include "fees/FeeWorking.h"
 #include "fees/TypedAmount.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
@@ -69,6 +71,11 @@ void TFeePage::ShowAmount(const std::function<void(double amount)>& showFees) {
   } catch (const std::exception&) {
     SetEditText(amountBox_, Text(), [this] { AmountBoxChange(); });
   }
+}
+
+void TFeePage::ShowResult(QAbstractButton* button, const FeeWorking& fee, DisplayMode mode) {
+  button->setText(ToQString(ResultText(fee.figure, mode)));
+  button->setToolTip(ToQString(WorkingText(fee)) + u'\n' + ResultButtonHint());
 }
 
 void TFeePage::CopyCaption(const QAbstractButton* button) { copyText_(button->text()); }

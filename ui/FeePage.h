@@ -22,6 +22,9 @@
 
 namespace zorvalin {
 
+enum class DisplayMode;
+struct FeeWorking;
+
 class TFeePage : public QWidget {
   Q_OBJECT
  public:
@@ -61,6 +64,10 @@ class TFeePage : public QWidget {
   // shown stay. Otherwise the amount is read in Chinese and showFees shows
   // the page's results; what it throws empties the box the same way.
   void ShowAmount(const std::function<void(double amount)>& showFees);
+
+  // A fee on its result button, written as the display mode says; its
+  // working, then the copy hint, under the pointer.
+  static void ShowResult(QAbstractButton* button, const FeeWorking& fee, DisplayMode mode);
 
   void CopyCaption(const QAbstractButton* button);
   static void Colour(std::initializer_list<QLabel*> labels, const QColor& colour);

@@ -69,7 +69,7 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   PrincipalBox->SetMaxBytes(kPrincipalBoxMaxBytes);
   PrincipalBox->setToolTip(Ui("本金，单位元，最多两位小数"));
   NewLabel(p, "LabelYuan", "元", song13, kNavy, 357, 10, 14, 13);
-  TextStyleList = NewOptionList(p, "TextStyleList", {"小写金额", "大写金额"}, 374, 6, 96, 21);
+  TextStyleList = NewOptionList(p, "TextStyleList", {"小写金额", "大写金额", "票据大写"}, 374, 6, 96, 21);
   TextStyleList->setEnabled(true);
 
   // The period and how its days count.

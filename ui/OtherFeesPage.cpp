@@ -4,7 +4,7 @@
 
 #include "fees/AmountText.h"
 #include "fees/DisplayMode.h"
-#include "fees/OtherFeeSchedules.h"
+#include "fees/FeeWorking.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
 #include "ui/OtherFeeKindList.h"
@@ -20,7 +20,7 @@ TOtherFeesPage::TOtherFeesPage(QWidget* parent, Platform& platform, CopyText cop
   Edit8 = NewAmountBox(p, "Edit8", 89, 12, 147);
   Label36 = NewLabel(p, "Label36", "元", DesignFont(Face::Hei, 16), kNavy, 242, 16, 16, 16);
   Label38 = NewLabel(p, "Label38", "选项", DesignFont(Face::Song, 13), kNavy, 285, 19, 26, 13);
-  ComboBox4 = NewOptionList(p, "ComboBox4", {"小写金额", "大写金额"}, 317, 15, 81, 21);
+  ComboBox4 = NewOptionList(p, "ComboBox4", {"小写金额", "大写金额", "票据大写"}, 317, 15, 81, 21);
 
   Button3 = NewTriggerButton(p, "Button3", "Button3", 410, 13, 75, 25);
 
@@ -59,12 +59,9 @@ void TOtherFeesPage::Edit8KeyPress(QChar key) { AmountBoxKeyPress(key); }
 void TOtherFeesPage::Button3Click() {
   Edit8->setFocus();
   ShowAmount([this](double amount) {
-    const double intellectualProperty = IntellectualPropertyCaseFee(amount);
-    const double bankruptcy = BankruptcyFee(amount);
     const auto mode = static_cast<DisplayMode>(ComboBox4->currentIndex());
-
-    SpeedButton9->setText(ToQString(ResultText(intellectualProperty, mode)));
-    SpeedButton10->setText(ToQString(ResultText(bankruptcy, mode)));
+    ShowResult(SpeedButton9, IntellectualPropertyWorking(amount), mode);
+    ShowResult(SpeedButton10, BankruptcyWorking(amount), mode);
   });
 }
 

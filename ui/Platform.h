@@ -10,6 +10,7 @@
 
 class QDialog;
 class QObject;
+class QPrinter;
 class QWidget;
 
 namespace zorvalin {
@@ -34,6 +35,16 @@ class Platform {
 
   // Starts a new desktop calculator. Returns false when none could be started.
   virtual bool StartCalculator() = 0;
+
+  // Asks where a file is to be saved, suggesting a path; the file filter is
+  // as Qt's file dialogs take it ("PDF (*.pdf)"). Empty when the user cancels.
+  virtual QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
+                              const QString& filter) = 0;
+
+  // Shows a preview of a printed page, from which the user prints through the
+  // print dialog. paint draws the page on the printer it is given, for the
+  // preview and for printing alike. Returns when the preview has closed.
+  virtual void PrintWithPreview(QWidget* parent, const std::function<void(QPrinter& printer)>& paint) = 0;
 
   // Asks the banner address whether its page is there, without waiting:
   // onAnswer runs once, later, on this thread, unless the context has gone by

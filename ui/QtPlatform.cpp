@@ -4,7 +4,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -107,6 +110,20 @@ void QtPlatform::ShowModal(QDialog& dialog) {
 void QtPlatform::CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 bool QtPlatform::OpenAddress(const QUrl& address) { return QDesktopServices::openUrl(address); }
+
+QString QtPlatform::AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
+                                const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+void QtPlatform::PrintWithPreview(QWidget* parent, const std::function<void(QPrinter& printer)>& paint) {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, parent);
+  preview.setWindowTitle(kApplicationTitle);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&paint](QPrinter* target) { paint(*target); });
+  preview.exec();
+}
 
 bool QtPlatform::StartCalculator() {
 #ifdef Q_OS_WIN

@@ -18,6 +18,9 @@ class QtPlatform : public Platform {
   void CopyToClipboard(const QString& text) override;
   bool OpenAddress(const QUrl& address) override;
   bool StartCalculator() override;
+  QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
+                      const QString& filter) override;
+  void PrintWithPreview(QWidget* parent, const std::function<void(QPrinter& printer)>& paint) override;
   void CheckBannerPage(QObject* context, const QUrl& address,
                        std::function<void(bool answered)> onAnswer) override;
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,

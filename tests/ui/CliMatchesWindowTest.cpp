@@ -1,7 +1,7 @@
 // zorvalin-cli and the window on one table of inputs: for every amount the
 // six fees and the amount's Chinese text that `zorvalin-cli fee` prints are
 // the captions the two fee pages show once the amount is in their boxes, in
-// all four options (full or halved, figures or Chinese numerals); an amount
+// all six options (full or halved; figures, Chinese numerals or bill words); an amount
 // the pages refuse, the command refuses. For every start day and day count
 // the date text, weekday, marks and deadline line that `zorvalin-cli date`
 // prints are what the date page shows, for periods of days, months and years
@@ -10,6 +10,8 @@
 // `zorvalin-cli interest` prints, its caveats and its total in Chinese, are
 // what the interest page shows and copies. Both sides use the same store and the
 // same holiday files; the window's UTF-16 captions are compared as UTF-8.
+// With the bill words the command also prints each fee's working, which is
+// the result button's tooltip without its copy hint.
 
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -80,6 +82,22 @@ FeeTexts CommandFees(const CliResult& run, const std::string& amount) {
   return texts;
 }
 
+// The six workings that `fee --working` prints, each the lines indented
+// under its fee, joined by newlines.
+FeeTexts CommandWorkings(const CliResult& run) {
+  FeeTexts workings;
+  for (const std::string& line : Lines(run.out)) {
+    if (line.rfind("  ", 0) == 0) {
+      if (workings.empty()) return {"<working before any fee: " + line + ">"};
+      if (!workings.back().empty()) workings.back() += '\n';
+      workings.back() += line.substr(2);
+    } else if (line.rfind("标的金额 ", 0) != 0) {
+      workings.emplace_back();
+    }
+  }
+  return workings;
+}
+
 enum class Entry { Typed, Pasted };
 
 }  // namespace
@@ -92,6 +110,21 @@ class CliMatchesWindowTest : public QObject {
  private:
   // The fee pages' seven texts, as shown: the case page's amount text and
   // fees, then the application page's fees.
+  // The six result buttons' workings: their tooltips without the copy hint.
+  FeeTexts WindowWorkings() const {
+    TForm1& form = program_->Form1();
+    FeeTexts workings;
+    for (const char* name :
+         {"SpeedButton3", "SpeedButton5", "SpeedButton6", "SpeedButton4", "SpeedButton7", "SpeedButton8"}) {
+      const std::string tip = Utf8Of(Find<QToolButton>(form, name)->toolTip());
+      const std::string hint = "\n" + Utf8Of(ResultButtonHint());
+      const bool hinted =
+          tip.size() >= hint.size() && tip.compare(tip.size() - hint.size(), hint.size(), hint) == 0;
+      workings.push_back(hinted ? tip.substr(0, tip.size() - hint.size()) : "<no hint: " + tip + ">");
+    }
+    return workings;
+  }
+
   FeeTexts WindowFees() const {
     TForm1& form = program_->Form1();
     return {Utf8Of(Find<QLabel>(form, "Label24")->text()),
@@ -242,12 +275,16 @@ void CliMatchesWindowTest::fees() {
   const std::string amountUtf8 = Utf8Of(amount);
 
   for (const int payment : {0, 1}) {
-    for (const int display : {0, 1}) {
+    for (const int display : {0, 1, 2}) {
+      static const char* const kDisplays[] = {"figures", "Chinese numerals", "bill words"};
       const QString mode = QString::fromLatin1(payment == 1 ? "halved" : "full") + QStringLiteral(", ") +
-                           QString::fromLatin1(display == 1 ? "Chinese numerals" : "figures");
+                           QString::fromLatin1(kDisplays[display]);
       std::vector<std::string> args{"fee", amountUtf8};
       if (payment == 1) args.push_back("--half");
       if (display == 1) args.push_back("--chinese");
+      if (display == 2) args.insert(args.end(), {"--words", "bill"});
+      // The working under each fee, as the result buttons show it under the pointer.
+      if (display == 2) args.push_back("--working");
       const CliResult run = RunCommand(args, program_->StorePath(), {});
 
       // What the pages showed before the amount: the figures of 1 yuan.
@@ -263,7 +300,18 @@ void CliMatchesWindowTest::fees() {
       if (run.status == 0) {
         QVERIFY2(taken, qPrintable(mode));
         // The options head both sides, so that a report names them.
-        QCOMPARE(mode + '\n' + Joined(CommandFees(run, amountUtf8)), mode + '\n' + Joined(shown));
+        if (display == 2) {
+          QCOMPARE(mode + '\n' + Joined(CommandWorkings(run)), mode + '\n' + Joined(WindowWorkings()));
+          // The fee lines alone, for the comparison of the figures.
+          CliResult figures = run;
+          figures.out.clear();
+          for (const std::string& line : Lines(run.out)) {
+            if (line.rfind("  ", 0) != 0) figures.out += line + '\n';
+          }
+          QCOMPARE(mode + '\n' + Joined(CommandFees(figures, amountUtf8)), mode + '\n' + Joined(shown));
+        } else {
+          QCOMPARE(mode + '\n' + Joined(CommandFees(run, amountUtf8)), mode + '\n' + Joined(shown));
+        }
         QCOMPARE(QString::fromStdString(run.err), QString());
       } else {
         // Refused on both sides: the boxes do not hold it, and the pages

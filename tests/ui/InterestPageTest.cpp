@@ -284,6 +284,8 @@ void InterestPageTest::chineseTextStyle() {
   TypeKeys(page.principal, QStringLiteral("10000"));
   ChooseItem(page.textStyle, 1);
   QCOMPARE(page.total->text(), Utf8("一百九十元九角二分"));
+  ChooseItem(page.textStyle, 2);
+  QCOMPARE(page.total->text(), Utf8("人民币壹佰玖拾元零玖角贰分"));
   ChooseItem(page.textStyle, 0);
   QCOMPARE(page.total->text(), QStringLiteral("190.92"));
 }

@@ -303,9 +303,10 @@ void OtherFeesPageTest::startState() {
   QTRY_VERIFY(page.amount->hasFocus());
   QVERIFY(page.amount->text().isEmpty());
   QVERIFY(page.display->isEnabled());
-  QCOMPARE(page.display->count(), 2);
+  QCOMPARE(page.display->count(), 3);
   QCOMPARE(page.display->itemText(0), Utf8("小写金额"));
   QCOMPARE(page.display->itemText(1), Utf8("大写金额"));
+  QCOMPARE(page.display->itemText(2), Utf8("票据大写"));
   QCOMPARE(page.display->currentIndex(), 0);
   QVERIFY(page.intellectualProperty->text().isEmpty());
   QVERIFY(page.bankruptcy->text().isEmpty());
@@ -313,6 +314,7 @@ void OtherFeesPageTest::startState() {
   QCOMPARE(page.intellectualPropertyName->text(), Utf8("知识产权"));
   QCOMPARE(page.bankruptcyName->text(), Utf8("破产案件"));
   for (const TSpeedButton* result : {page.intellectualProperty, page.bankruptcy}) {
+    // Until a result is shown: the copy hint alone, no working.
     QCOMPARE(result->toolTip(), Utf8("点击此处，自动复制计算结果"));
     QCOMPARE(result->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(result->autoRaise());

@@ -1,5 +1,7 @@
 #include "tests/ui/RecordingPlatform.h"
 
+#include <QPrinter>
+
 #include <QDialog>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +29,20 @@ bool RecordingPlatform::OpenAddress(const QUrl& address) {
 bool RecordingPlatform::StartCalculator() {
   ++calculatorsStarted;
   return calculatorAvailable;
+}
+
+QString RecordingPlatform::AskSavePath(QWidget*, const QString&, const QString& suggested, const QString&) {
+  savePathSuggestions.append(suggested);
+  return savePathAnswer;
+}
+
+void RecordingPlatform::PrintWithPreview(QWidget*, const std::function<void(QPrinter& printer)>& paint) {
+  ++printPreviewsShown;
+  if (printedPdfPath.isEmpty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(printedPdfPath);
+  paint(printer);
 }
 
 void RecordingPlatform::CheckBannerPage(QObject* context, const QUrl& address,

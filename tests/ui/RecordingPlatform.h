@@ -21,6 +21,9 @@ class RecordingPlatform : public Platform {
   void CopyToClipboard(const QString& text) override;
   bool OpenAddress(const QUrl& address) override;
   bool StartCalculator() override;
+  QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
+                      const QString& filter) override;
+  void PrintWithPreview(QWidget* parent, const std::function<void(QPrinter& printer)>& paint) override;
   void CheckBannerPage(QObject* context, const QUrl& address,
                        std::function<void(bool answered)> onAnswer) override;
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
@@ -31,6 +34,16 @@ class RecordingPlatform : public Platform {
   QStringList clipboard;        // copied texts, in order
   std::vector<QUrl> addresses;  // opened addresses
   int modalDialogsShown = 0;
+
+  // The file dialog: each question is recorded, and answered with
+  // savePathAnswer (empty: the user cancels).
+  QStringList savePathSuggestions;
+  QString savePathAnswer;
+
+  // The print preview: counted, and its page drawn as a PDF into
+  // printedPdfPath when a test gives one (nothing is drawn otherwise).
+  int printPreviewsShown = 0;
+  QString printedPdfPath;
   int calculatorsStarted = 0;
   bool calculatorAvailable = true;  // what StartCalculator reports
 

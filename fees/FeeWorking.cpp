@@ -1,0 +1,322 @@
+#include "fees/FeeWorking.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "fees/AmountText.h"
+#include "fees/CaseFees.h"
+#include "fees/FeeSchedules.h"
+#include "fees/OtherFeeSchedules.h"
+#include "text/Cp936.h"
+
+namespace zorvalin {
+namespace {
+
+constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
+
+// A share of the amount charged at a rate: the part above `from` and up to `to`.
+struct Band {
+  std::int64_t from;
+  std::int64_t to;
+  ExactAmount rate;
+  Text rateText;  // "2.5%"
+  Text label;     // "超过1万元至10万元的部分"
+};
+
+Band MakeBand(std::int64_t from, std::int64_t to, std::int64_t permille, std::string_view rate,
+              std::string_view label) {
+  return {from, to, ExactAmount(permille, 1000), Text(rate), Cp936FromUtf8(label)};
+}
+
+// Every constant text of the workings, converted once.
+struct WorkingTexts {
+  Text measures = Cp936FromUtf8("《诉讼费用交纳办法》");
+  Text times = Cp936FromUtf8("×");
+  Text equals = Cp936FromUtf8("＝");
+  Text yuan = Cp936FromUtf8("元");
+  Text partEnd = Cp936FromUtf8("；");
+  Text comma = Cp936FromUtf8("，");
+  Text space = Text(" ");
+  Text notCharged = Cp936FromUtf8("不另行交纳");
+  Text total = Cp936FromUtf8("合计");
+  Text payAt = Cp936FromUtf8("按");
+  Text pay = Cp936FromUtf8("元交纳");
+  Text due = Cp936FromUtf8("应交");
+  Text notListed = Cp936FromUtf8("（金额超出本程序列式的范围，不列算式）");
+  Text roundedTo = Cp936FromUtf8("按分四舍五入为");
+  Text halfFen = Cp936FromUtf8("恰为半分，本程序的计算值为");
+  Text roundedUp = Cp936FromUtf8("，进为");
+  Text roundedDown = Cp936FromUtf8("，舍为");
+  Text shownAs = Cp936FromUtf8("本程序的计算值为");
+  Text shows = Cp936FromUtf8("，显示为");
+  Text half = Cp936FromUtf8("减半交纳");
+  Text halfBasis = Cp936FromUtf8("；减半交纳：第十五条、第十六条、第十八条");
+  Text third = Cp936FromUtf8("比照财产案件受理费标准的1/3交纳");
+  Text halfOfProperty = Cp936FromUtf8("按财产案件受理费标准减半交纳");
+  Text bankruptcyCap = Cp936FromUtf8("最高不超过30万元");
+  Text preservationCap = Cp936FromUtf8("最多不超过5000元");
+  Text base = Cp936FromUtf8("每件交纳（基数）");
+
+  std::vector<Band> property = {
+      MakeBand(10000, 100000, 25, "2.5%", "超过1万元至10万元的部分"),
+      MakeBand(100000, 200000, 20, "2%", "超过10万元至20万元的部分"),
+      MakeBand(200000, 500000, 15, "1.5%", "超过20万元至50万元的部分"),
+      MakeBand(500000, 1000000, 10, "1%", "超过50万元至100万元的部分"),
+      MakeBand(1000000, 2000000, 9, "0.9%", "超过100万元至200万元的部分"),
+      MakeBand(2000000, 5000000, 8, "0.8%", "超过200万元至500万元的部分"),
+      MakeBand(5000000, 10000000, 7, "0.7%", "超过500万元至1000万元的部分"),
+      MakeBand(10000000, 20000000, 6, "0.6%", "超过1000万元至2000万元的部分"),
+      MakeBand(20000000, kNoLimit, 5, "0.5%", "超过2000万元的部分"),
+  };
+  Text propertyFixed = Cp936FromUtf8("不超过1万元的部分");
+  std::vector<Band> divorce = {MakeBand(200000, kNoLimit, 5, "0.5%", "超过20万元的部分")};
+  Text divorceFree = Cp936FromUtf8("不超过20万元的部分");
+  std::vector<Band> personality = {
+      MakeBand(50000, 100000, 10, "1%", "超过5万元至10万元的部分"),
+      MakeBand(100000, kNoLimit, 5, "0.5%", "超过10万元的部分"),
+  };
+  Text personalityFree = Cp936FromUtf8("不超过5万元的部分");
+  std::vector<Band> execution = {
+      MakeBand(10000, 500000, 15, "1.5%", "超过1万元至50万元的部分"),
+      MakeBand(500000, 5000000, 10, "1%", "超过50万元至500万元的部分"),
+      MakeBand(5000000, 10000000, 5, "0.5%", "超过500万元至1000万元的部分"),
+      MakeBand(10000000, kNoLimit, 1, "0.1%", "超过1000万元的部分"),
+  };
+  Text executionFixed = Cp936FromUtf8("不超过1万元的部分");
+  std::vector<Band> preservation = {
+      MakeBand(1000, 100000, 10, "1%", "超过1000元至10万元的部分"),
+      MakeBand(100000, kNoLimit, 5, "0.5%", "超过10万元的部分"),
+  };
+  Text preservationFixed = Cp936FromUtf8("不超过1000元的部分");
+};
+
+const WorkingTexts& Texts() {
+  static const WorkingTexts texts;
+  return texts;
+}
+
+FeeWorking Named(std::string_view name, std::string_view citation) {
+  FeeWorking working;
+  working.name = Cp936FromUtf8(name);
+  working.basis = Texts().measures + Cp936FromUtf8(citation);
+  return working;
+}
+
+void AddFixed(FeeWorking& working, const Text& band, std::int64_t figure) {
+  working.parts.push_back({band, Text(), ExactAmount(figure)});
+}
+
+void AddBands(FeeWorking& working, const ExactAmount& amount, const std::vector<Band>& bands) {
+  const WorkingTexts& texts = Texts();
+  for (const Band& band : bands) {
+    if (amount <= ExactAmount(band.from)) break;
+    const ExactAmount top = band.to == kNoLimit ? amount : std::min(amount, ExactAmount(band.to));
+    const ExactAmount share = top - ExactAmount(band.from);
+    working.parts.push_back(
+        {band.label, share.DecimalText() + texts.times + band.rateText, share * band.rate});
+  }
+}
+
+void SumParts(FeeWorking& working) {
+  working.total = ExactAmount();
+  for (const WorkingPart& part : working.parts) {
+    if (part.figure) working.total = working.total + *part.figure;
+  }
+}
+
+// Fills the parts through `fill`, unless the amount is beyond exact decimals.
+template <class Fill>
+void ListParts(FeeWorking& working, double amount, Fill fill) {
+  try {
+    fill(ExactAmount::FromDouble(amount));
+    SumParts(working);
+  } catch (const std::overflow_error&) {
+    working.listed = false;
+    working.parts.clear();
+    working.steps.clear();
+  }
+}
+
+// A step, unless the working lists nothing.
+template <class Step>
+void AddStep(FeeWorking& working, Step step) {
+  if (!working.listed) return;
+  try {
+    step();
+  } catch (const std::overflow_error&) {
+    working.listed = false;
+    working.parts.clear();
+    working.steps.clear();
+  }
+}
+
+void CapAt(FeeWorking& working, std::int64_t cap, const Text& what) {
+  AddStep(working, [&] {
+    if (working.Exact() > ExactAmount(cap)) working.steps.push_back({what, Text(), ExactAmount(cap)});
+  });
+}
+
+// The property schedule's parts, which three fees share.
+void PropertyParts(FeeWorking& working, double amount) {
+  ListParts(working, amount, [&](const ExactAmount& exact) {
+    AddFixed(working, Texts().propertyFixed, 50);
+    AddBands(working, exact, Texts().property);
+  });
+}
+
+// The program's own value of a fee with all the digits that tell it apart.
+Text DoubleText(double value) {
+  char digits[40];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
+  return Text(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
+
+}  // namespace
+
+FeeWorking PropertyCaseWorking(double amount) {
+  FeeWorking working = Named("财产案件受理费", "第十三条（一）");
+  PropertyParts(working, amount);
+  working.figure = PropertyCaseFee(amount);
+  return working;
+}
+
+FeeWorking DivorceCaseWorking(double amount, std::int32_t divorceBase) {
+  FeeWorking working = Named("离婚案件受理费", "第十三条（二）1");
+  ListParts(working, amount, [&](const ExactAmount& exact) {
+    AddFixed(working, Texts().base, divorceBase);
+    working.parts.push_back({Texts().divorceFree, Text(), std::nullopt});
+    AddBands(working, exact, Texts().divorce);
+  });
+  working.figure = DivorceCaseFee(amount, divorceBase);
+  return working;
+}
+
+FeeWorking PersonalityRightsWorking(double amount, std::int32_t personalityBase) {
+  FeeWorking working = Named("人格权侵权案件受理费", "第十三条（二）2");
+  ListParts(working, amount, [&](const ExactAmount& exact) {
+    AddFixed(working, Texts().base, personalityBase);
+    working.parts.push_back({Texts().personalityFree, Text(), std::nullopt});
+    AddBands(working, exact, Texts().personality);
+  });
+  working.figure = PersonalityRightsFee(amount, personalityBase);
+  return working;
+}
+
+FeeWorking ExecutionWorking(double amount) {
+  FeeWorking working = Named("申请执行费", "第十四条（一）2");
+  ListParts(working, amount, [&](const ExactAmount& exact) {
+    AddFixed(working, Texts().executionFixed, 50);
+    AddBands(working, exact, Texts().execution);
+  });
+  working.figure = ExecutionFee(amount);
+  return working;
+}
+
+FeeWorking PreservationWorking(double amount) {
+  FeeWorking working = Named("申请保全措施费", "第十四条（二）");
+  ListParts(working, amount, [&](const ExactAmount& exact) {
+    AddFixed(working, Texts().preservationFixed, 30);
+    AddBands(working, exact, Texts().preservation);
+  });
+  CapAt(working, 5000, Texts().preservationCap);
+  working.figure = PreservationFee(amount);
+  return working;
+}
+
+FeeWorking PaymentOrderWorking(double amount) {
+  FeeWorking working = Named("申请支付令费", "第十四条（三）");
+  PropertyParts(working, amount);
+  AddStep(working, [&] {
+    const ExactAmount third = working.total * ExactAmount(1, 3);
+    working.steps.push_back({Texts().third, working.total.DecimalText() + Cp936FromUtf8("×1/3"), third});
+  });
+  working.figure = PaymentOrderFee(amount);
+  return working;
+}
+
+FeeWorking IntellectualPropertyWorking(double amount) {
+  FeeWorking working = Named("知识产权民事案件受理费", "第十三条（三）");
+  PropertyParts(working, amount);
+  working.figure = IntellectualPropertyCaseFee(amount);
+  return working;
+}
+
+FeeWorking BankruptcyWorking(double amount) {
+  FeeWorking working = Named("破产案件申请费", "第十四条（六）");
+  PropertyParts(working, amount);
+  AddStep(working, [&] {
+    working.steps.push_back({Texts().halfOfProperty, working.total.DecimalText() + Cp936FromUtf8("×50%"),
+                             working.total * ExactAmount(1, 2)});
+  });
+  CapAt(working, 300000, Texts().bankruptcyCap);
+  working.figure = BankruptcyFee(amount);
+  return working;
+}
+
+FeeWorking Halved(FeeWorking working) {
+  working.basis += Texts().halfBasis;
+  AddStep(working, [&] {
+    const ExactAmount full = working.Exact();
+    working.steps.push_back(
+        {Texts().half, full.DecimalText() + Cp936FromUtf8("×50%"), full * ExactAmount(1, 2)});
+  });
+  working.figure *= 0.5;  // exact, as the page halves
+  return working;
+}
+
+std::vector<FeeWorking> CaseFeeWorkings(double amount, std::int32_t divorceBase, std::int32_t personalityBase,
+                                        PaymentMode payment) {
+  std::vector<FeeWorking> workings = {PropertyCaseWorking(amount), DivorceCaseWorking(amount, divorceBase),
+                                      PersonalityRightsWorking(amount, personalityBase)};
+  if (payment == PaymentMode::Half) {
+    for (FeeWorking& working : workings) working = Halved(std::move(working));
+  }
+  return workings;
+}
+
+std::vector<FeeWorking> ApplicationFeeWorkings(double amount) {
+  return {ExecutionWorking(amount), PreservationWorking(amount), PaymentOrderWorking(amount)};
+}
+
+Text WorkingText(const FeeWorking& working) {
+  const WorkingTexts& texts = Texts();
+  const Text figure = PlainAmountText(working.figure);
+  if (!working.listed) return texts.due + figure + texts.yuan + texts.notListed;
+
+  Text text;
+  for (const WorkingPart& part : working.parts) {
+    text += part.band + texts.space;
+    if (!part.calculation.empty()) text += part.calculation + texts.equals;
+    text += part.figure ? part.figure->DecimalText() + texts.yuan : texts.notCharged;
+    text += texts.partEnd + Text("\n");
+  }
+  text += texts.total + working.total.DecimalText() + texts.yuan;
+  for (const WorkingStep& step : working.steps) {
+    text += texts.partEnd + Text("\n") + step.what;
+    if (step.calculation.empty()) {
+      text += texts.comma + texts.payAt + step.result.DecimalText() + texts.pay;
+    } else {
+      text += texts.space + step.calculation + texts.equals + step.result.DecimalText() + texts.yuan;
+    }
+  }
+
+  // The rounding to the fen, where it changes the exact fee.
+  const ExactAmount exact = working.Exact();
+  if (exact.WholeFen() && exact.FenText() == figure) return text;
+  text += texts.comma;
+  if (exact.HalfFen()) {
+    text += texts.halfFen + DoubleText(working.figure) + texts.yuan;
+    text += (ExactAmount::FromDouble(working.figure) > exact ? texts.roundedUp : texts.roundedDown);
+  } else if (exact.FenText() == figure) {
+    return text + texts.roundedTo + figure + texts.yuan;
+  } else {
+    text += texts.shownAs + DoubleText(working.figure) + texts.yuan + texts.shows;
+  }
+  return text + figure + texts.yuan;
+}
+
+}  // namespace zorvalin
