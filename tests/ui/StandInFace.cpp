@@ -11,7 +11,7 @@ namespace zorvalin::test {
 bool UseStandInFaceFromEnvironment() {
   const QString face = qEnvironmentVariable("ZORVALIN_TEST_FACE");
   if (face.isEmpty()) return true;
-  for (const QString designed : {QStringLiteral("宋体"), QStringLiteral("黑体")}) {
+  for (const QString& designed : {QStringLiteral("宋体"), QStringLiteral("黑体")}) {
     QFont::removeSubstitutions(designed);
     QFont::insertSubstitution(designed, face);
   }
