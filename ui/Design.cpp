@@ -28,11 +28,18 @@ QFont DesignFont(Face face, int pixelHeight, Weight weight) {
   return font;
 }
 
+// The faces of the Chinese font packages the Debian package accepts (Noto CJK, WenQuanYi Micro
+// Hei, WenQuanYi Zen Hei, AR PL UMing), first those of the design's style; the first installed
+// one stands in.
 void InstallFontSubstitutions() {
-  QFont::insertSubstitutions(QStringLiteral("宋体"),
-                             {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC")});
-  QFont::insertSubstitutions(QStringLiteral("黑体"),
-                             {QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")});
+  QFont::insertSubstitutions(
+      QStringLiteral("宋体"),
+      {QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
+       QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei")});
+  QFont::insertSubstitutions(
+      QStringLiteral("黑体"),
+      {QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+       QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")});
 }
 
 QColor TooltipBackground() { return QToolTip::palette().color(QPalette::ToolTipBase); }

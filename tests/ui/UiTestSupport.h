@@ -28,6 +28,7 @@
 #include "dates/HolidaySources.h"
 #include "settings/BaseAmountStore.h"
 #include "tests/ui/RecordingPlatform.h"
+#include "tests/ui/StandInFace.h"
 #include "ui/Design.h"
 #include "ui/Program.h"
 
@@ -163,12 +164,14 @@ void RebuildNativeWindow(QWidget& window);
 }  // namespace zorvalin::test
 
 // The test program's entry point: an offscreen application set up as the
-// program sets itself up, then the Qt Test class.
+// program sets itself up (with the stand-in face ZORVALIN_TEST_FACE names),
+// then the Qt Test class.
 #define ZORVALIN_UI_TEST_MAIN(TestClass)                                                         \
   int main(int argc, char** argv) {                                                              \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
     QApplication application(argc, argv);                                                        \
     zorvalin::SetUpApplication();                                                                \
+    if (!zorvalin::test::UseStandInFaceFromEnvironment()) return 1;                              \
     TestClass test;                                                                              \
     return QTest::qExec(&test, argc, argv);                                                      \
   }
