@@ -87,8 +87,6 @@ const Words& W() {
   return words;
 }
 
-Text DayText(std::chrono::sys_days day) { return DateText(DateFromCivil(std::chrono::year_month_day{day})); }
-
 Text FieldText(const InterestRefusal& refusal) {
   const Words& w = W();
   switch (refusal.field) {
@@ -130,6 +128,8 @@ Text FaultText(InputField field, InputFault fault) {
 }  // namespace
 
 Text FenText(std::int64_t fen) { return FixedPointText(fen, 2, 2); }
+
+Text DayText(std::chrono::sys_days day) { return DateText(DateFromCivil(std::chrono::year_month_day{day})); }
 
 Text PercentText(PercentRate rate) { return FixedPointText(rate.units, kRatePlaces, 2) + W().percent; }
 

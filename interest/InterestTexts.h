@@ -2,6 +2,8 @@
 // The texts of an interest result, all made here: the segment table, the
 // total, the caveats and the refusals, in code page 936.
 
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "interest/InterestResult.h"
@@ -10,11 +12,12 @@
 
 namespace zorvalin {
 
-Text FenText(std::int64_t fen);        // "1234.56"
-Text PercentText(PercentRate rate);    // "3.85%", "5.005%"
-Text DayCountText(DayCount dayCount);  // "算头不算尾"
-Text TierText(BenchmarkTier tier);     // "一至三年"
-Text LprTermText(LprTerm term);        // "一年期", "五年期以上"
+Text FenText(std::int64_t fen);           // "1234.56"
+Text DayText(std::chrono::sys_days day);  // "2021年1月1日"
+Text PercentText(PercentRate rate);       // "3.85%", "5.005%"
+Text DayCountText(DayCount dayCount);     // "算头不算尾"
+Text TierText(BenchmarkTier tier);        // "一至三年"
+Text LprTermText(LprTerm term);           // "一年期", "五年期以上"
 
 // "5.005%（一年期LPR 3.85%）", "3.85%（一年期LPR）", "12.3%（基准利率6.15%×2）", "日万分之1.75"
 Text RateText(const SegmentRate& rate, LprTerm term);

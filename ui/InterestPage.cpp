@@ -12,6 +12,7 @@
 #include "fees/AmountText.h"
 #include "fees/DisplayMode.h"
 #include "interest/InterestCalculation.h"
+#include "interest/InterestSheet.h"
 #include "interest/InterestTexts.h"
 #include "interest/PaymentList.h"
 #include "text/NumberText.h"
@@ -127,7 +128,8 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
 
   // The result: the total, the segments, the notes.
   NewLabel(p, "LabelTotal", "利息", DesignFont(Face::Song, 15, Weight::Bold), kBlack, 8, 114, 34, 15);
-  TotalButton = NewResultButton(p, "TotalButton", DesignFont(Face::Song, 16), 44, 109, 306, 26);
+  TotalButton = NewResultButton(p, "TotalButton", DesignFont(Face::Song, 16), 44, 109, 196, 26);
+  sheet_ = std::make_unique<SheetButtons>(p, platform_, "ButtonPrintInterest", "ButtonPdfInterest", 244, 110);
   CopyTableButton = new QPushButton(Ui("复制明细表"), p);
   CopyTableButton->setObjectName(QStringLiteral("CopyTableButton"));
   CopyTableButton->setFont(song13);
@@ -251,6 +253,11 @@ void TInterestPage::Recompute() {
   addLine(CountingText(result), kBlack);
   if (result.cap) addLine(CapText(*result.cap), result.cap->exceeded ? kRed : kBlack);
   addLine(NewestLprText(*rates_), kBlack);
+
+  sheet_->SetSource([request, result] {
+    const Text words = FenResultText(result.totalFen, DisplayMode::Bill);
+    return InterestSheet(request, result, {SheetDate(), SheetProgram(), words});
+  });
 }
 
 int TInterestPage::TextWidth(const QString& text) {
@@ -299,6 +306,7 @@ void TInterestPage::ShowTable(const QString& text) {
 
 void TInterestPage::ClearResults() {
   TotalButton->setText(QString());
+  sheet_->ClearSource();
   tableText_.clear();
   SegmentTable->clear();
   SegmentTable->setRowCount(0);

@@ -21,6 +21,7 @@
 #include "interest/RateTables.h"
 #include "ui/Controls.h"
 #include "ui/Platform.h"
+#include "ui/SheetButtons.h"
 
 namespace zorvalin {
 
@@ -73,6 +74,7 @@ class TInterestPage : public QWidget {
   QPushButton* CopyTableButton = nullptr;
   QTableWidget* SegmentTable = nullptr;
   QTextEdit* Notes = nullptr;
+  std::unique_ptr<SheetButtons> sheet_;  // "打印…" and "导出PDF…"
 };
 
 }  // namespace zorvalin

@@ -53,6 +53,12 @@ SheetButtons::SheetButtons(QWidget* parent, Platform& platform, const char* prin
                    [this] { RunGuarded(platform_, parent_->window(), [this] { ExportPdfClick(); }); });
 }
 
+void SheetButtons::ClearSource() {
+  source_ = nullptr;
+  print_->setEnabled(false);
+  pdf_->setEnabled(false);
+}
+
 void SheetButtons::SetSource(SheetSource source) {
   source_ = std::move(source);
   print_->setEnabled(true);

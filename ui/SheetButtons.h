@@ -34,6 +34,8 @@ class SheetButtons {
 
   // What the buttons print from now on; they are enabled from the first.
   void SetSource(SheetSource source);
+  // Nothing to print (the page shows no result): both are disabled again.
+  void ClearSource();
 
   // The click handlers.
   void PrintClick();

@@ -92,6 +92,7 @@ class FeeSheetTest : public QObject {
   void unwritablePathLeavesNoFile();
   void cancelledDialogWritesNothing();
   void tooltipsShowTheWorking();
+  void interestSheetAsPdf();
 };
 
 void FeeSheetTest::buttonsWaitForAResult() {
@@ -246,6 +247,52 @@ void FeeSheetTest::tooltipsShowTheWorking() {
   QVERIFY(Find<QToolButton>(program.Form1(), "SpeedButton10")
               ->toolTip()
               .contains(Utf8("最高不超过30万元，按300000元交纳\n点击此处，自动复制计算结果")));
+}
+
+// The interest page's sheet: each segment with its working, the total in
+// figures and bill words; nothing to print while the page shows no result.
+void FeeSheetTest::interestSheetAsPdf() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheetInterest"));
+  auto* pdfButton = Find<QToolButton>(form, "ButtonPdfInterest");
+  QVERIFY(!pdfButton->isEnabled());
+  Find<QDateEdit>(form, "FromDate")->setDate(QDate(2021, 1, 1));
+  Find<QDateEdit>(form, "ToDate")->setDate(QDate(2021, 7, 1));
+  Paste(Find<QLineEdit>(form, "PaymentsBox"), QStringLiteral("2021-03-01:4000"));
+  TypeKeys(Find<QLineEdit>(form, "PrincipalBox"), QStringLiteral("10000"));
+  QVERIFY(pdfButton->isEnabled());
+
+  program.platform.savePathAnswer = folder_.filePath(QStringLiteral("interest"));
+  QTest::mouseClick(pdfButton, Qt::LeftButton);
+  QCOMPARE(program.platform.messages, QStringList());
+  QVERIFY(program.platform.savePathSuggestions[0].endsWith(
+      Utf8("利息计算单-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + ".pdf"));
+  const QString pdf = folder_.filePath(QStringLiteral("interest.pdf"));
+  QCOMPARE(PdfPages(pdf), 1);
+  // 3.85 % a year: 10000 x 59 days, then 6000 x 122 days. (The PDF's text
+  // map loses the digits that the CJK font draws between two CJK signs, as
+  // "59" in "×59天": the lines are checked on either side of them.)
+  CheckLines(PdfText(pdf), {
+                               Utf8("利息计算单"),
+                               Utf8("计算日期：") + Today(),
+                               Utf8("本金：10000.00元"),
+                               Utf8("期间：自2021年1月1日起至2021年7月1日止"),
+                               Utf8("第1段 2021年1月1日至2021年3月1日"),
+                               Utf8("10000.00元×3.85%（一年期LPR）×"),
+                               Utf8("天÷365＝62.23元"),
+                               Utf8("6000.00元×3.85%（一年期LPR）×"),
+                               Utf8("天÷365＝77.21元"),
+                               Utf8("计算规则：天数按算头不算尾计"),
+                               Utf8("利息合计"),
+                               Utf8("139.44元 人民币壹佰叁拾玖元肆角肆分"),
+                           });
+
+  // A refused input takes the result, and the sheet, away.
+  TypeKeys(Find<QLineEdit>(form, "PrincipalBox"), QStringLiteral(".123"));
+  QVERIFY(!pdfButton->isEnabled());
+  QVERIFY(!Find<QToolButton>(form, "ButtonPrintInterest")->isEnabled());
 }
 
 ZORVALIN_UI_TEST_MAIN(FeeSheetTest)
