@@ -34,9 +34,8 @@ StoreOptions MachineStore(std::chrono::milliseconds busyTimeout, StoreAccess acc
 // The bases of the store this user reads: their own once it holds the key,
 // else the machine-wide one. Missing when neither holds the key; the state
 // of the first store that could not be read otherwise.
-bases::StoredBases LookUpBasesInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout,
-                                    StoreAccess ownAccess) {
-  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, ownAccess));
+bases::StoredBases LookUpBasesInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
+  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::Read));
   const bases::StoredBases own = bases::LookUpBases(user);
   if (own.state != KeyState::Missing) return own;
   RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
@@ -65,7 +64,7 @@ BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds bu
 
 std::optional<BaseAmounts> ReadBasesIfStored(const StoreLocations& stores,
                                              std::chrono::milliseconds busyTimeout) {
-  const bases::StoredBases stored = LookUpBasesInUse(stores, busyTimeout, StoreAccess::Read);
+  const bases::StoredBases stored = LookUpBasesInUse(stores, busyTimeout);
   if (stored.state == KeyState::Found) return stored.bases;
   return std::nullopt;
 }
@@ -135,8 +134,7 @@ BasesSource SourceInUse(const StoreLocations& stores, std::chrono::milliseconds 
 }
 
 std::string StoreInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
-  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::Read));
-  return bases::KeyStateIn(user) == KeyState::Missing ? stores.machineStore : stores.userStore;
+  return SourceInUse(stores, busyTimeout).store;
 }
 
 }  // namespace zorvalin::layered
