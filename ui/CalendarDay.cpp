@@ -2,11 +2,7 @@
 
 namespace zorvalin {
 
-Date DateOf(QDate day) {
-  using namespace std::chrono;
-  return DateFromCivil(year{day.year()} / month{static_cast<unsigned>(day.month())} /
-                       std::chrono::day{static_cast<unsigned>(day.day())});
-}
+Date DateOf(QDate day) { return DateFromCivil(std::chrono::year_month_day{SysDayOf(day)}); }
 
 std::chrono::sys_days SysDayOf(QDate day) {
   using namespace std::chrono;
