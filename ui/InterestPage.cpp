@@ -51,7 +51,10 @@ TEdit* NewNumberBox(QWidget* parent, const char* name, const char* tip, int left
 }  // namespace
 
 TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_ptr<const RateTables> rates)
-    : QWidget(parent), platform_(platform), rates_(std::move(rates)) {
+    : QWidget(parent),
+      platform_(platform),
+      rates_(std::move(rates)),
+      newestLpr_(ToQString(NewestLprText(*rates_))) {
   setObjectName(QStringLiteral("TabSheetInterest"));
   Panel = NewPagePanel(this, "PanelInterest");
   QWidget* p = Panel;
@@ -243,16 +246,16 @@ void TInterestPage::Recompute() {
 
   Notes->clear();
   QTextCursor cursor(Notes->document());
-  const auto addLine = [&](const Text& line, const QColor& colour) {
+  const auto addLine = [&](const QString& line, const QColor& colour) {
     QTextCharFormat format;
     format.setForeground(colour);
     if (!Notes->document()->isEmpty()) cursor.insertBlock();
-    cursor.insertText(ToQString(line), format);
+    cursor.insertText(line, format);
   };
-  for (const Text& caveat : CaveatTexts(result)) addLine(caveat, kRed);
-  addLine(CountingText(result), kBlack);
-  if (result.cap) addLine(CapText(*result.cap), result.cap->exceeded ? kRed : kBlack);
-  addLine(NewestLprText(*rates_), kBlack);
+  for (const Text& caveat : CaveatTexts(result)) addLine(ToQString(caveat), kRed);
+  addLine(ToQString(CountingText(result)), kBlack);
+  if (result.cap) addLine(ToQString(CapText(*result.cap)), result.cap->exceeded ? kRed : kBlack);
+  addLine(newestLpr_, kBlack);
 
   sheet_->SetSource([request, result] {
     const Text words = FenResultText(result.totalFen, DisplayMode::Bill);
@@ -312,7 +315,7 @@ void TInterestPage::ClearResults() {
   SegmentTable->setRowCount(0);
   SegmentTable->setColumnCount(0);
   CopyTableButton->setEnabled(false);
-  Notes->setPlainText(ToQString(NewestLprText(*rates_)));
+  Notes->setPlainText(newestLpr_);
 }
 
 void TInterestPage::ShowRefusal(const QString& reason) {

@@ -43,6 +43,7 @@ class TInterestPage : public QWidget {
   Platform& platform_;
   std::shared_ptr<const RateTables> rates_;
   QString tableText_;           // the segments as copied, empty without a result
+  const QString newestLpr_;     // the rates never change while the page lives
   QHash<QChar, int> advances_;  // the table's characters' widths, measured once
 
   QFrame* Panel = nullptr;
