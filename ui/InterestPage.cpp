@@ -221,7 +221,10 @@ void TInterestPage::Recompute() {
   request.annualRate = FromQString(RateBox->text());
   if (ContractCheck->isChecked()) {
     request.contractDate = SysDayOf(ContractDate->date());
-    if (FilingDate->isVisibleTo(Panel)) request.filingDate = SysDayOf(FilingDate->date());
+    // Used only for a contract made before the LPR, when the box is shown;
+    // read from the box, not from whether it is shown yet, which the same
+    // change may be about to update.
+    request.filingDate = SysDayOf(FilingDate->date());
   }
   const PaymentListRead payments = ReadPaymentList(FromQString(PaymentsBox->text()));
   if (payments.badEntry) {

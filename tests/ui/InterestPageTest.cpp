@@ -94,6 +94,7 @@ class InterestPageTest : public QObject {
   void copiesTheTotalAndTheWholeTable();
   void chineseTextStyle();
   void lendingCapAboveTheRateIsMarkedRed();
+  void capOfAnOldContractUsesTheFilingDayAtOnce();
 };
 
 void InterestPageTest::totalOfTypedInputs_data() {
@@ -312,6 +313,25 @@ void InterestPageTest::lendingCapAboveTheRateIsMarkedRed() {
   // A rate within the cap is not marked.
   ReplaceText(page.rate, QStringLiteral("15.2"));
   QVERIFY(!page.notes->toPlainText().contains(Utf8("超过利率上限")));
+}
+
+// A contract made before the LPR: its cap comes from the filing day as soon
+// as the kind is chosen, not only at the next change.
+void InterestPageTest::capOfAnOldContractUsesTheFilingDayAtOnce() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  page.from->setDate(QDate(2022, 1, 1));
+  page.to->setDate(QDate(2023, 1, 1));
+  TypeKeys(page.rate, QStringLiteral("24"));
+  page.contract->click();
+  page.contractDate->setDate(QDate(2018, 6, 1));
+  page.filingDate->setDate(QDate(2022, 1, 1));
+  TypeKeys(page.principal, QStringLiteral("10000"));
+  ChooseItem(page.kind, FixedRate);
+  const QString notes = page.notes->toPlainText();
+  QVERIFY2(notes.contains(QStringLiteral("15.20%")), qPrintable(notes));
+  QVERIFY2(!notes.contains(Utf8("请填写起诉日")), qPrintable(notes));
 }
 
 ZORVALIN_UI_TEST_MAIN(InterestPageTest)
