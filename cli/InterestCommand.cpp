@@ -32,11 +32,28 @@ constexpr KnownOption kOptions[] = {{"--lpr", 1},
                                     {"--payment", 1, true},
                                     {"--contract-date", 1},
                                     {"--filed", 1},
+                                    {"--tier", 1},
+                                    {"--fix-on", 1},
+                                    {"--principal-first", 0},
+                                    {"--costs", 1},
+                                    {"--exclude", 1, true},
+                                    {"--ordinary", 1},
+                                    {"--ordinary-times", 1},
+                                    {"--ordinary-plus-bp", 1},
+                                    {"--ordinary-tier", 1},
+                                    {"--ordinary-fix-on", 1},
                                     {"--json", 0}};
 
 constexpr std::string_view kKindOptions[] = {"--lpr", "--benchmark", "--benchmark-then-lpr", "--rate",
                                              "--delay"};
 constexpr std::string_view kKindNames[] = {"lpr", "benchmark", "benchmark_then_lpr", "rate", "delay"};
+
+// A value with the full-width colon the window takes read as the ASCII one.
+std::string AsciiColons(std::string text) {
+  for (std::size_t at = text.find("："); at != std::string::npos; at = text.find("："))
+    text.replace(at, 3, ":");
+  return text;
+}
 
 // A value of an option that must be one of the words.
 template <std::size_t N>
@@ -75,6 +92,52 @@ class RequestReader {
     return sys_days{*day};
   }
 
+  // Reads the option's day into the field when the option is given; false
+  // when it is not a day (told).
+  bool OptionalDay(const Arguments& args, std::string_view option, std::string_view zh, std::string_view en,
+                   std::optional<sys_days>& day) {
+    if (!args.Has(option)) return true;
+    day = Day(args.Value(option), zh, en);
+    return day.has_value();
+  }
+
+  // The ordinary part of delayed performance: "lpr1y", "lpr5y", "benchmark",
+  // "benchmark-then-lpr" or "rate:PCT", with its own options.
+  static RateChoice Ordinary(const Arguments& args) {
+    RateChoice choice;
+    const std::string& value = args.Value("--ordinary");
+    if (value == "lpr1y" || value == "lpr5y") {
+      choice.kind = InterestKind::Lpr;
+      choice.lprTerm = value == "lpr1y" ? LprTerm::OneYear : LprTerm::OverFiveYears;
+    } else if (value == "benchmark") {
+      choice.kind = InterestKind::Benchmark;
+    } else if (value == "benchmark-then-lpr") {
+      choice.kind = InterestKind::BenchmarkThenLpr;
+    } else if (value.rfind("rate:", 0) == 0) {
+      choice.kind = InterestKind::FixedRate;
+      choice.annualRate = TypedText(value.substr(5));
+    } else {
+      throw UsageError(
+          Bilingual("选项“--ordinary”的值应为 lpr1y|lpr5y|benchmark|benchmark-then-lpr|rate:年利率",
+                    "option '--ordinary' takes lpr1y|lpr5y|benchmark|benchmark-then-lpr|rate:PCT"));
+    }
+    const bool multiplied = choice.kind != InterestKind::FixedRate;
+    OnlyWith(args, "--ordinary-times", multiplied, "--ordinary lpr1y|lpr5y|benchmark|benchmark-then-lpr");
+    OnlyWith(args, "--ordinary-plus-bp", choice.kind == InterestKind::Lpr, "--ordinary lpr1y|lpr5y");
+    OnlyWith(args, "--ordinary-tier",
+             choice.kind == InterestKind::Benchmark || choice.kind == InterestKind::BenchmarkThenLpr,
+             "--ordinary benchmark|benchmark-then-lpr");
+    OnlyWith(args, "--ordinary-fix-on",
+             choice.kind == InterestKind::Lpr || choice.kind == InterestKind::BenchmarkThenLpr,
+             "--ordinary lpr1y|lpr5y|benchmark-then-lpr");
+    if (args.Has("--ordinary-times")) choice.multiplier = TypedText(args.Value("--ordinary-times"));
+    if (args.Has("--ordinary-plus-bp")) choice.basisPoints = TypedText(args.Value("--ordinary-plus-bp"));
+    if (args.Has("--ordinary-tier")) {
+      choice.tier = static_cast<BenchmarkTier>(Choice(args, "--ordinary-tier", kTiers));
+    }
+    return choice;
+  }
+
   std::optional<InterestRequest> Read(const Arguments& args) {
     InterestRequest request;
     std::size_t kinds = 0;
@@ -92,10 +155,23 @@ class RequestReader {
     const InterestKind kind = request.kind;
     const bool multiplied = kind == InterestKind::Lpr || kind == InterestKind::Benchmark ||
                             kind == InterestKind::BenchmarkThenLpr;
+    const bool delay = kind == InterestKind::DelayedPerformance;
     OnlyWith(args, "--times", multiplied, "--lpr, --benchmark, --benchmark-then-lpr");
     OnlyWith(args, "--plus-bp", kind == InterestKind::Lpr, "--lpr");
+    OnlyWith(args, "--tier", kind == InterestKind::Benchmark || kind == InterestKind::BenchmarkThenLpr,
+             "--benchmark, --benchmark-then-lpr");
+    OnlyWith(args, "--fix-on", kind == InterestKind::Lpr || kind == InterestKind::BenchmarkThenLpr,
+             "--lpr, --benchmark-then-lpr");
     OnlyWith(args, "--contract-date", kind == InterestKind::FixedRate, "--rate");
-    OnlyWith(args, "--filed", kind == InterestKind::FixedRate, "--rate");
+    OnlyWith(args, "--filed", kind == InterestKind::FixedRate && args.Has("--contract-date"),
+             "--rate --contract-date");
+    OnlyWith(args, "--principal-first", !delay, "--lpr, --benchmark, --benchmark-then-lpr, --rate");
+    for (const std::string_view option : {"--exclude", "--ordinary"})
+      OnlyWith(args, option, delay, "--delay");
+    for (const std::string_view option :
+         {"--ordinary-times", "--ordinary-plus-bp", "--ordinary-tier", "--ordinary-fix-on"}) {
+      OnlyWith(args, option, args.Has("--ordinary"), "--ordinary");
+    }
     if (kind == InterestKind::Lpr) {
       static constexpr std::string_view kTerms[] = {"1y", "5y"};
       request.lprTerm = static_cast<LprTerm>(Choice(args, "--lpr", kTerms));
@@ -103,6 +179,7 @@ class RequestReader {
     if (args.Has("--benchmark") && !args.options.find("--benchmark")->second.empty()) {
       request.tier = static_cast<BenchmarkTier>(Choice(args, "--benchmark", kTiers));
     }
+    if (args.Has("--tier")) request.tier = static_cast<BenchmarkTier>(Choice(args, "--tier", kTiers));
     if (args.Has("--basis")) {
       static constexpr std::string_view kBases[] = {"365", "360"};
       request.basis = static_cast<YearBasis>(Choice(args, "--basis", kBases));
@@ -111,10 +188,12 @@ class RequestReader {
       static constexpr std::string_view kCounts[] = {"head", "tail", "both"};
       request.dayCount = static_cast<DayCount>(Choice(args, "--days", kCounts));
     }
+    if (args.Has("--principal-first")) request.order = PaymentOrder::PrincipalFirst;
     request.principal = TypedText(args.operands[0]);
     if (args.Has("--times")) request.multiplier = TypedText(args.Value("--times"));
     if (args.Has("--plus-bp")) request.basisPoints = TypedText(args.Value("--plus-bp"));
     if (kind == InterestKind::FixedRate) request.annualRate = TypedText(args.Value("--rate"));
+    if (args.Has("--costs")) request.costs = TypedText(args.Value("--costs"));
 
     const auto from = Day(args.operands[1], "起日", "FROM");
     if (!from) return std::nullopt;
@@ -122,26 +201,47 @@ class RequestReader {
     if (!to) return std::nullopt;
     request.from = *from;
     request.to = *to;
+    if (!OptionalDay(args, "--fix-on", "利率确定日", "the fixing day", request.fixOn)) return std::nullopt;
     if (args.Has("--payment")) {
-      for (const std::string& payment : args.options.find("--payment")->second) {
+      for (const std::string& typed : args.options.find("--payment")->second) {
+        const std::string payment = AsciiColons(typed);
         const auto colon = payment.find(':');
         const auto day = Day(payment.substr(0, colon), "还款日", "the payment date");
         if (!day) return std::nullopt;
         if (colon == std::string::npos) {
-          context_.Report(Bilingual("还款" + QuotedZh(payment) + "应写作 日期:金额",
-                                    "the payment " + QuotedEn(payment) + " must be written DATE:AMOUNT"));
+          context_.Report(Bilingual("还款" + QuotedZh(typed) + "应写作 日期:金额",
+                                    "the payment " + QuotedEn(typed) + " must be written DATE:AMOUNT"));
           return std::nullopt;
         }
         request.payments.push_back({*day, TypedText(payment.substr(colon + 1))});
       }
     }
-    if (args.Has("--contract-date")) {
-      request.contractDate = Day(args.Value("--contract-date"), "合同成立日", "the contract date");
-      if (!request.contractDate) return std::nullopt;
+    if (args.Has("--exclude")) {
+      for (const std::string& typed : args.options.find("--exclude")->second) {
+        const std::string span = AsciiColons(typed);
+        const auto colon = span.find(':');
+        if (colon == std::string::npos) {
+          context_.Report(Bilingual("停止计算期间" + QuotedZh(typed) + "应写作 起日:止日",
+                                    "the excluded span " + QuotedEn(typed) + " must be written FROM:TO"));
+          return std::nullopt;
+        }
+        const auto first = Day(span.substr(0, colon), "停止计算期间的起日", "the excluded span's first day");
+        if (!first) return std::nullopt;
+        const auto last = Day(span.substr(colon + 1), "停止计算期间的止日", "the excluded span's last day");
+        if (!last) return std::nullopt;
+        request.excluded.push_back({*first, *last});
+      }
     }
-    if (args.Has("--filed")) {
-      request.filingDate = Day(args.Value("--filed"), "起诉日", "the filing date");
-      if (!request.filingDate) return std::nullopt;
+    if (!OptionalDay(args, "--contract-date", "合同成立日", "the contract date", request.contractDate)) {
+      return std::nullopt;
+    }
+    if (!OptionalDay(args, "--filed", "起诉日", "the filing date", request.filingDate)) return std::nullopt;
+    if (args.Has("--ordinary")) {
+      request.ordinary = Ordinary(args);
+      if (!OptionalDay(args, "--ordinary-fix-on", "一般债务利息的利率确定日",
+                       "the ordinary part's fixing day", request.ordinary->fixOn)) {
+        return std::nullopt;
+      }
     }
     return request;
   }
@@ -159,8 +259,41 @@ void AppendJsonField(std::string& out, std::string_view key, std::string_view va
   AppendJsonString(out, value);
 }
 
+void AppendJsonSegments(std::string& out, std::string_view key, const std::vector<InterestSegment>& segments,
+                        bool lending, Utf8Writer& utf8) {
+  out += ",";
+  AppendJsonString(out, key);
+  out += ":[";
+  for (const InterestSegment& s : segments) {
+    if (out.back() != '[') out.push_back(',');
+    out.push_back('{');
+    AppendJsonField(out, "from", IsoDay(s.from));
+    AppendJsonField(out, "to", IsoDay(s.to));
+    AppendJsonField(out, "days", std::to_string(s.days));
+    AppendJsonField(out, "principal", utf8.Convert(FenText(s.principalFen)));
+    AppendJsonField(out, "rate", utf8.Convert(RateText(s.rate)));
+    AppendJsonField(out, "interest", utf8.Convert(FenText(s.interestFen)));
+    if (lending) AppendJsonField(out, "agreed", utf8.Convert(FenText(s.agreedFen)));
+    out.push_back('}');
+  }
+  out += "]";
+}
+
+void AppendJsonTexts(std::string& out, std::string_view key, const std::vector<std::string>& texts) {
+  out += ",";
+  AppendJsonString(out, key);
+  out += ":[";
+  for (const std::string& text : texts) {
+    if (out.back() != '[') out.push_back(',');
+    AppendJsonString(out, text);
+  }
+  out += "]";
+}
+
+// Amounts stay decimal texts, exact to the fen.
 std::string Json(const InterestRequest& request, const InterestResult& result, std::string_view amount,
                  const std::vector<std::string>& caveats, Utf8Writer& utf8) {
+  const auto fen = [&utf8](std::int64_t value) { return utf8.Convert(FenText(value)); };
   std::string out = "{";
   AppendJsonField(out, "amount", amount);
   AppendJsonField(out, "from", IsoDay(request.from));
@@ -169,28 +302,49 @@ std::string Json(const InterestRequest& request, const InterestResult& result, s
   static constexpr std::string_view kCounts[] = {"head", "tail", "both"};
   AppendJsonField(out, "days", kCounts[static_cast<std::size_t>(result.dayCount)]);
   AppendJsonField(out, "basis", result.basis == YearBasis::Days360 ? "360" : "365");
-  out += ",\"segments\":[";
-  for (const InterestSegment& s : result.segments) {
+  if (result.fixOn) AppendJsonField(out, "fix_on", IsoDay(*result.fixOn));
+  AppendJsonField(out, "order",
+                  result.order == PaymentOrder::InterestFirst ? "interest_first" : "principal_first");
+  const bool lending = !result.caps.empty();
+  AppendJsonSegments(out, "segments", result.segments, lending, utf8);
+  out += ",\"payments\":[";
+  for (const SettledPayment& p : result.payments) {
     if (out.back() != '[') out.push_back(',');
     out.push_back('{');
-    AppendJsonField(out, "from", IsoDay(s.from));
-    AppendJsonField(out, "to", IsoDay(s.to));
-    AppendJsonField(out, "days", std::to_string(s.days));
-    AppendJsonField(out, "principal", utf8.Convert(FenText(s.principalFen)));
-    AppendJsonField(out, "rate", utf8.Convert(RateText(s.rate, request.lprTerm)));
-    AppendJsonField(out, "interest", utf8.Convert(FenText(s.interestFen)));
+    AppendJsonField(out, "date", IsoDay(p.day));
+    AppendJsonField(out, "amount", fen(p.amountFen));
+    AppendJsonField(out, "to_costs", fen(p.toCostsFen));
+    AppendJsonField(out, "to_interest", fen(p.toInterestFen));
+    AppendJsonField(out, "to_principal", fen(p.toPrincipalFen));
     out.push_back('}');
   }
   out += "]";
-  AppendJsonField(out, "total", utf8.Convert(FenText(result.totalFen)));
+  AppendJsonField(out, "total", fen(result.totalFen));
   AppendJsonField(out, "total_text", utf8.Convert(FenResultText(result.totalFen, DisplayMode::Chinese)));
-  if (result.cap) AppendJsonField(out, "cap", utf8.Convert(PercentText(result.cap->cap)));
-  out += ",\"caveats\":[";
-  for (const std::string& caveat : caveats) {
-    if (out.back() != '[') out.push_back(',');
-    AppendJsonString(out, caveat);
+  if (lending) {
+    AppendJsonField(out, "agreed_total", fen(result.agreedTotalFen));
+    AppendJsonField(out, "cap", utf8.Convert(PercentText(result.caps.back().cap)));
   }
-  out += "]}\n";
+  if (result.delay) {
+    const DelayParts& parts = *result.delay;
+    AppendJsonField(out, "doubled", fen(parts.doubledFen));
+    AppendJsonField(out, "before_2014", fen(parts.before2014Fen));
+    AppendJsonField(out, "excluded_days", std::to_string(parts.excludedDays));
+    if (parts.ordinaryChoice) {
+      AppendJsonField(out, "ordinary", fen(parts.ordinaryFen));
+      AppendJsonSegments(out, "ordinary_segments", parts.ordinary, false, utf8);
+    }
+  }
+  AppendJsonField(out, "costs", fen(result.costsFen));
+  AppendJsonField(out, "principal_owed", fen(result.principalOwedFen));
+  AppendJsonField(out, "interest_owed", fen(result.interestOwedFen));
+  AppendJsonField(out, "costs_owed", fen(result.costsOwedFen));
+  AppendJsonField(out, "owed", fen(result.OwedFen()));
+  std::vector<std::string> summary;
+  for (const Text& line : SummaryTexts(result)) summary.push_back(utf8.Convert(line));
+  AppendJsonTexts(out, "summary", summary);
+  AppendJsonTexts(out, "caveats", caveats);
+  out += "}\n";
   return out;
 }
 
@@ -226,11 +380,11 @@ int RunInterest(std::span<const std::string> argv, CommandContext& context) {
   if (args.Has("--json")) {
     text = Json(*request, result, context.utf8.Convert(TypedText(args.operands[0])), caveats, context.utf8);
   } else {
-    context.utf8.Append(text, SegmentTableText(result, request->lprTerm));
+    context.utf8.Append(text, TableText(SegmentTable(result)));
     context.utf8.Append(text, CountingText(result));
     text += '\n';
-    if (result.cap) {
-      context.utf8.Append(text, CapText(*result.cap));
+    for (const Text& line : SummaryTexts(result)) {
+      context.utf8.Append(text, line);
       text += '\n';
     }
   }

@@ -21,12 +21,15 @@ std::string FieldOf(const InterestRefusal& refusal) {
       return "the basis points";
     case InputField::AnnualRate:
       return "the rate";
+    case InputField::Costs:
+      return "the costs";
   }
   return "the amount";
 }
 
 std::string FaultOf(const InterestRefusal& refusal) {
-  const bool money = refusal.field == InputField::Principal || refusal.field == InputField::Payment;
+  const bool money = refusal.field == InputField::Principal || refusal.field == InputField::Payment ||
+                     refusal.field == InputField::Costs;
   switch (refusal.fault) {
     case InputFault::Empty:
       return " is empty";
@@ -50,39 +53,45 @@ std::string FaultOf(const InterestRefusal& refusal) {
 }  // namespace
 
 std::string EnglishOfRefusal(const InterestRefusal& refusal) {
+  const std::string part = refusal.ordinary ? "the ordinary part: " : "";
+  const std::string index = std::to_string(refusal.payment + 1);
   switch (refusal.kind) {
     case RefusalKind::BadInput:
-      return FieldOf(refusal) + FaultOf(refusal);
+      return part + FieldOf(refusal) + FaultOf(refusal);
     case RefusalKind::NegativeRate:
-      return "the LPR plus the basis points falls below 0";
+      return part + "the LPR plus the basis points falls below 0";
     case RefusalKind::PeriodReversed:
       return "TO lies before FROM";
     case RefusalKind::PaymentOutsidePeriod:
-      return "payment " + std::to_string(refusal.payment + 1) + " lies outside FROM to TO";
-    case RefusalKind::PaymentsAbovePrincipal:
-      return "the payments add up to more than the amount";
+      return "payment " + index + " lies outside FROM to TO";
+    case RefusalKind::PaymentAboveOwed:
+      return "payment " + index + " (" + Day(refusal.day) +
+             ") is more than the principal, interest and costs owed on its day";
     case RefusalKind::BeforeLpr:
-      return Day(refusal.day) + " lies before 2019-08-20, the first LPR; use --benchmark-then-lpr";
+      return part + Day(refusal.day) + " lies before 2019-08-20, the first LPR; use --benchmark-then-lpr";
     case RefusalKind::BeforeBenchmark:
-      return Day(refusal.day) + " lies before 1989-02-01, the first benchmark rate held";
+      return part + Day(refusal.day) + " lies before 1989-02-01, the first benchmark rate held";
+    case RefusalKind::NeedsFilingDay:
+      return "a contract made before 2020-08-20 is protected from that day up to 4 x the one-year LPR "
+             "of the filing day: give --filed";
+    case RefusalKind::SpanReversed:
+      return "excluded span " + index + " ends before it starts";
+    case RefusalKind::SpanOutsidePeriod:
+      return "excluded span " + index + " lies outside FROM to TO";
+    case RefusalKind::OrdinaryKind:
+      return "the ordinary part takes the LPR, the benchmark, the benchmark then the LPR or a fixed rate";
   }
   return "refused";
 }
 
-std::string EnglishOfCaveat(const InterestCaveat& caveat, const InterestResult& result) {
+std::string EnglishOfCaveat(const InterestCaveat& caveat, const InterestResult&) {
   switch (caveat.kind) {
     case CaveatKind::AfterNewestLpr:
       return "no LPR after " + Day(caveat.day) + " is held; its rates were used, check them";
-    case CaveatKind::DelayBefore2014:
-      return std::to_string(caveat.days) +
-             " delay days before 2014-08-01 follow the 2009 rule (the benchmark x 2): " +
-             Utf8FromCp936(FenText(caveat.fen)) + " yuan";
-    case CaveatKind::AboveCap:
-      return "the rate is above the private-lending cap of " + Utf8FromCp936(PercentText(result.cap->cap));
-    case CaveatKind::CapNeedsFilingDay:
-      return "a contract before 2019-08-20 takes the cap of the filing day: give --filed";
-    case CaveatKind::FilingBeforeLpr:
-      return "the filing day " + Day(caveat.day) + " lies before 2019-08-20: no cap";
+    case CaveatKind::FilingDayUnused:
+      return "the filing day changes nothing here and was not used";
+    case CaveatKind::FiledBefore2020:
+      return "filed on " + Day(caveat.day) + ", before 2020-08-20: the 2015 rule (24%) throughout";
   }
   return "";
 }

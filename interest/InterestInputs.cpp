@@ -32,6 +32,11 @@ bool IsBlank(std::string_view typed) { return typed.find_first_not_of(' ') == st
 
 ReadNumber ReadYuan(const Text& typed) { return Read(typed.View(), 2, kLargestPrincipalFen, true); }
 
+ReadNumber ReadOptionalYuan(const Text& typed) {
+  if (IsBlank(typed.View())) return {std::nullopt, 0};
+  return ReadYuan(typed);
+}
+
 ReadNumber ReadMultiplier(const Text& typed) {
   if (IsBlank(typed.View())) return {std::nullopt, 10'000};
   return Read(typed.View(), 4, 100 * 10'000, true);

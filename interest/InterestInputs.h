@@ -19,6 +19,9 @@ struct ReadNumber {
 // the value in fen.
 ReadNumber ReadYuan(const Text& typed);
 
+// As ReadYuan, but empty is 0 (an amount that may be left out).
+ReadNumber ReadOptionalYuan(const Text& typed);
+
 // A multiplier with at most four decimals, more than 0, at most 100, in
 // 10^-4; empty is 1 (10000).
 ReadNumber ReadMultiplier(const Text& typed);

@@ -20,21 +20,35 @@ struct SheetWords {
   Text until = Cp936FromUtf8("起至");
   Text end = Cp936FromUtf8("止");
   Text counting = Cp936FromUtf8("计算规则");
+  Text contract = Cp936FromUtf8("合同成立日");
+  Text filing = Cp936FromUtf8("起诉日");
+  Text costs = Cp936FromUtf8("实现债权的费用");
+  Text payments = Cp936FromUtf8("还款");
+  Text order = Cp936FromUtf8("抵充顺序");
+  Text ordinary = Cp936FromUtf8("一般债务利息");
+  Text excluded = Cp936FromUtf8("停止计算期间");
   Text program = Cp936FromUtf8("计算程序");
+  Text none = Cp936FromUtf8("无");
   Text yuan = Cp936FromUtf8("元");
+  Text separator = Cp936FromUtf8("；");
+  Text space = Cp936FromUtf8(" ");
   Text segment = Cp936FromUtf8("第");
   Text segmentAfter = Cp936FromUtf8("段 ");
+  Text ordinarySegment = Cp936FromUtf8("一般债务利息第");
   Text to = Cp936FromUtf8("至");
   Text times = Cp936FromUtf8("×");
   Text days = Cp936FromUtf8("天");
   Text over = Cp936FromUtf8("÷");
   Text equals = Cp936FromUtf8("＝");
+  Text agreed = Cp936FromUtf8("按约定利率计");
+  Text paidOn = Cp936FromUtf8("还款 ");
   Text total = Cp936FromUtf8("利息合计");
+  Text delayTotal = Cp936FromUtf8("迟延履行期间的债务利息合计");
   Text sum = Cp936FromUtf8("各段利息之和");
   std::array<Text, 5> kinds = {Cp936FromUtf8("贷款市场报价利率（LPR）"), Cp936FromUtf8("贷款基准利率"),
                                Cp936FromUtf8("贷款基准利率，2019年8月20日起一年期LPR"),
                                Cp936FromUtf8("固定年利率"),
-                               Cp936FromUtf8("迟延履行期间的加倍部分债务利息（法释〔2014〕8号）")};
+                               Cp936FromUtf8("迟延履行期间的债务利息（法释〔2014〕8号）")};
   Text rounding = Cp936FromUtf8("各段利息按分四舍五入，合计为各段之和；本金以分计，利率为精确值。");
   Text aid = Cp936FromUtf8("本计算单是计算利息的辅助工具；应付数额以生效法律文书和人民法院的计算为准。");
 };
@@ -44,15 +58,66 @@ const SheetWords& Words() {
   return words;
 }
 
-// "10000.00元×3.85%（一年期LPR）×59天÷365＝62.23元"; a daily rate has no year.
-Text SegmentLine(const InterestSegment& segment, const InterestRequest& request, YearBasis basis) {
+// "10000.00元×3.85%（…）×59天÷365＝62.23元"; a daily rate has no year.
+Text SegmentLine(const InterestSegment& segment, YearBasis basis) {
   const SheetWords& w = Words();
-  Text line = FenText(segment.principalFen) + w.yuan + w.times + RateText(segment.rate, request.lprTerm) +
-              w.times + IntegerText(segment.days) + w.days;
+  Text line = FenText(segment.principalFen) + w.yuan + w.times + RateText(segment.rate) + w.times +
+              IntegerText(segment.days) + w.days;
   if (segment.rate.form != RateForm::DailyDelay) {
     line += w.over + Text(basis == YearBasis::Days360 ? "360" : "365");
   }
   return line + w.equals + FenText(segment.interestFen) + w.yuan;
+}
+
+SheetSection SegmentSection(const Text& heading, const InterestSegment& s, YearBasis basis, bool lending) {
+  const SheetWords& w = Words();
+  SheetSection section;
+  section.heading = heading + DayText(s.from) + w.to + DayText(s.to);
+  section.figure = FenText(s.interestFen) + w.yuan;
+  section.lines.push_back(SegmentLine(s, basis));
+  if (lending && s.agreedFen != s.interestFen)
+    section.lines.push_back(w.agreed + FenText(s.agreedFen) + w.yuan);
+  return section;
+}
+
+Text Ordinal(const Text& before, std::size_t index, const Text& after) {
+  return before + IntegerText(static_cast<std::int64_t>(index) + 1) + after;
+}
+
+// The inputs, each named, so that the sheet can be checked without the program.
+void AddInputs(Sheet& sheet, const InterestRequest& request, const InterestResult& result,
+               const InterestSheetOrigin& origin) {
+  const SheetWords& w = Words();
+  sheet.fields.push_back({w.date, origin.date});
+  sheet.fields.push_back({w.principal, FenText(result.principalFen) + w.yuan});
+  Text kind = w.kinds[static_cast<std::size_t>(request.kind)];
+  if (request.kind != InterestKind::DelayedPerformance) kind += w.space + ChoiceText(request);
+  sheet.fields.push_back({w.kind, kind});
+  sheet.fields.push_back({w.period, w.from + DayText(request.from) + w.until + DayText(request.to) + w.end});
+  sheet.fields.push_back({w.counting, CountingText(result)});
+  if (request.kind == InterestKind::FixedRate && request.contractDate) {
+    sheet.fields.push_back({w.contract, DayText(*request.contractDate)});
+    if (request.filingDate) sheet.fields.push_back({w.filing, DayText(*request.filingDate)});
+  }
+  if (result.delay && result.delay->ordinaryChoice) {
+    sheet.fields.push_back({w.ordinary, ChoiceText(*result.delay->ordinaryChoice)});
+  }
+  if (request.kind == InterestKind::DelayedPerformance && !request.excluded.empty()) {
+    Text spans;
+    for (const DaySpan& span : request.excluded) {
+      spans += (spans.empty() ? Text() : w.separator) + DayText(span.first) + w.to + DayText(span.last);
+    }
+    sheet.fields.push_back({w.excluded, spans});
+  }
+  if (result.costsFen > 0) sheet.fields.push_back({w.costs, FenText(result.costsFen) + w.yuan});
+  Text payments;
+  for (const SettledPayment& p : result.payments) {
+    payments +=
+        (payments.empty() ? Text() : w.separator) + DayText(p.day) + w.space + FenText(p.amountFen) + w.yuan;
+  }
+  sheet.fields.push_back({w.payments, payments.empty() ? w.none : payments});
+  if (!result.payments.empty()) sheet.fields.push_back({w.order, OrderText(result)});
+  sheet.fields.push_back({w.program, origin.program});
 }
 
 }  // namespace
@@ -62,29 +127,40 @@ Sheet InterestSheet(const InterestRequest& request, const InterestResult& result
   const SheetWords& w = Words();
   Sheet sheet;
   sheet.title = w.title;
-  sheet.fields.push_back({w.date, origin.date});
-  const std::int64_t principalFen = result.segments.empty() ? 0 : result.segments.front().principalFen;
-  sheet.fields.push_back({w.principal, FenText(principalFen) + w.yuan});
-  sheet.fields.push_back({w.kind, w.kinds[static_cast<std::size_t>(request.kind)]});
-  sheet.fields.push_back({w.period, w.from + DayText(request.from) + w.until + DayText(request.to) + w.end});
-  sheet.fields.push_back({w.counting, CountingText(result)});
-  sheet.fields.push_back({w.program, origin.program});
+  AddInputs(sheet, request, result, origin);
 
-  for (std::size_t i = 0; i < result.segments.size(); ++i) {
-    const InterestSegment& s = result.segments[i];
-    SheetSection section;
-    section.heading = w.segment + IntegerText(static_cast<std::int64_t>(i) + 1) + w.segmentAfter +
-                      DayText(s.from) + w.to + DayText(s.to);
-    section.figure = FenText(s.interestFen) + w.yuan;
-    section.lines.push_back(SegmentLine(s, request, result.basis));
-    sheet.sections.push_back(std::move(section));
+  // The segments and the payments in the order of their days, as the table has them.
+  const bool lending = !result.caps.empty();
+  const InterestTable table = SegmentTable(result);
+  // The table's first rows are the segments and the payments, interleaved.
+  std::size_t segment = 0;
+  std::size_t payment = 0;
+  for (std::size_t row = 0; row < result.segments.size() + result.payments.size(); ++row) {
+    if (table.paymentRows[row]) {
+      const SettledPayment& p = result.payments[payment++];
+      SheetSection section;
+      section.heading = w.paidOn + DayText(p.day);
+      section.figure = FenText(p.amountFen) + w.yuan;
+      section.lines.push_back(table.rows[row][4]);
+      sheet.sections.push_back(std::move(section));
+    } else {
+      sheet.sections.push_back(SegmentSection(Ordinal(w.segment, segment, w.segmentAfter),
+                                              result.segments[segment], result.basis, lending));
+      ++segment;
+    }
+  }
+  if (result.delay) {
+    for (std::size_t i = 0; i < result.delay->ordinary.size(); ++i) {
+      sheet.sections.push_back(SegmentSection(Ordinal(w.ordinarySegment, i, w.segmentAfter),
+                                              result.delay->ordinary[i], result.basis, false));
+    }
   }
   SheetSection total;
-  total.heading = w.total;
+  total.heading = result.delay ? w.delayTotal : w.total;
   total.figure = FenText(result.totalFen) + w.yuan;
   total.words = origin.totalWords;
   total.lines.push_back(w.sum);
-  if (result.cap) total.lines.push_back(CapText(*result.cap));
+  for (const Text& line : SummaryTexts(result)) total.lines.push_back(line);
   for (const Text& caveat : CaveatTexts(result)) total.lines.push_back(caveat);
   sheet.sections.push_back(std::move(total));
   sheet.notes = {w.rounding, w.aid};

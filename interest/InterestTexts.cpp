@@ -1,10 +1,11 @@
 #include "interest/InterestTexts.h"
 
 #include <array>
-#include <numeric>
 
 #include "dates/Date.h"
 #include "dates/DeadlineDates.h"
+#include "interest/InterestCalculation.h"
+#include "interest/PrivateLending.h"
 #include "text/Cp936.h"
 #include "text/NumberText.h"
 
@@ -20,13 +21,34 @@ struct Words {
   Text space = Cp936FromUtf8(" ");
   Text open = Cp936FromUtf8("（");
   Text close = Cp936FromUtf8("）");
+  Text comma = Cp936FromUtf8("，");
+  Text pause = Cp936FromUtf8("、");
+  Text times = Cp936FromUtf8("×");
   Text times2 = Cp936FromUtf8("×2");
   Text times4 = Cp936FromUtf8("×4=");
+  Text plus = Cp936FromUtf8("+");
+  Text minus = Cp936FromUtf8("-");
+  Text points = Cp936FromUtf8("基点");
   Text lpr = Cp936FromUtf8("LPR");
+  Text published = Cp936FromUtf8("公布）");
+  Text since = Cp936FromUtf8("起）");
   Text benchmark = Cp936FromUtf8("基准利率");
   Text daily = Cp936FromUtf8("日万分之1.75");
-  Text header = Cp936FromUtf8("起日\t止日\t天数\t本金\t利率\t利息\n");
+  Text agreedRate = Cp936FromUtf8("约定");
+  Text upheld2015 = Cp936FromUtf8("，2020年8月19日前受保护至24%）");
+  Text capBy = Cp936FromUtf8("，上限为");
+  std::array<Text, 6> header = {Cp936FromUtf8("起日"), Cp936FromUtf8("止日"), Cp936FromUtf8("天数"),
+                                Cp936FromUtf8("本金"), Cp936FromUtf8("利率"), Cp936FromUtf8("利息")};
+  Text agreedHeader = Cp936FromUtf8("按约定利率");
+  Text differenceHeader = Cp936FromUtf8("差额");
   Text total = Cp936FromUtf8("合计");
+  Text subtotal = Cp936FromUtf8("小计");
+  Text ordinaryHeading = Cp936FromUtf8("一般债务利息");
+  Text paid = Cp936FromUtf8("还款");
+  Text paidYuan = Cp936FromUtf8("元：");
+  Text toCosts = Cp936FromUtf8("抵费用");
+  Text toInterest = Cp936FromUtf8("抵利息");
+  Text toPrincipal = Cp936FromUtf8("抵本金");
   std::array<Text, 3> dayCounts = {Cp936FromUtf8("算头不算尾"), Cp936FromUtf8("算尾不算头"),
                                    Cp936FromUtf8("算头又算尾")};
   std::array<Text, 3> dayCountMeanings = {Cp936FromUtf8("（计起日，不计止日）"),
@@ -36,32 +58,72 @@ struct Words {
   Text countingMiddle = Cp936FromUtf8("计");
   Text year365 = Cp936FromUtf8("，一年按365天");
   Text year360 = Cp936FromUtf8("，一年按360天");
+  Text fixedOn = Cp936FromUtf8("，全期按");
+  Text fixedOnAfter = Cp936FromUtf8("的利率计");
   std::array<Text, kBenchmarkTierCount> tiers = {Cp936FromUtf8("六个月以内"), Cp936FromUtf8("六个月至一年"),
                                                  Cp936FromUtf8("一至三年"), Cp936FromUtf8("三至五年"),
                                                  Cp936FromUtf8("五年以上")};
   std::array<Text, 2> terms = {Cp936FromUtf8("一年期"), Cp936FromUtf8("五年期以上")};
+  // Private lending.
   Text capBefore = Cp936FromUtf8("民间借贷利率上限：");
   Text capContract = Cp936FromUtf8("合同成立时（");
-  Text capFiling = Cp936FromUtf8("起诉时（");
+  Text capFiling = Cp936FromUtf8("2020年8月20日起按起诉时（");
   Text capLpr = Cp936FromUtf8("）一年期LPR ");
-  Text afterNewest = Cp936FromUtf8("后的LPR未收录，按最后收录的利率计，请核对");
-  Text delayBefore = Cp936FromUtf8("2014年8月1日前的迟延履行期间");
-  Text delayMiddle = Cp936FromUtf8("天按法释〔2009〕6号计算（同期贷款基准利率×2），利息");
-  Text delayAfter = Cp936FromUtf8("元；2014年8月1日起按法释〔2014〕8号计算（日万分之1.75）");
-  Text aboveBefore = Cp936FromUtf8("约定年利率");
-  Text aboveMiddle = Cp936FromUtf8("超过利率上限");
-  Text aboveAfter = Cp936FromUtf8("，超过部分不受保护");
-  Text needsFiling =
-      Cp936FromUtf8("合同成立于2019年8月20日前，利率上限按起诉时一年期LPR的四倍确定，请填写起诉日");
-  Text filingBefore = Cp936FromUtf8("起诉日");
-  Text filingAfter = Cp936FromUtf8("早于2019年8月20日，当时没有LPR，无法确定利率上限");
-  Text newestLpr = Cp936FromUtf8("LPR 收录至");
+  Text capAboveBefore = Cp936FromUtf8("；约定年利率");
+  Text capAboveAfter = Cp936FromUtf8("超过上限，超过部分不受保护");
+  Text rule2015 = Cp936FromUtf8(
+      "2020年8月19日前按2015年民间借贷规定，年利率24%以内受保护，超过36%的部分无效（已付的24%至36%"
+      "部分不予返还）");
+  Text rule2015Above = Cp936FromUtf8("超过24%的部分不予支持");
+  Text rule2015Void = Cp936FromUtf8("超过24%的部分不予支持，超过36%的部分无效");
+  Text lendingBefore = Cp936FromUtf8("按约定利率计息");
+  Text lendingProtected = Cp936FromUtf8("元，受法律保护");
+  Text lendingAbove = Cp936FromUtf8("元，超出保护部分");
+  // Payments and what is owed.
+  std::array<Text, 3> orders = {
+      Cp936FromUtf8("先息后本（民法典第五百六十一条）"), Cp936FromUtf8("先本后息（当事人约定）"),
+      Cp936FromUtf8("先本后息（法释〔2014〕8号第四条：先清偿生效法律文书确定的金钱债务）")};
+  Text orderBefore = Cp936FromUtf8("还款抵充顺序：");
+  Text costsFirst = Cp936FromUtf8("，实现债权的费用最先");
+  Text owedPrincipal = Cp936FromUtf8("尚欠本金");
+  Text owedInterest = Cp936FromUtf8("元、利息");
+  Text owedCosts = Cp936FromUtf8("元、实现债权的费用");
+  Text owedTotal = Cp936FromUtf8("元，合计");
+  Text accruedBefore = Cp936FromUtf8("期间应计利息");
+  Text accruedPaid = Cp936FromUtf8("元，已由还款抵充");
   Text yuan = Cp936FromUtf8("元");
+  // Delayed performance.
+  Text doubled = Cp936FromUtf8("加倍部分债务利息（2014年8月1日起，日万分之1.75，法释〔2014〕8号第一条）");
+  Text before2014 = Cp936FromUtf8("2014年8月1日前");
+  Text before2014After = Cp936FromUtf8(
+      "天的迟延履行期间债务利息（法释〔2009〕6号：同期贷款基准利率×2，已含一般债务利息，不计入加倍部分）");
+  Text ordinaryBefore = Cp936FromUtf8("一般债务利息（");
+  Text ordinaryAfter = Cp936FromUtf8("，2014年8月1日起）");
+  Text delayTotal = Cp936FromUtf8("迟延履行期间的债务利息合计");
+  Text excludedBefore = Cp936FromUtf8("停止计算期间共");
+  Text excludedAfter = Cp936FromUtf8("天，不计加倍部分债务利息（法释〔2014〕8号第三条）");
+  // Caveats.
+  Text afterNewest = Cp936FromUtf8("后的LPR未收录，按最后收录的利率计，请核对");
+  Text filingUnused =
+      Cp936FromUtf8("起诉日不影响本计算（合同成立于2020年8月20日以后，或期间未到该日），未采用");
+  Text filedBefore = Cp936FromUtf8("起诉日");
+  Text filedBeforeAfter = Cp936FromUtf8("早于2020年8月20日，全部期间按2015年民间借贷规定（年利率24%）计");
+  Text newestLpr = Cp936FromUtf8("LPR 收录至");
+  // Kinds as chosen.
+  std::array<Text, 5> kinds = {Cp936FromUtf8("LPR"), Cp936FromUtf8("基准利率"),
+                               Cp936FromUtf8("基准利率，2019年8月20日起一年期LPR"),
+                               Cp936FromUtf8("固定年利率"), Cp936FromUtf8("迟延履行期间的债务利息")};
+  Text periodTier = Cp936FromUtf8("按期间定档次");
+  Text fixOnBefore = Cp936FromUtf8("，按");
+  Text fixOnAfter = Cp936FromUtf8("的利率");
   // Refusals.
   Text principal = Cp936FromUtf8("本金");
+  Text costs = Cp936FromUtf8("实现债权的费用");
   Text paymentBefore = Cp936FromUtf8("第");
   Text paymentAmount = Cp936FromUtf8("笔还款金额");
   Text paymentDay = Cp936FromUtf8("笔还款日不在起日至止日之间");
+  Text paymentAbove = Cp936FromUtf8("笔还款（");
+  Text paymentAboveAfter = Cp936FromUtf8("）超过当日尚欠的本金、利息和费用之和");
   Text multiplier = Cp936FromUtf8("倍数");
   Text basisPoints = Cp936FromUtf8("加点");
   Text annualRate = Cp936FromUtf8("年利率");
@@ -77,9 +139,16 @@ struct Words {
   Text rateTooLarge = Cp936FromUtf8("超过1000%");
   Text negativeRate = Cp936FromUtf8("LPR加点后的利率小于0");
   Text reversed = Cp936FromUtf8("止日早于起日");
-  Text paymentsAbove = Cp936FromUtf8("还款合计超过本金");
   Text beforeLpr = Cp936FromUtf8("早于2019年8月20日，当时没有LPR；此前的期间请改用“基准利率，再LPR”计算");
   Text beforeBenchmark = Cp936FromUtf8("早于1989年2月1日，未收录当时的贷款基准利率");
+  Text needsFiling = Cp936FromUtf8(
+      "合同成立于2020年8月20日前，该日起的利息按起诉时一年期LPR的四倍保护（法释〔2020〕17号第三十一条），请填"
+      "写起诉日");
+  Text spanBefore = Cp936FromUtf8("第");
+  Text spanReversed = Cp936FromUtf8("个停止计算期间的止日早于起日");
+  Text spanOutside = Cp936FromUtf8("个停止计算期间不在起日至止日之间");
+  Text ordinaryKind = Cp936FromUtf8("计算方式应为LPR、基准利率、基准利率再LPR或固定年利率");
+  Text ordinaryRefused = Cp936FromUtf8("一般债务利息：");
 };
 
 const Words& W() {
@@ -87,26 +156,31 @@ const Words& W() {
   return words;
 }
 
+Text CountText(std::size_t index) { return IntegerText(static_cast<std::int64_t>(index) + 1); }
+
 Text FieldText(const InterestRefusal& refusal) {
   const Words& w = W();
   switch (refusal.field) {
     case InputField::Principal:
       return w.principal;
     case InputField::Payment:
-      return w.paymentBefore + IntegerText(static_cast<std::int64_t>(refusal.payment) + 1) + w.paymentAmount;
+      return w.paymentBefore + CountText(refusal.payment) + w.paymentAmount;
     case InputField::Multiplier:
       return w.multiplier;
     case InputField::BasisPoints:
       return w.basisPoints;
     case InputField::AnnualRate:
       return w.annualRate;
+    case InputField::Costs:
+      return w.costs;
   }
   return w.principal;
 }
 
 Text FaultText(InputField field, InputFault fault) {
   const Words& w = W();
-  const bool money = field == InputField::Principal || field == InputField::Payment;
+  const bool money =
+      field == InputField::Principal || field == InputField::Payment || field == InputField::Costs;
   switch (fault) {
     case InputFault::Empty:
       return w.empty;
@@ -125,6 +199,66 @@ Text FaultText(InputField field, InputFault fault) {
   return w.notANumber;
 }
 
+// "×1.3+50基点", empty for x 1 and no points.
+Text AdjustmentText(std::int64_t multiplier, std::int64_t basisPoints) {
+  const Words& w = W();
+  Text text;
+  if (multiplier != 10'000) text += w.times + MultiplierText(multiplier);
+  if (basisPoints > 0) text += w.plus + IntegerText(basisPoints) + w.points;
+  if (basisPoints < 0) text += w.minus + IntegerText(-basisPoints) + w.points;
+  return text;
+}
+
+std::vector<Text> SegmentRow(const InterestSegment& s, bool lending) {
+  std::vector<Text> row = {DayText(s.from),         DayText(s.to),    IntegerText(s.days),
+                           FenText(s.principalFen), RateText(s.rate), FenText(s.interestFen)};
+  if (lending) {
+    row.push_back(FenText(s.agreedFen));
+    row.push_back(FenText(s.agreedFen - s.interestFen));
+  }
+  return row;
+}
+
+std::vector<Text> PaymentRow(const SettledPayment& p, std::size_t width) {
+  const Words& w = W();
+  Text settled = w.paid + FenText(p.amountFen) + w.paidYuan;
+  bool first = true;
+  const auto part = [&](const Text& name, std::int64_t fen) {
+    if (fen == 0) return;
+    if (!first) settled += w.pause;
+    settled += name + FenText(fen) + w.yuan;
+    first = false;
+  };
+  part(w.toCosts, p.toCostsFen);
+  part(w.toInterest, p.toInterestFen);
+  part(w.toPrincipal, p.toPrincipalFen);
+  std::vector<Text> row(width);
+  row[0] = DayText(p.day);
+  row[4] = settled;
+  return row;
+}
+
+std::vector<Text> TotalRow(const Text& name, const std::vector<InterestSegment>& segments,
+                           std::size_t width) {
+  std::int64_t days = 0;
+  std::int64_t interest = 0;
+  std::int64_t agreed = 0;
+  for (const InterestSegment& s : segments) {
+    days += s.days;
+    interest += s.interestFen;
+    agreed += s.agreedFen;
+  }
+  std::vector<Text> row(width);
+  row[0] = name;
+  row[2] = IntegerText(days);
+  row[5] = FenText(interest);
+  if (width > 6) {
+    row[6] = FenText(agreed);
+    row[7] = FenText(agreed - interest);
+  }
+  return row;
+}
+
 }  // namespace
 
 Text FenText(std::int64_t fen) { return FixedPointText(fen, 2, 2); }
@@ -139,51 +273,163 @@ Text TierText(BenchmarkTier tier) { return W().tiers[static_cast<std::size_t>(ti
 
 Text LprTermText(LprTerm term) { return W().terms[static_cast<std::size_t>(term)]; }
 
-Text RateText(const SegmentRate& rate, LprTerm term) {
+Text MultiplierText(std::int64_t units) { return FixedPointText(units, 4, 0); }
+
+Text RateText(const SegmentRate& rate) {
   const Words& w = W();
-  switch (rate.form) {
-    case RateForm::DailyDelay:
+  const Text adjustment = AdjustmentText(rate.multiplier, rate.basisPoints);
+  switch (rate.origin) {
+    case RateOrigin::Delay:
       return w.daily;
-    case RateForm::DoubledAnnual:
-      return PercentText(PercentRate{rate.annual.units * 2}) + w.open + w.benchmark +
-             PercentText(rate.table) + w.times2 + w.close;
-    case RateForm::Annual:
-      break;
+    case RateOrigin::Fixed:
+      return PercentText(rate.annual);
+    case RateOrigin::Lending2015:
+      return PercentText(rate.annual) + w.open + w.agreedRate + PercentText(rate.agreed) + w.upheld2015;
+    case RateOrigin::LendingLpr:
+      return PercentText(rate.annual) + w.open + w.agreedRate + PercentText(rate.agreed) + w.capBy +
+             DayText(rate.since) + LprTermText(LprTerm::OneYear) + w.lpr + w.space + PercentText(rate.table) +
+             adjustment + w.close;
+    case RateOrigin::Lpr:
+      // A space only after the Latin "LPR", as Chinese text sets it.
+      return PercentText(rate.annual) + w.open + LprTermText(rate.term) + w.lpr + w.space +
+             PercentText(rate.table) + adjustment + w.comma + DayText(rate.since) + w.published;
+    case RateOrigin::Benchmark:
+      if (rate.form == RateForm::DoubledAnnual) {
+        return PercentText(PercentRate{rate.annual.units * 2}) + w.open + w.benchmark + TierText(rate.tier) +
+               w.space + PercentText(rate.table) + w.times2 + w.comma + DayText(rate.since) + w.since;
+      }
+      return PercentText(rate.annual) + w.open + w.benchmark + TierText(rate.tier) + w.space +
+             PercentText(rate.table) + adjustment + w.comma + DayText(rate.since) + w.since;
   }
-  if (rate.origin == RateOrigin::Fixed) return PercentText(rate.annual);
-  const Text source = rate.origin == RateOrigin::Lpr ? LprTermText(term) + w.lpr : w.benchmark;
-  if (rate.annual == rate.table) return PercentText(rate.annual) + w.open + source + w.close;
-  // A space only after the Latin "LPR", as Chinese text sets it.
-  const Text gap = rate.origin == RateOrigin::Lpr ? w.space : Text();
-  return PercentText(rate.annual) + w.open + source + gap + PercentText(rate.table) + w.close;
+  return PercentText(rate.annual);
 }
 
-Text SegmentTableText(const InterestResult& result, LprTerm term) {
+InterestTable SegmentTable(const InterestResult& result) {
   const Words& w = W();
-  Text table = w.header;
-  std::int64_t days = 0;
-  for (const InterestSegment& s : result.segments) {
-    table += DayText(s.from) + w.tab + DayText(s.to) + w.tab + IntegerText(s.days) + w.tab +
-             FenText(s.principalFen) + w.tab + RateText(s.rate, term) + w.tab + FenText(s.interestFen) +
-             w.lineEnd;
-    days += s.days;
+  const bool lending = !result.caps.empty();
+  InterestTable table;
+  table.header.assign(w.header.begin(), w.header.end());
+  if (lending) {
+    table.header.push_back(w.agreedHeader);
+    table.header.push_back(w.differenceHeader);
   }
-  table += w.total + w.tab + w.tab + IntegerText(days) + w.tab + w.tab + w.tab + FenText(result.totalFen) +
-           w.lineEnd;
+  const std::size_t width = table.header.size();
+  const auto add = [&](std::vector<Text> row, bool payment) {
+    table.rows.push_back(std::move(row));
+    table.paymentRows.push_back(payment);
+  };
+  // A payment comes before the first segment from the day it stops accruing.
+  const auto stops = [&](const SettledPayment& p) {
+    return result.dayCount == DayCount::HeadNotTail ? p.day : p.day + std::chrono::days{1};
+  };
+  std::size_t next = 0;
+  for (const InterestSegment& s : result.segments) {
+    const auto firstDay = s.lastDay - std::chrono::days{s.days - 1};
+    while (next < result.payments.size() && stops(result.payments[next]) <= firstDay) {
+      add(PaymentRow(result.payments[next++], width), true);
+    }
+    add(SegmentRow(s, lending), false);
+  }
+  while (next < result.payments.size()) add(PaymentRow(result.payments[next++], width), true);
+  add(TotalRow(w.total, result.segments, width), false);
+  if (result.delay && result.delay->ordinaryChoice) {
+    std::vector<Text> heading(width);
+    heading[0] = w.ordinaryHeading;
+    heading[4] = ChoiceText(*result.delay->ordinaryChoice);
+    add(std::move(heading), false);
+    for (const InterestSegment& s : result.delay->ordinary) add(SegmentRow(s, false), false);
+    add(TotalRow(w.subtotal, result.delay->ordinary, width), false);
+  }
   return table;
+}
+
+Text TableText(const InterestTable& table) {
+  const Words& w = W();
+  Text text;
+  const auto line = [&](const std::vector<Text>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? Text() : w.tab) + cells[i];
+    text += w.lineEnd;
+  };
+  line(table.header);
+  for (const std::vector<Text>& row : table.rows) line(row);
+  return text;
 }
 
 Text CountingText(const InterestResult& result) {
   const Words& w = W();
   const auto count = static_cast<std::size_t>(result.dayCount);
-  return w.countingBefore + w.dayCounts[count] + w.countingMiddle + w.dayCountMeanings[count] +
-         (result.basis == YearBasis::Days360 ? w.year360 : w.year365);
+  Text text = w.countingBefore + w.dayCounts[count] + w.countingMiddle + w.dayCountMeanings[count] +
+              (result.basis == YearBasis::Days360 ? w.year360 : w.year365);
+  if (result.fixOn) text += w.fixedOn + DayText(*result.fixOn) + w.fixedOnAfter;
+  return text;
 }
 
-Text CapText(const LendingCap& cap) {
+Text CapText(const LendingCap& cap, PercentRate agreed) {
   const Words& w = W();
-  return w.capBefore + (cap.filingDay ? w.capFiling : w.capContract) + DayText(cap.day) + w.capLpr +
-         PercentText(cap.lpr) + w.times4 + PercentText(cap.cap);
+  if (cap.rule == LendingRule::Rule2015) {
+    Text text = w.capBefore + w.rule2015;
+    if (cap.exceeded) {
+      text += w.capAboveBefore + PercentText(agreed) +
+              (agreed > kLending2015Void ? w.rule2015Void : w.rule2015Above);
+    }
+    return text;
+  }
+  Text text = w.capBefore + (cap.rule == LendingRule::FilingDay ? w.capFiling : w.capContract) +
+              DayText(cap.day) + w.capLpr + PercentText(cap.lpr) + w.times4 + PercentText(cap.cap);
+  if (cap.exceeded) text += w.capAboveBefore + PercentText(agreed) + w.capAboveAfter;
+  return text;
+}
+
+Text OrderText(const InterestResult& result) {
+  const Words& w = W();
+  const std::size_t order = result.kind == InterestKind::DelayedPerformance ? 2
+                            : result.order == PaymentOrder::PrincipalFirst  ? 1
+                                                                            : 0;
+  return w.orders[order];
+}
+
+std::vector<Text> SummaryTexts(const InterestResult& result) {
+  const Words& w = W();
+  std::vector<Text> lines;
+  if (!result.payments.empty() || result.costsFen > 0) {
+    lines.push_back(w.orderBefore + OrderText(result) + (result.costsFen > 0 ? w.costsFirst : Text()));
+  }
+  if (result.delay) {
+    const DelayParts& parts = *result.delay;
+    lines.push_back(w.doubled + FenText(parts.doubledFen) + w.yuan);
+    if (parts.before2014Days > 0) {
+      lines.push_back(w.before2014 + IntegerText(parts.before2014Days) + w.before2014After +
+                      FenText(parts.before2014Fen) + w.yuan);
+    }
+    if (parts.ordinaryChoice) {
+      // Before 2014-08-01 the 2009 figure holds the ordinary part already.
+      lines.push_back(w.ordinaryBefore + ChoiceText(*parts.ordinaryChoice) +
+                      (parts.before2014Days > 0 ? w.ordinaryAfter : w.close) + FenText(parts.ordinaryFen) +
+                      w.yuan);
+    }
+    lines.push_back(w.delayTotal + FenText(result.totalFen) + w.yuan);
+    if (parts.excludedDays > 0)
+      lines.push_back(w.excludedBefore + IntegerText(parts.excludedDays) + w.excludedAfter);
+  }
+  if (!result.caps.empty()) {
+    for (const LendingCap& cap : result.caps) lines.push_back(CapText(cap, result.agreedRate));
+    lines.push_back(w.lendingBefore + FenText(result.agreedTotalFen) + w.lendingProtected +
+                    FenText(result.totalFen) + w.lendingAbove +
+                    FenText(result.agreedTotalFen - result.totalFen) + w.yuan);
+  }
+  Text owed =
+      w.owedPrincipal + FenText(result.principalOwedFen) + w.owedInterest + FenText(result.interestOwedFen);
+  if (result.costsFen > 0) owed += w.owedCosts + FenText(result.costsOwedFen);
+  lines.push_back(owed + w.owedTotal + FenText(result.OwedFen()) + w.yuan);
+  return lines;
+}
+
+std::vector<Text> UnprotectedCapTexts(const InterestResult& result) {
+  std::vector<Text> lines;
+  for (const LendingCap& cap : result.caps) {
+    if (cap.exceeded) lines.push_back(CapText(cap, result.agreedRate));
+  }
+  return lines;
 }
 
 std::vector<Text> CaveatTexts(const InterestResult& result) {
@@ -194,20 +440,11 @@ std::vector<Text> CaveatTexts(const InterestResult& result) {
       case CaveatKind::AfterNewestLpr:
         texts.push_back(DayText(caveat.day) + w.afterNewest);
         break;
-      case CaveatKind::DelayBefore2014:
-        texts.push_back(w.delayBefore + IntegerText(caveat.days) + w.delayMiddle + FenText(caveat.fen) +
-                        w.delayAfter);
+      case CaveatKind::FilingDayUnused:
+        texts.push_back(w.filingUnused);
         break;
-      case CaveatKind::AboveCap:
-        texts.push_back(w.aboveBefore +
-                        (result.segments.empty() ? Text() : PercentText(result.segments[0].rate.annual)) +
-                        w.aboveMiddle + PercentText(result.cap->cap) + w.aboveAfter);
-        break;
-      case CaveatKind::CapNeedsFilingDay:
-        texts.push_back(w.needsFiling);
-        break;
-      case CaveatKind::FilingBeforeLpr:
-        texts.push_back(w.filingBefore + DayText(caveat.day) + w.filingAfter);
+      case CaveatKind::FiledBefore2020:
+        texts.push_back(w.filedBefore + DayText(caveat.day) + w.filedBeforeAfter);
         break;
     }
   }
@@ -216,21 +453,31 @@ std::vector<Text> CaveatTexts(const InterestResult& result) {
 
 Text RefusalText(const InterestRefusal& refusal) {
   const Words& w = W();
+  const Text prefix = refusal.ordinary ? w.ordinaryRefused : Text();
   switch (refusal.kind) {
     case RefusalKind::BadInput:
-      return FieldText(refusal) + FaultText(refusal.field, refusal.fault);
+      return prefix + FieldText(refusal) + FaultText(refusal.field, refusal.fault);
     case RefusalKind::NegativeRate:
-      return w.negativeRate;
+      return prefix + w.negativeRate;
     case RefusalKind::PeriodReversed:
       return w.reversed;
     case RefusalKind::PaymentOutsidePeriod:
-      return w.paymentBefore + IntegerText(static_cast<std::int64_t>(refusal.payment) + 1) + w.paymentDay;
-    case RefusalKind::PaymentsAbovePrincipal:
-      return w.paymentsAbove;
+      return w.paymentBefore + CountText(refusal.payment) + w.paymentDay;
+    case RefusalKind::PaymentAboveOwed:
+      return w.paymentBefore + CountText(refusal.payment) + w.paymentAbove + DayText(refusal.day) +
+             w.paymentAboveAfter;
     case RefusalKind::BeforeLpr:
-      return DayText(refusal.day) + w.beforeLpr;
+      return prefix + DayText(refusal.day) + w.beforeLpr;
     case RefusalKind::BeforeBenchmark:
-      return DayText(refusal.day) + w.beforeBenchmark;
+      return prefix + DayText(refusal.day) + w.beforeBenchmark;
+    case RefusalKind::NeedsFilingDay:
+      return w.needsFiling;
+    case RefusalKind::SpanReversed:
+      return w.spanBefore + CountText(refusal.payment) + w.spanReversed;
+    case RefusalKind::SpanOutsidePeriod:
+      return w.spanBefore + CountText(refusal.payment) + w.spanOutside;
+    case RefusalKind::OrdinaryKind:
+      return w.ordinaryRefused + w.ordinaryKind;
   }
   return w.reversed;
 }
@@ -239,6 +486,33 @@ Text NewestLprText(const RateTables& rates) {
   const auto rows = rates.lpr.Rows();
   if (rows.empty()) return Text();
   return W().newestLpr + DayText(rows.back().day);
+}
+
+Text ChoiceText(const RateChoice& choice) {
+  const Words& w = W();
+  const auto typed = [](const Text& text) { return Trim(text); };
+  Text text;
+  switch (choice.kind) {
+    case InterestKind::Lpr:
+      text = LprTermText(choice.lprTerm) + w.lpr;
+      break;
+    case InterestKind::Benchmark:
+    case InterestKind::BenchmarkThenLpr:
+      text = w.kinds[static_cast<std::size_t>(choice.kind)] + w.open +
+             (choice.tier ? TierText(*choice.tier) : w.periodTier) + w.close;
+      break;
+    case InterestKind::FixedRate:
+      return w.kinds[3] + typed(choice.annualRate) + w.percent;
+    case InterestKind::DelayedPerformance:
+      return w.kinds[4];
+  }
+  if (!typed(choice.multiplier).empty()) text += w.times + typed(choice.multiplier);
+  if (choice.kind == InterestKind::Lpr && !typed(choice.basisPoints).empty()) {
+    const Text points = typed(choice.basisPoints);
+    text += (points.View().front() == '-' ? Text() : w.plus) + points + w.points;
+  }
+  if (choice.fixOn) text += w.fixOnBefore + DayText(*choice.fixOn) + w.fixOnAfter;
+  return text;
 }
 
 }  // namespace zorvalin

@@ -34,33 +34,68 @@ std::string AsciiSeparators(std::string_view cp936) {
 
 bool IsSeparator(char c) { return c == ';' || c == ',' || c == ' ' || c == '\t'; }
 
-}  // namespace
+// Each entry split at its first colon; nullopt when one has none or does
+// not start with a day.
+struct Entry {
+  std::chrono::sys_days day;
+  std::string_view rest;
+};
 
-PaymentListRead ReadPaymentList(const Text& typed) {
-  const std::string line = AsciiSeparators(typed.View());
-  PaymentListRead read;
+std::optional<std::size_t> ReadEntries(const std::string& line, std::vector<Entry>& entries) {
   std::size_t at = 0;
   while (true) {
     while (at < line.size() && IsSeparator(line[at])) ++at;
-    if (at == line.size()) return read;
+    if (at == line.size()) return std::nullopt;
     std::size_t end = at;
     while (end < line.size() && !IsSeparator(line[end])) ++end;
     const std::string_view entry = std::string_view(line).substr(at, end - at);
     const std::size_t colon = entry.find(':');
     const auto day = colon == std::string_view::npos ? std::nullopt : DayOfIsoText(entry.substr(0, colon));
-    if (!day) {
-      read.badEntry = read.payments.size();
-      read.payments.clear();
-      return read;
-    }
-    read.payments.push_back({*day, Text(entry.substr(colon + 1))});
+    if (!day) return entries.size();
+    entries.push_back({*day, entry.substr(colon + 1)});
     at = end;
   }
+}
+
+}  // namespace
+
+PaymentListRead ReadPaymentList(const Text& typed) {
+  const std::string line = AsciiSeparators(typed.View());
+  std::vector<Entry> entries;
+  PaymentListRead read;
+  read.badEntry = ReadEntries(line, entries);
+  if (read.badEntry) return read;
+  for (const Entry& entry : entries) read.payments.push_back({entry.day, Text(entry.rest)});
+  return read;
+}
+
+SpanListRead ReadSpanList(const Text& typed) {
+  const std::string line = AsciiSeparators(typed.View());
+  std::vector<Entry> entries;
+  SpanListRead read;
+  read.badEntry = ReadEntries(line, entries);
+  if (read.badEntry) return read;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto last = DayOfIsoText(entries[i].rest);
+    if (!last) {
+      read.spans.clear();
+      read.badEntry = i;
+      return read;
+    }
+    read.spans.push_back({entries[i].day, *last});
+  }
+  return read;
 }
 
 Text BadPaymentEntryText(std::size_t entry) {
   static const Text before = Cp936FromUtf8("第");
   static const Text after = Cp936FromUtf8("笔还款应写作 日期:金额，如 2024-03-01:5000");
+  return before + IntegerText(static_cast<std::int64_t>(entry) + 1) + after;
+}
+
+Text BadSpanEntryText(std::size_t entry) {
+  static const Text before = Cp936FromUtf8("第");
+  static const Text after = Cp936FromUtf8("个停止计算期间应写作 起日:止日，如 2024-03-01:2024-05-31");
   return before + IntegerText(static_cast<std::int64_t>(entry) + 1) + after;
 }
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMenu>
 #include <QTextCursor>
 
 #include "fees/AmountText.h"
@@ -118,16 +119,69 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   FilingLabel = NewLabel(p, "LabelFiling", "起诉日", song13, kNavy, 334, 62, 40, 13);
   FilingDate = NewDayBox(p, "FilingDate", today, 374, 58, 96);
   FilingDate->setToolTip(Ui("2019年8月20日前成立的合同，按起诉时一年期LPR的四倍定上限"));
-  DelayRule = NewLabel(p, "LabelDelayRule", "日万分之1.75（2014年8月1日前按同期贷款基准利率×2）", song13,
-                       kNavy, 8, 62, 462, 13);
+  // 上浮30% and 上浮50%, the raises of overdue-penalty and sales-contract
+  // interest, by name.
+  RaiseButton = new QToolButton(p);
+  RaiseButton->setObjectName(QStringLiteral("RaiseButton"));
+  RaiseButton->setToolTip(Ui("按名称选择倍数：上浮30%（×1.3）、上浮50%（×1.5）"));
+  RaiseButton->setPopupMode(QToolButton::InstantPopup);
+  RaiseButton->setArrowType(Qt::DownArrow);
+  auto* raises = new QMenu(RaiseButton);
+  for (const auto& [caption, multiplier] :
+       {std::pair{"上浮30%（×1.3）", "1.3"}, std::pair{"上浮50%（×1.5）", "1.5"},
+        std::pair{"不上浮（×1）", ""}}) {
+    QAction* raise = raises->addAction(Ui(caption));
+    const QString value = QString::fromLatin1(multiplier);
+    On(platform_, raise, &QAction::triggered, this,
+       [value](TInterestPage* page) { page->MultiplierBox->setText(value); });
+  }
+  RaiseButton->setMenu(raises);
+  Place(RaiseButton, 196, 58, 16, 21);
+  FixOnCheck = new QCheckBox(Ui("定于"), p);
+  FixOnCheck->setObjectName(QStringLiteral("FixOnCheck"));
+  FixOnCheck->setFont(song13);
+  FixOnCheck->setToolTip(
+      Ui("选中时全期按该日（如违约行为发生之日）的利率计算，不随LPR调整（买卖合同解释第十八条）；\n"
+         "“基准利率，再LPR”按该日在2019年8月20日前后选用基准利率或一年期LPR"));
+  Place(FixOnCheck, 318, 59, 52, 19);
+  FixOnDate = NewDayBox(p, "FixOnDate", today.addYears(-1), 370, 58, 100);
+
+  OrdinaryCheck = new QCheckBox(Ui("一般债务利息"), p);
+  OrdinaryCheck->setObjectName(QStringLiteral("OrdinaryCheck"));
+  OrdinaryCheck->setFont(song13);
+  OrdinaryCheck->setToolTip(
+      Ui("生效法律文书确定给付的一般债务利息，按其确定的方法，自2014年8月1日起计"
+         "（法释〔2014〕8号第一条）；\n此前按法释〔2009〕6号计算的数额已含一般债务利息"));
+  Place(OrdinaryCheck, 8, 59, 108, 19);
+  OrdinaryKindList = NewOptionList(
+      p, "OrdinaryKindList", {"一年期LPR", "五年期以上LPR", "基准利率", "基准利率，再LPR", "固定年利率"}, 118,
+      58, 124, 21);
+  OrdinaryLabel = NewLabel(p, "LabelOrdinary", "倍数", song13, kNavy, 248, 62, 52, 13);
+  OrdinaryBox =
+      NewNumberBox(p, "OrdinaryBox", "一般债务利息的倍数（如1.3）或年利率（%）；倍数空为1", 302, 58, 60);
 
   NewLabel(p, "LabelPayments", "还款", song13, kNavy, 8, 88, 28, 13);
   PaymentsBox = new TEdit(p);
   PaymentsBox->setObjectName(QStringLiteral("PaymentsBox"));
-  PaymentsBox->setPlaceholderText(Ui("部分还款，写作 日期:金额，多笔以分号隔开；无则留空"));
-  PaymentsBox->setToolTip(
-      Ui("如 2024-03-01:5000；2024-06-01:3000\n还款先抵本金，还款日按所选的天数算法作为该部分的止日"));
-  Place(PaymentsBox, 38, 84, 432, 21);
+  PaymentsBox->setPlaceholderText(Ui("日期:金额；多笔以分号隔开"));
+  Place(PaymentsBox, 38, 84, 214, 21);
+  OrderList = NewOptionList(p, "OrderList", {"先息后本", "先本后息"}, 256, 84, 80, 21);
+  OrderList->setEnabled(true);
+  OrderList->setToolTip(
+      Ui("先息后本：还款先抵利息，再抵本金（民法典第五百六十一条，当事人没有约定时）\n"
+         "先本后息：当事人约定还款先抵本金"));
+  CostsLabel = NewLabel(p, "LabelCosts", "费用", song13, kNavy, 340, 88, 28, 13);
+  CostsBox = NewNumberBox(p, "CostsBox", "实现债权的有关费用（元），还款最先抵充；无则留空", 370, 84, 84);
+  CostsUnit = NewLabel(p, "LabelCostsUnit", "元", song13, kNavy, 457, 88, 14, 13);
+  SpansLabel = NewLabel(p, "LabelSpans", "停止计算", song13, kNavy, 256, 88, 56, 13);
+  SpansBox = new TEdit(p);
+  SpansBox->setObjectName(QStringLiteral("SpansBox"));
+  SpansBox->setPlaceholderText(Ui("起日:止日；无则留空"));
+  SpansBox->setToolTip(
+      Ui("非因被执行人申请中止或暂缓执行的期间、再审中止执行的期间，不计加倍部分债务利息"
+         "（法释〔2014〕8号第三条）\n写作 起日:止日（两端都计），多段以分号隔开，如 "
+         "2024-05-01:2024-05-31"));
+  Place(SpansBox, 314, 84, 156, 21);
 
   // The result: the total, the segments, the notes.
   NewLabel(p, "LabelTotal", "利息", DesignFont(Face::Song, 15, Weight::Bold), kBlack, 8, 114, 34, 15);
@@ -162,17 +216,27 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   ShowOptionsOfKind();
   ClearResults();
 
-  for (TComboBox* list : {KindList, TextStyleList, DayCountList, BasisList, LprTermList, TierList}) {
+  for (TComboBox* list : {KindList, TextStyleList, DayCountList, BasisList, LprTermList, TierList,
+                          OrdinaryKindList, OrderList}) {
     On(platform_, list, &QComboBox::currentIndexChanged, this, &TInterestPage::Recompute);
   }
   On(platform_, KindList, &QComboBox::currentIndexChanged, this, &TInterestPage::ShowOptionsOfKind);
-  for (TEdit* box : {PrincipalBox, MultiplierBox, PointsBox, RateBox, PaymentsBox}) {
+  for (TEdit* box :
+       {PrincipalBox, MultiplierBox, PointsBox, RateBox, PaymentsBox, CostsBox, OrdinaryBox, SpansBox}) {
     On(platform_, box, &QLineEdit::textChanged, this, &TInterestPage::Recompute);
   }
-  for (TDateEdit* day : {FromDate, ToDate, ContractDate, FilingDate}) {
+  for (TDateEdit* day : {FromDate, ToDate, ContractDate, FilingDate, FixOnDate}) {
     On(platform_, day, &QDateEdit::dateChanged, this, &TInterestPage::Recompute);
   }
-  On(platform_, ContractDate, &QDateEdit::dateChanged, this, &TInterestPage::ShowOptionsOfKind);
+  for (TDateEdit* day : {ToDate, ContractDate}) {
+    On(platform_, day, &QDateEdit::dateChanged, this, &TInterestPage::ShowOptionsOfKind);
+  }
+  On(platform_, DayCountList, &QComboBox::currentIndexChanged, this, &TInterestPage::ShowOptionsOfKind);
+  On(platform_, OrdinaryKindList, &QComboBox::currentIndexChanged, this, &TInterestPage::ShowOptionsOfKind);
+  for (QCheckBox* check : {FixOnCheck, OrdinaryCheck}) {
+    On(platform_, check, &QCheckBox::toggled, this, &TInterestPage::ShowOptionsOfKind);
+    On(platform_, check, &QCheckBox::toggled, this, &TInterestPage::Recompute);
+  }
   On(platform_, ContractCheck, &QCheckBox::toggled, this, &TInterestPage::ShowOptionsOfKind);
   On(platform_, ContractCheck, &QCheckBox::toggled, this, &TInterestPage::Recompute);
   On(platform_, TotalButton, &QToolButton::clicked, this, &TInterestPage::TotalClick);
@@ -184,32 +248,57 @@ void TInterestPage::ShowOptionsOfKind() {
   const bool lpr = kind == InterestKind::Lpr;
   const bool benchmark = kind == InterestKind::Benchmark || kind == InterestKind::BenchmarkThenLpr;
   const bool fixed = kind == InterestKind::FixedRate;
+  const bool delay = kind == InterestKind::DelayedPerformance;
+  const bool fixable = lpr || kind == InterestKind::BenchmarkThenLpr;
   LprTermList->setVisible(lpr);
   TierList->setVisible(benchmark);
-  for (QWidget* multiplier : std::vector<QWidget*>{MultiplierLabel, MultiplierBox}) {
+  for (QWidget* multiplier : std::vector<QWidget*>{MultiplierLabel, MultiplierBox, RaiseButton}) {
     multiplier->setVisible(lpr || benchmark);
   }
   for (QWidget* points : std::vector<QWidget*>{PointsLabel, PointsBox, PointsUnit}) points->setVisible(lpr);
+  FixOnCheck->setVisible(fixable);
+  FixOnDate->setVisible(fixable);
+  FixOnDate->setEnabled(FixOnCheck->isChecked());
   for (QWidget* rate : std::vector<QWidget*>{RateLabel, RateBox, RateUnit, ContractCheck, ContractDate}) {
     rate->setVisible(fixed);
   }
   ContractDate->setEnabled(ContractCheck->isChecked());
-  // The filing day sets the cap of a contract made before the LPR existed.
-  const bool filingNeeded = fixed && ContractCheck->isChecked() && ContractDate->date() < QDate(2019, 8, 20);
+  // The filing day, only where the law asks for it (an older private-lending
+  // contract whose period reaches 2020-08-20): the interest module decides.
+  const bool filingNeeded = NeedsFilingDay(RequestOfControls());
   FilingLabel->setVisible(filingNeeded);
   FilingDate->setVisible(filingNeeded);
-  DelayRule->setVisible(kind == InterestKind::DelayedPerformance);
+
+  for (QWidget* ordinary :
+       std::vector<QWidget*>{OrdinaryCheck, OrdinaryKindList, OrdinaryLabel, OrdinaryBox}) {
+    ordinary->setVisible(delay);
+  }
+  OrdinaryLabel->setText(Ui(OrdinaryKindList->currentIndex() == 4 ? "年利率%" : "倍数"));
+  for (QWidget* ordinary : std::vector<QWidget*>{OrdinaryKindList, OrdinaryLabel, OrdinaryBox}) {
+    ordinary->setEnabled(OrdinaryCheck->isChecked());
+  }
+  SpansLabel->setVisible(delay);
+  SpansBox->setVisible(delay);
+  for (QWidget* general : std::vector<QWidget*>{OrderList, CostsLabel, CostsBox, CostsUnit}) {
+    general->setVisible(!delay);
+  }
+  PaymentsBox->setToolTip(
+      delay ? Ui("如 "
+                 "2024-09-30:"
+                 "300000\n还款先抵生效法律文书确定的金钱债务，再抵加倍部分债务利息（法释〔2014〕8号第四条）")
+            : Ui("如 2024-03-01:5000；2024-06-01:3000\n还款先抵实现债权的费用，再按所选顺序抵利息和本金；"
+                 "还款日按所选的天数算法作为该部分的止日"));
+  FromDate->setToolTip(
+      delay ? Ui("履行期间届满之日：生效法律文书确定的履行期间的最后一日（法释〔2014〕8号第二条），\n"
+                 "如判决限于2024年3月31日前履行，填2024-03-31")
+            : QString());
+  ToDate->setToolTip(delay ? Ui("履行完毕之日（法释〔2014〕8号第三条）") : QString());
 }
 
-void TInterestPage::Recompute() {
-  const Text principal = FromQString(PrincipalBox->text());
-  if (Trim(principal).empty()) {
-    ClearResults();
-    return;
-  }
+InterestRequest TInterestPage::RequestOfControls() const {
   InterestRequest request;
   request.kind = static_cast<InterestKind>(KindList->currentIndex());
-  request.principal = principal;
+  request.principal = FromQString(PrincipalBox->text());
   request.from = SysDayOf(FromDate->date());
   request.to = SysDayOf(ToDate->date());
   request.dayCount = static_cast<DayCount>(DayCountList->currentIndex());
@@ -219,19 +308,49 @@ void TInterestPage::Recompute() {
   request.multiplier = FromQString(MultiplierBox->text());
   request.basisPoints = FromQString(PointsBox->text());
   request.annualRate = FromQString(RateBox->text());
-  if (ContractCheck->isChecked()) {
-    request.contractDate = SysDayOf(ContractDate->date());
-    // Used only for a contract made before the LPR, when the box is shown;
-    // read from the box, not from whether it is shown yet, which the same
-    // change may be about to update.
-    request.filingDate = SysDayOf(FilingDate->date());
+  if (FixOnCheck->isChecked()) request.fixOn = SysDayOf(FixOnDate->date());
+  if (ContractCheck->isChecked()) request.contractDate = SysDayOf(ContractDate->date());
+  // The filing day is read from its box whenever the law asks for it, not
+  // from whether the box is shown yet, which the same change may be about to update.
+  if (NeedsFilingDay(request)) request.filingDate = SysDayOf(FilingDate->date());
+  const bool delay = request.kind == InterestKind::DelayedPerformance;
+  request.order = static_cast<PaymentOrder>(OrderList->currentIndex());
+  if (!delay) request.costs = FromQString(CostsBox->text());
+  if (delay && OrdinaryCheck->isChecked()) {
+    static constexpr InterestKind kOrdinaryKinds[] = {InterestKind::Lpr, InterestKind::Lpr,
+                                                      InterestKind::Benchmark, InterestKind::BenchmarkThenLpr,
+                                                      InterestKind::FixedRate};
+    const int index = OrdinaryKindList->currentIndex();
+    RateChoice ordinary;
+    ordinary.kind = kOrdinaryKinds[index];
+    ordinary.lprTerm = index == 1 ? LprTerm::OverFiveYears : LprTerm::OneYear;
+    (ordinary.kind == InterestKind::FixedRate ? ordinary.annualRate : ordinary.multiplier) =
+        FromQString(OrdinaryBox->text());
+    request.ordinary = ordinary;
   }
+  return request;
+}
+
+void TInterestPage::Recompute() {
+  if (Trim(FromQString(PrincipalBox->text())).empty()) {
+    ClearResults();
+    return;
+  }
+  InterestRequest request = RequestOfControls();
   const PaymentListRead payments = ReadPaymentList(FromQString(PaymentsBox->text()));
   if (payments.badEntry) {
     ShowRefusal(ToQString(BadPaymentEntryText(*payments.badEntry)));
     return;
   }
   request.payments = payments.payments;
+  if (request.kind == InterestKind::DelayedPerformance) {
+    const SpanListRead spans = ReadSpanList(FromQString(SpansBox->text()));
+    if (spans.badEntry) {
+      ShowRefusal(ToQString(BadSpanEntryText(*spans.badEntry)));
+      return;
+    }
+    request.excluded = spans.spans;
+  }
 
   const InterestOutcome outcome = ComputeInterest(request, *rates_);
   if (outcome.refusal) {
@@ -242,9 +361,10 @@ void TInterestPage::Recompute() {
   const auto style = static_cast<DisplayMode>(TextStyleList->currentIndex());
   TotalButton->setText(ToQString(FenResultText(result.totalFen, style)));
 
-  // The table shows exactly the lines that are copied.
-  tableText_ = ToQString(SegmentTableText(result, request.lprTerm));
-  ShowTable(tableText_);
+  // The table shows exactly the rows that are copied.
+  const InterestTable table = zorvalin::SegmentTable(result);
+  tableText_ = ToQString(TableText(table));
+  ShowTable(table);
   CopyTableButton->setEnabled(true);
 
   Notes->clear();
@@ -257,7 +377,12 @@ void TInterestPage::Recompute() {
   };
   for (const Text& caveat : CaveatTexts(result)) addLine(ToQString(caveat), kRed);
   addLine(ToQString(CountingText(result)), kBlack);
-  if (result.cap) addLine(ToQString(CapText(*result.cap)), result.cap->exceeded ? kRed : kBlack);
+  // What the law does not protect, in red.
+  const std::vector<Text> unprotected = UnprotectedCapTexts(result);
+  for (const Text& line : SummaryTexts(result)) {
+    const bool red = std::find(unprotected.begin(), unprotected.end(), line) != unprotected.end();
+    addLine(ToQString(line), red ? kRed : kBlack);
+  }
   addLine(newestLpr_, kBlack);
 
   sheet_->SetSource([request, result] {
@@ -277,29 +402,30 @@ int TInterestPage::TextWidth(const QString& text) {
   return width;
 }
 
-void TInterestPage::ShowTable(const QString& text) {
-  QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-  const QStringList header = lines.takeFirst().split(u'\t');
+void TInterestPage::ShowTable(const InterestTable& table) {
   // One repaint and one sizing for the whole table: a keystroke refills it.
   SegmentTable->setUpdatesEnabled(false);
-  SegmentTable->setColumnCount(static_cast<int>(header.size()));
+  SegmentTable->setColumnCount(static_cast<int>(table.header.size()));
+  QStringList header;
+  for (const Text& name : table.header) header << ToQString(name);
   SegmentTable->setHorizontalHeaderLabels(header);
-  SegmentTable->setRowCount(static_cast<int>(lines.size()));
+  SegmentTable->setRowCount(static_cast<int>(table.rows.size()));
   // Each column as wide as its widest text, summed from the characters'
   // advances. The view's own sizing, and even a text's measure, shape every
-  // cell anew, which costs milliseconds a keystroke.
+  // cell anew, which costs milliseconds a keystroke. A payment's long text
+  // sizes no column.
   std::vector<int> widths;
   for (const QString& name : header) widths.push_back(TextWidth(name));
-  for (int row = 0; row < lines.size(); ++row) {
-    const QStringList cells = lines[row].split(u'\t');
-    for (int column = 0; column < cells.size(); ++column) {
-      const auto at = static_cast<std::size_t>(column);
-      if (at < widths.size()) widths[at] = std::max(widths[at], TextWidth(cells[column]));
-      QTableWidgetItem* item = SegmentTable->item(row, column);
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    const std::vector<Text>& cells = table.rows[row];
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      const QString text = ToQString(cells[column]);
+      if (!table.paymentRows[row]) widths[column] = std::max(widths[column], TextWidth(text));
+      QTableWidgetItem* item = SegmentTable->item(static_cast<int>(row), static_cast<int>(column));
       if (item == nullptr) {
-        SegmentTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+        SegmentTable->setItem(static_cast<int>(row), static_cast<int>(column), new QTableWidgetItem(text));
       } else {
-        item->setText(cells[column]);
+        item->setText(text);
       }
     }
   }

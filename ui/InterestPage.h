@@ -1,12 +1,14 @@
 #pragma once
 // The interest page (利息计算): interest on a principal over a period, at the
-// LPR, at the benchmark rates, at the benchmark then the LPR, at a fixed
-// annual rate (with the private-lending cap), or the doubled interest for
-// delayed performance; partial payments reduce the principal. Recomputed on
-// every change, as the fee pages are: the total (copied by a click), the
-// segments in a table (copied whole, tab-separated, for a spreadsheet or a
-// document), and how the days were counted, the cap and every caveat on lines
-// of their own. The rules and all their texts are the interest module's.
+// LPR (or the LPR of one day), at the benchmark rates, at the benchmark then
+// the LPR, at a fixed annual rate (with what private lending protects), or
+// the interest for delayed performance in its parts; partial payments settle
+// costs, interest and principal in the law's order or as agreed. Recomputed
+// on every change, as the fee pages are: the total (copied by a click), the
+// segments and payments in a table (copied whole, tab-separated, for a
+// spreadsheet or a document), and how the days were counted, what is owed,
+// the caps and every caveat on lines of their own. The rules and all their
+// texts are the interest module's.
 
 #include <memory>
 
@@ -16,8 +18,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
+#include "interest/InterestRequest.h"
+#include "interest/InterestTexts.h"
 #include "interest/RateTables.h"
 #include "ui/Controls.h"
 #include "ui/Platform.h"
@@ -33,9 +38,10 @@ class TInterestPage : public QWidget {
  private:
   void Recompute();
   void ShowOptionsOfKind();
+  InterestRequest RequestOfControls() const;  // the typed inputs, unread
+  void ShowTable(const InterestTable& table);
   void TotalClick();
   void CopyTableClick();
-  void ShowTable(const QString& text);
   int TextWidth(const QString& text);
   void ClearResults();
   void ShowRefusal(const QString& reason);
@@ -69,8 +75,21 @@ class TInterestPage : public QWidget {
   TDateEdit* ContractDate = nullptr;
   QLabel* FilingLabel = nullptr;
   TDateEdit* FilingDate = nullptr;
-  QLabel* DelayRule = nullptr;
+  QToolButton* RaiseButton = nullptr;  // 上浮30% / 上浮50% into the multiplier
+  QCheckBox* FixOnCheck = nullptr;     // the rate of one day for the whole period
+  TDateEdit* FixOnDate = nullptr;
+  // Delayed performance: the ordinary part and the excluded spans.
+  QCheckBox* OrdinaryCheck = nullptr;
+  TComboBox* OrdinaryKindList = nullptr;
+  QLabel* OrdinaryLabel = nullptr;
+  TEdit* OrdinaryBox = nullptr;
+  QLabel* SpansLabel = nullptr;
+  TEdit* SpansBox = nullptr;
   TEdit* PaymentsBox = nullptr;
+  TComboBox* OrderList = nullptr;  // 先息后本 / 先本后息
+  QLabel* CostsLabel = nullptr;
+  TEdit* CostsBox = nullptr;
+  QLabel* CostsUnit = nullptr;
   TSpeedButton* TotalButton = nullptr;
   QPushButton* CopyTableButton = nullptr;
   QTableWidget* SegmentTable = nullptr;

@@ -113,6 +113,7 @@ TEST(DayCount, APaymentDayEndsThePaidPartUnderTheSameCount) {
   request.to = Day(2021, 1, 11);
   request.dayCount = DayCount::TailNotHead;
   request.payments = {{Day(2021, 1, 5), test::Cp("400")}};
+  request.order = PaymentOrder::PrincipalFirst;  // the whole payment to the principal, as the parties agreed
   const InterestOutcome outcome = ComputeInterest(request, test::BuiltInRateTables());
   EXPECT_EQ(test::Segs(outcome.result),
             (std::vector<Seg>{{Day(2021, 1, 1), Day(2021, 1, 5), 4, 100000, P(36, 5000), 400},

@@ -101,6 +101,7 @@ TEST(InterestKinds, BenchmarkThenLprAcrossTheFirstPublication) {
                               {Day(2019, 8, 20), Day(2019, 9, 20), 31, 5000000, P(6, 3750), 27072},
                               {Day(2019, 9, 20), Day(2019, 10, 1), 11, 5000000, P(6, 3000), 9493}}));
   EXPECT_EQ(result.totalFen, 108072);
+  ASSERT_EQ(result.segments.size(), 3u);
   EXPECT_EQ(result.segments[0].rate.origin, RateOrigin::Benchmark);
   EXPECT_EQ(result.segments[1].rate.origin, RateOrigin::Lpr);
 }
@@ -143,10 +144,15 @@ TEST(InterestKinds, DelayAcross2014WithTwoPayments) {
                                     {Day(2014, 10, 1), Day(2015, 3, 1), 151, 12000000, 0, 317100},
                                 }));
   EXPECT_EQ(result.totalFen, 1382979);
-  // The days before 2014-08-01 are told apart, with their rule.
-  EXPECT_EQ(Utf8FromCp936(CaveatTexts(result).at(0)),
-            "2014年8月1日前的迟延履行期间153天按法释〔2009〕6号计算（同期贷款基准利率×2），利息9057.54元；"
-            "2014年8月1日起按法释〔2014〕8号计算（日万分之1.75）");
+  // The days before 2014-08-01 are told apart, with their rule, and never
+  // counted in the doubled part.
+  ASSERT_TRUE(result.delay);
+  EXPECT_EQ(result.delay->doubledFen, 160125 + 317100);
+  EXPECT_EQ(result.delay->before2014Fen, 604932 + 300822);
+  EXPECT_EQ(
+      Utf8FromCp936(SummaryTexts(result).at(2)),
+      "2014年8月1日前153天的迟延履行期间债务利息（法释〔2009〕6号：同期贷款基准利率×2，已含一般债务利息，"
+      "不计入加倍部分）9057.54元");
 }
 
 TEST(InterestKinds, APaymentOfTheWholePrincipalEndsTheAccrual) {
@@ -159,6 +165,7 @@ TEST(InterestKinds, APaymentOfTheWholePrincipalEndsTheAccrual) {
   request.from = Day(2021, 1, 1);
   request.to = Day(2021, 12, 31);
   request.payments = {{Day(2021, 1, 11), Cp("1000")}};
+  request.order = PaymentOrder::PrincipalFirst;  // as the parties agreed: the payment settles the principal
   EXPECT_EQ(test::Segs(Computed(request)),
             (std::vector<Seg>{{Day(2021, 1, 1), Day(2021, 1, 11), 10, 100000, P(3, 6500), 100}}));
 }

@@ -429,6 +429,13 @@ struct InterestSettings {
   QString rate{};
   QString payments{};
   QDate contract{};
+  QDate filing{};
+  int order = 0;  // 先息后本, 先本后息
+  QString costs{};
+  QDate fixOn{};
+  int ordinaryKind = -1;  // none
+  QString ordinaryNumber{};
+  QString spans{};
 };
 Q_DECLARE_METATYPE(InterestSettings)
 
@@ -466,6 +473,37 @@ void CliMatchesWindowTest::interest_data() {
       << "10000" << QDate(2014, 7, 1) << QDate(2014, 9, 1)
       << QStringList{"--delay", "--payment", "2014-08-10:3000", "--days", "both"}
       << InterestSettings{.kind = 4, .dayCount = 2, .payments = "2014-08-10:3000"};
+  // The law's readings, each as the command line and the page take it.
+  QTest::newRow("art. 561: interest first, costs first")
+      << "100000" << QDate(2023, 1, 1) << QDate(2024, 1, 1)
+      << QStringList{"--rate", "12", "--payment", Utf8("2023-07-01：20000"), "--costs", "500"}
+      << InterestSettings{.kind = 3, .rate = "12", .payments = Utf8("2023-07-01：20000"), .costs = "500"};
+  QTest::newRow("principal first as agreed")
+      << "100000" << QDate(2023, 1, 1) << QDate(2024, 1, 1)
+      << QStringList{"--lpr", "1y", "--payment", "2023-07-01:20000", "--principal-first"}
+      << InterestSettings{.payments = "2023-07-01:20000", .order = 1};
+  QTest::newRow("LPR of the breach day, raised by half")
+      << "100000" << QDate(2023, 1, 1) << QDate(2025, 1, 1)
+      << QStringList{"--lpr", "1y", "--times", "1.5", "--fix-on", "2023-01-01"}
+      << InterestSettings{.multiplier = "1.5", .fixOn = QDate(2023, 1, 1)};
+  QTest::newRow("benchmark then LPR fixed before 2019-08-20, a chosen tier")
+      << "100000" << QDate(2023, 1, 1) << QDate(2024, 1, 1)
+      << QStringList{"--benchmark-then-lpr", "--tier", "1y", "--times", "1.3", "--fix-on", "2019-03-01"}
+      << InterestSettings{.kind = 2, .tier = 2, .multiplier = "1.3", .fixOn = QDate(2019, 3, 1)};
+  QTest::newRow("private lending of 2018, filed 2021")
+      << "100000" << QDate(2018, 5, 1) << QDate(2021, 5, 1)
+      << QStringList{"--rate", "20", "--contract-date", "2018-05-01", "--filed", "2021-03-01"}
+      << InterestSettings{
+             .kind = 3, .rate = "20", .contract = QDate(2018, 5, 1), .filing = QDate(2021, 3, 1)};
+  QTest::newRow("delay with its ordinary part and a suspension")
+      << "100000" << QDate(2014, 7, 1) << QDate(2014, 9, 1)
+      << QStringList{"--delay", "--ordinary", "benchmark-then-lpr", "--exclude", "2014-08-11:2014-08-20"}
+      << InterestSettings{.kind = 4, .ordinaryKind = 3, .spans = "2014-08-11:2014-08-20"};
+  QTest::newRow("delay with an ordinary fixed rate")
+      << "1000000" << QDate(2024, 3, 31) << QDate(2025, 3, 31)
+      << QStringList{"--delay", "--ordinary", "rate:6", "--payment", "2024-09-30:300000"}
+      << InterestSettings{
+             .kind = 4, .payments = "2024-09-30:300000", .ordinaryKind = 4, .ordinaryNumber = "6"};
   QTest::newRow("after the newest LPR held") << "10000" << QDate(2026, 7, 1) << QDate(2026, 9, 1)
                                              << QStringList{"--lpr", "5y"} << InterestSettings{.term = 1};
 }
@@ -503,10 +541,23 @@ void CliMatchesWindowTest::interest() {
   ReplaceText(Find<QLineEdit>(form, "MultiplierBox"), page.multiplier);
   ReplaceText(Find<QLineEdit>(form, "PointsBox"), page.points);
   ReplaceText(Find<QLineEdit>(form, "RateBox"), page.rate);
-  ReplaceText(Find<QLineEdit>(form, "PaymentsBox"), page.payments);
+  auto* payments = Find<QLineEdit>(form, "PaymentsBox");
+  ReplaceText(payments, QString());
+  Paste(payments, page.payments);  // the full-width colon is pasted, not typed
   auto* contract = Find<QCheckBox>(form, "ContractCheck");
   if (contract->isChecked() != page.contract.isValid()) contract->click();
   if (page.contract.isValid()) Find<QDateEdit>(form, "ContractDate")->setDate(page.contract);
+  if (page.filing.isValid()) Find<QDateEdit>(form, "FilingDate")->setDate(page.filing);
+  ChooseItem(Find<QComboBox>(form, "OrderList"), page.order);
+  ReplaceText(Find<QLineEdit>(form, "CostsBox"), page.costs);
+  auto* fixOn = Find<QCheckBox>(form, "FixOnCheck");
+  if (fixOn->isChecked() != page.fixOn.isValid()) fixOn->click();
+  if (page.fixOn.isValid()) Find<QDateEdit>(form, "FixOnDate")->setDate(page.fixOn);
+  auto* ordinary = Find<QCheckBox>(form, "OrdinaryCheck");
+  if (ordinary->isChecked() != (page.ordinaryKind >= 0)) ordinary->click();
+  if (page.ordinaryKind >= 0) ChooseItem(Find<QComboBox>(form, "OrdinaryKindList"), page.ordinaryKind);
+  ReplaceText(Find<QLineEdit>(form, "OrdinaryBox"), page.ordinaryNumber);
+  ReplaceText(Find<QLineEdit>(form, "SpansBox"), page.spans);
   TypeKeys(principalBox, principal);
 
   // Standard output: the table as the page copies it, then the notes that

@@ -271,7 +271,8 @@ void FeeSheetTest::interestSheetAsPdf() {
       Utf8("利息计算单-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + ".pdf"));
   const QString pdf = folder_.filePath(QStringLiteral("interest.pdf"));
   QCOMPARE(PdfPages(pdf), 1);
-  // 3.85 % a year: 10000 x 59 days, then 6000 x 122 days. (The PDF's text
+  // 3.85 % a year: 10000 x 59 days (62.23); the payment settles that
+  // interest first (Civil Code art. 561), then 6062.23 x 122 days. (The PDF's text
   // map loses the digits that the CJK font draws between two CJK signs, as
   // "59" in "×59天": the lines are checked on either side of them.)
   CheckLines(PdfText(pdf), {
@@ -280,13 +281,17 @@ void FeeSheetTest::interestSheetAsPdf() {
                                Utf8("本金：10000.00元"),
                                Utf8("期间：自2021年1月1日起至2021年7月1日止"),
                                Utf8("第1段 2021年1月1日至2021年3月1日"),
-                               Utf8("10000.00元×3.85%（一年期LPR）×"),
+                               Utf8("10000.00元×3.85%（一年期LPR"),
                                Utf8("天÷365＝62.23元"),
-                               Utf8("6000.00元×3.85%（一年期LPR）×"),
-                               Utf8("天÷365＝77.21元"),
+                               Utf8("还款：2021年3月1日 4000.00元"),
+                               Utf8("抵充顺序：先息后本（民法典第五百六十一条）"),
+                               Utf8("还款4000.00元：抵利息62.23元、抵本金3937.77元"),
+                               Utf8("6062.23元×3.85%（一年期LPR"),
+                               Utf8("天÷365＝78.01元"),
                                Utf8("计算规则：天数按算头不算尾计"),
                                Utf8("利息合计"),
-                               Utf8("139.44元 人民币壹佰叁拾玖元肆角肆分"),
+                               Utf8("140.24元 人民币壹佰肆拾元零贰角肆分"),
+                               Utf8("尚欠本金6062.23元、利息78.01元，合计6140.24元"),
                            });
 
   // A refused input takes the result, and the sheet, away.

@@ -3,10 +3,12 @@
 // by hand in each row's comment; the module's own tests cover the rules.
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "tests/ui/UiTestSupport.h"
 
@@ -95,6 +97,8 @@ class InterestPageTest : public QObject {
   void chineseTextStyle();
   void lendingCapAboveTheRateIsMarkedRed();
   void capOfAnOldContractUsesTheFilingDayAtOnce();
+  void raisesAreOfferedByName();
+  void badlyWrittenSpanSaysHow();
 };
 
 void InterestPageTest::totalOfTypedInputs_data() {
@@ -124,10 +128,11 @@ void InterestPageTest::totalOfTypedInputs_data() {
                                 << ""
                                 << "" << 1 << "290.35" << 2;
   // 3.85 % + 50 points = 4.35 %; 4000 paid on 1 March: 10000 x 4.35 % x 59 / 365
-  // = 70.315… -> 70.32, then 6000 x 4.35 % x 122 / 365 = 87.243… -> 87.24.
+  // = 70.315… -> 70.32, which the payment settles first (Civil Code art. 561),
+  // then 6070.32 x 4.35 % x 122 / 365 = 88.260… -> 88.26; the payment is a row.
   QTest::newRow("points and a payment") << int{Lpr} << "10000" << jan2021 << jul2021 << ""
                                         << "50"
-                                        << "" << Utf8("2021-03-01：4000") << 0 << "157.56" << 3;
+                                        << "" << Utf8("2021-03-01：4000") << 0 << "158.58" << 4;
   // The benchmark 4.75 % x 1.3 to 19 August 2019 (80 days: 135.34), then the
   // LPR x 1.3 at each of its five changes: 46.92 + 91.25 + 135.98 + 86.55 +
   // 98.73; 594.77 in all.
@@ -189,15 +194,20 @@ void InterestPageTest::eachKindShowsItsOwnOptions() {
   InterestControls& page = fixture.Page();
   auto* term = Find<TComboBox>(*page.page, "LprTermList");
   auto* tier = Find<TComboBox>(*page.page, "TierList");
+  auto* fixOn = Find<QCheckBox>(*page.page, "FixOnCheck");
+  auto* ordinary = Find<QCheckBox>(*page.page, "OrdinaryCheck");
+  auto* spans = Find<TEdit>(*page.page, "SpansBox");
+  auto* order = Find<TComboBox>(*page.page, "OrderList");
+  auto* costs = Find<TEdit>(*page.page, "CostsBox");
   const struct {
     Kind kind;
-    bool term, tier, multiplier, points, rate;
+    bool term, tier, multiplier, points, rate, fixOn, delay;
   } kinds[] = {
-      {Lpr, true, false, true, true, false},
-      {Benchmark, false, true, true, false, false},
-      {BenchmarkThenLpr, false, true, true, false, false},
-      {FixedRate, false, false, false, false, true},
-      {Delay, false, false, false, false, false},
+      {Lpr, true, false, true, true, false, true, false},
+      {Benchmark, false, true, true, false, false, false, false},
+      {BenchmarkThenLpr, false, true, true, false, false, true, false},
+      {FixedRate, false, false, false, false, true, false, false},
+      {Delay, false, false, false, false, false, false, true},
   };
   for (const auto& k : kinds) {
     ChooseItem(page.kind, k.kind);
@@ -207,15 +217,26 @@ void InterestPageTest::eachKindShowsItsOwnOptions() {
     QCOMPARE(page.points->isVisible(), k.points);
     QCOMPARE(page.rate->isVisible(), k.rate);
     QCOMPARE(page.contract->isVisible(), k.rate);
+    QCOMPARE(fixOn->isVisible(), k.fixOn);
+    QCOMPARE(ordinary->isVisible(), k.delay);
+    QCOMPARE(spans->isVisible(), k.delay);
+    // Delayed performance always settles the money debt first (法释〔2014〕8号 art. 4).
+    QCOMPARE(order->isVisible(), !k.delay);
+    QCOMPARE(costs->isVisible(), !k.delay);
   }
-  // The filing day is asked for only for a contract made before the LPR.
+  // The filing day is asked for only for a contract made before 2020-08-20
+  // whose period reaches that day (法释〔2020〕17号 art. 31).
   ChooseItem(page.kind, FixedRate);
+  page.from->setDate(QDate(2020, 1, 1));
+  page.to->setDate(QDate(2021, 1, 1));
   QVERIFY(!page.filingDate->isVisible());
   page.contract->click();
-  page.contractDate->setDate(QDate(2019, 8, 20));
+  page.contractDate->setDate(QDate(2020, 8, 20));
   QVERIFY(!page.filingDate->isVisible());
-  page.contractDate->setDate(QDate(2019, 8, 19));
+  page.contractDate->setDate(QDate(2020, 8, 19));
   QVERIFY(page.filingDate->isVisible());
+  page.to->setDate(QDate(2020, 8, 20));  // 算头不算尾: the last day to accrue is 2020-08-19
+  QVERIFY(!page.filingDate->isVisible());
 }
 
 void InterestPageTest::refusedInputsSayWhyAndShowNoTotal() {
@@ -268,12 +289,17 @@ void InterestPageTest::copiesTheTotalAndTheWholeTable() {
   TypeKeys(page.principal, QStringLiteral("10000"));
   QTest::mouseClick(page.total, Qt::LeftButton);
   page.copyTable->click();
-  QCOMPARE(fixture.Platform().clipboard,
-           (QStringList{QStringLiteral("139.44"),
-                        Utf8("起日\t止日\t天数\t本金\t利率\t利息\n"
-                             "2021年1月1日\t2021年3月1日\t59\t10000.00\t3.85%（一年期LPR）\t62.23\n"
-                             "2021年3月1日\t2021年7月1日\t122\t6000.00\t3.85%（一年期LPR）\t77.21\n"
-                             "合计\t\t181\t\t\t139.44\n")}));
+  QCOMPARE(
+      fixture.Platform().clipboard,
+      (QStringList{
+          QStringLiteral("140.24"),
+          Utf8(
+              "起日\t止日\t天数\t本金\t利率\t利息\n"
+              "2021年1月1日\t2021年3月1日\t59\t10000.00\t3.85%（一年期LPR "
+              "3.85%，2020年12月21日公布）\t62.23\n"
+              "2021年3月1日\t\t\t\t还款4000.00元：抵利息62.23元、抵本金3937.77元\t\n"
+              "2021年3月1日\t2021年7月1日\t122\t6062.23\t3.85%（一年期LPR 3.85%，2021年2月22日公布）\t78.01\n"
+              "合计\t\t181\t\t\t140.24\n")}));
 }
 
 void InterestPageTest::chineseTextStyle() {
@@ -304,15 +330,22 @@ void InterestPageTest::lendingCapAboveTheRateIsMarkedRed() {
   // On 1 January 2022 the LPR of 20 December 2021, 3.80 %, was in force: the
   // cap is 15.2 %, and 24 % is above it.
   page.contractDate->setDate(QDate(2022, 1, 1));
-  const QStringList notes = page.notes->toPlainText().split(u'\n');
-  QCOMPARE(notes.first(), Utf8("约定年利率24.00%超过利率上限15.20%，超过部分不受保护"));
-  QTextCursor first(page.notes->document()->firstBlock());
-  first.movePosition(QTextCursor::NextCharacter);
-  QCOMPARE(first.charFormat().foreground().color(), kRed);
-  QCOMPARE(page.total->text(), QStringLiteral("2400.00"));
+  const QString capLine = Utf8(
+      "民间借贷利率上限：合同成立时（2022年1月1日）一年期LPR "
+      "3.80%×4=15.20%；约定年利率24.00%超过上限，超过部分不受保护");
+  QTextBlock block = page.notes->document()->firstBlock();
+  while (block.isValid() && block.text() != capLine) block = block.next();
+  QVERIFY2(block.isValid(), qPrintable(page.notes->toPlainText()));
+  QTextCursor atCap(block);
+  atCap.movePosition(QTextCursor::NextCharacter);
+  QCOMPARE(atCap.charFormat().foreground().color(), kRed);
+  // What accrues is what the law protects (法释〔2020〕17号 art. 25): 15.2 %, not 24 %.
+  QCOMPARE(page.total->text(), QStringLiteral("1520.00"));
+  QVERIFY(page.notes->toPlainText().contains(
+      Utf8("按约定利率计息2400.00元，受法律保护1520.00元，超出保护部分880.00元")));
   // A rate within the cap is not marked.
   ReplaceText(page.rate, QStringLiteral("15.2"));
-  QVERIFY(!page.notes->toPlainText().contains(Utf8("超过利率上限")));
+  QVERIFY(!page.notes->toPlainText().contains(Utf8("超过上限")));
 }
 
 // A contract made before the LPR: its cap comes from the filing day as soon
@@ -332,6 +365,41 @@ void InterestPageTest::capOfAnOldContractUsesTheFilingDayAtOnce() {
   const QString notes = page.notes->toPlainText();
   QVERIFY2(notes.contains(QStringLiteral("15.20%")), qPrintable(notes));
   QVERIFY2(!notes.contains(Utf8("请填写起诉日")), qPrintable(notes));
+}
+
+void InterestPageTest::raisesAreOfferedByName() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  auto* raise = Find<QToolButton>(*page.page, "RaiseButton");
+  const QList<QAction*> actions = raise->menu()->actions();
+  QCOMPARE(actions.size(), 3);
+  QCOMPARE(actions[0]->text(), Utf8("上浮30%（×1.3）"));
+  actions[1]->trigger();
+  QCOMPARE(page.multiplier->text(), QStringLiteral("1.5"));
+  actions[0]->trigger();
+  QCOMPARE(page.multiplier->text(), QStringLiteral("1.3"));
+  actions[2]->trigger();
+  QCOMPARE(page.multiplier->text(), QString());
+}
+
+void InterestPageTest::badlyWrittenSpanSaysHow() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  ChooseItem(page.kind, Delay);
+  page.from->setDate(QDate(2024, 1, 1));
+  page.to->setDate(QDate(2024, 7, 1));
+  TypeKeys(page.principal, QStringLiteral("10000"));
+  QVERIFY(!page.total->text().isEmpty());
+  auto* spans = Find<TEdit>(*page.page, "SpansBox");
+  TypeKeys(spans, QStringLiteral("2024-03-01:2024-03-10;2024-04-01"));
+  QVERIFY(page.total->text().isEmpty());
+  QVERIFY2(page.notes->toPlainText().contains(Utf8("第2个停止计算期间应写作 起日:止日")),
+           qPrintable(page.notes->toPlainText()));
+  // Mended, its ten days are left out: 10000 x 1.75‱ x (182 - 10) = 301.00.
+  ReplaceText(spans, QStringLiteral("2024-03-01:2024-03-10"));
+  QCOMPARE(page.total->text(), QStringLiteral("301.00"));
 }
 
 ZORVALIN_UI_TEST_MAIN(InterestPageTest)
