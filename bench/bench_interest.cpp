@@ -2,7 +2,9 @@
 //   BenchmarkThenLpr: kind 3 from 1996 to 2026 on the built-in tables (the
 //     benchmark's changes, then a publication a month from 2019);
 //   MonthlyRows: the LPR over 30 years of monthly rows whose rate changes
-//     every month, so each month is a segment of its own (360 segments).
+//     every month, so each month is a segment of its own (360 segments);
+//   MonthlyRowsWith50Payments: the same with a payment every seven months
+//     or so, each settling the interest accrued first (Civil Code art. 561).
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +34,7 @@ void BM_BenchmarkThenLpr(benchmark::State& state) {
 }
 BENCHMARK(BM_BenchmarkThenLpr);
 
-void BM_MonthlyRows(benchmark::State& state) {
+zorvalin::RateTables MonthlyTables() {
   zorvalin::RateTables tables;
   std::vector<zorvalin::LprRow> rows;
   for (int month = 0; month < 360; ++month) {
@@ -41,6 +43,10 @@ void BM_MonthlyRows(benchmark::State& state) {
     rows.push_back({sys_days{ym / 20}, rate, rate});
   }
   tables.lpr.Merge(rows);
+  return tables;
+}
+
+InterestRequest MonthlyRequest() {
   InterestRequest request;
   request.kind = InterestKind::Lpr;
   request.principal = zorvalin::Cp936FromUtf8("99999999999");
@@ -48,11 +54,29 @@ void BM_MonthlyRows(benchmark::State& state) {
   request.basisPoints = zorvalin::Cp936FromUtf8("50");
   request.from = sys_days{year{2019} / 8 / 20};
   request.to = sys_days{year{2049} / 8 / 20};
+  return request;
+}
+
+void BM_MonthlyRows(benchmark::State& state) {
+  const zorvalin::RateTables tables = MonthlyTables();
+  const InterestRequest request = MonthlyRequest();
   for (auto _ : state) {
     benchmark::DoNotOptimize(zorvalin::ComputeInterest(request, tables));
   }
 }
 BENCHMARK(BM_MonthlyRows);
+
+void BM_MonthlyRowsWith50Payments(benchmark::State& state) {
+  const zorvalin::RateTables tables = MonthlyTables();
+  InterestRequest request = MonthlyRequest();
+  for (int i = 0; i < 50; ++i) {
+    request.payments.push_back({request.from + days{13 + i * 219}, zorvalin::Cp936FromUtf8("1000000000")});
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zorvalin::ComputeInterest(request, tables));
+  }
+}
+BENCHMARK(BM_MonthlyRowsWith50Payments);
 
 }  // namespace
 
