@@ -66,7 +66,7 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   // What is computed, on what, in which text style.
   NewLabel(p, "LabelKind", "方式", song13, kNavy, 8, 10, 28, 13);
   KindList =
-      NewOptionList(p, "KindList", {"LPR", "基准利率", "基准利率，再LPR", "固定年利率", "迟延履行加倍利息"},
+      NewOptionList(p, "KindList", {"LPR", "基准利率", "基准利率，再LPR", "固定年利率", "迟延履行期间利息"},
                     38, 6, 132, 21);
   KindList->setEnabled(true);
   NewLabel(p, "LabelPrincipal", "本金", song13, kNavy, 178, 10, 28, 13);
@@ -103,7 +103,7 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   TierList->setEnabled(true);
   TierList->setToolTip(Ui("基准利率的期限档次；按期间定档次：以起日起算的整月数定档"));
   MultiplierLabel = NewLabel(p, "LabelMultiplier", "倍数", song13, kNavy, 126, 62, 28, 13);
-  MultiplierBox = NewNumberBox(p, "MultiplierBox", "利率乘以此数，如1.3、1.5、4；空为1", 156, 58, 56);
+  MultiplierBox = NewNumberBox(p, "MultiplierBox", "利率乘以此数，如1.3、1.5、4；空为1", 156, 58, 40);
   PointsLabel = NewLabel(p, "LabelPoints", "加", song13, kNavy, 218, 62, 14, 13);
   PointsBox = NewNumberBox(p, "PointsBox", "在利率上加减的基点，1基点＝0.01%；空为0", 234, 58, 50);
   PointsUnit = NewLabel(p, "LabelPointsUnit", "基点", song13, kNavy, 288, 62, 28, 13);
