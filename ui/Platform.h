@@ -37,9 +37,14 @@ class Platform {
   virtual bool StartCalculator() = 0;
 
   // Asks where a file is to be saved, suggesting a path; the file filter is
-  // as Qt's file dialogs take it ("PDF (*.pdf)"). Empty when the user cancels.
+  // as Qt's file dialogs take it ("PDF (*.pdf)"). A name typed without the
+  // default suffix ("pdf") gets it in the dialog, which asks before replacing
+  // that file. Empty when the user cancels.
   virtual QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
-                              const QString& filter) = 0;
+                              const QString& filter, const QString& defaultSuffix) = 0;
+
+  // A question captioned "Zorvalin" with 是 and 否, 否 the default; true for 是.
+  virtual bool Confirm(QWidget* parent, const QString& question) = 0;
 
   // Shows a preview of a printed page, from which the user prints through the
   // print dialog. paint draws the page on the printer it is given, for the

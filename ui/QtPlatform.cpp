@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -112,8 +113,25 @@ void QtPlatform::CopyToClipboard(const QString& text) { QGuiApplication::clipboa
 bool QtPlatform::OpenAddress(const QUrl& address) { return QDesktopServices::openUrl(address); }
 
 QString QtPlatform::AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
-                                const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+                                const QString& filter, const QString& defaultSuffix) {
+  // The dialog adds the suffix itself, so that the file it asks about
+  // replacing is the file that will be written.
+  QFileDialog dialog(parent, caption, suggested, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+bool QtPlatform::Confirm(QWidget* parent, const QString& question) {
+  const std::unique_ptr<QMessageBox> box = NewMessageBox(parent, QMessageBox::Question, question);
+  box->setStandardButtons(QMessageBox::NoButton);
+  QPushButton* yes = box->addButton(QString::fromUtf8("是"), QMessageBox::YesRole);
+  QPushButton* no = box->addButton(QString::fromUtf8("否"), QMessageBox::NoRole);
+  box->setDefaultButton(no);
+  box->setEscapeButton(no);
+  box->exec();
+  return box->clickedButton() == yes;
 }
 
 void QtPlatform::PrintWithPreview(QWidget* parent, const std::function<void(QPrinter& printer)>& paint) {

@@ -19,7 +19,8 @@ class QtPlatform : public Platform {
   bool OpenAddress(const QUrl& address) override;
   bool StartCalculator() override;
   QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
-                      const QString& filter) override;
+                      const QString& filter, const QString& defaultSuffix) override;
+  bool Confirm(QWidget* parent, const QString& question) override;
   void PrintWithPreview(QWidget* parent, const std::function<void(QPrinter& printer)>& paint) override;
   void CheckBannerPage(QObject* context, const QUrl& address,
                        std::function<void(bool answered)> onAnswer) override;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -82,9 +83,18 @@ void SheetButtons::ExportPdfClick() {
   const QString name =
       ToQString(sheet.title) + u'-' + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
   QString path = platform_.AskSavePath(parent_->window(), Ui("导出PDF"), QDir(folder).filePath(name + ".pdf"),
-                                       QStringLiteral("PDF (*.pdf)"));
+                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty()) return;
-  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    // A dialog that left the suffix out asked about another file than the
+    // one written: ask again before an existing one is replaced.
+    path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path) &&
+        !platform_.Confirm(parent_->window(),
+                           Ui("文件“") + QDir::toNativeSeparators(path) + Ui("”已存在，要替换它吗？"))) {
+      return;
+    }
+  }
   const QString problem = WriteSheetPdf(sheet, path);
   if (!problem.isEmpty()) {
     platform_.ShowMessage(parent_->window(), Ui("无法写入文件") + QStringLiteral("“") +

@@ -1,34 +1,33 @@
 #include "ui/SheetFile.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "ui/SheetPainter.h"
 #include "ui/TextBridge.h"
+#include "ui/WholeFile.h"
 #include "zorvalin/Version.h"
 
 namespace zorvalin {
 
 QString WriteSheetPdf(const Sheet& sheet, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  // Drawn in memory first (a sheet is tens of kilobytes), then written whole.
+  QByteArray bytes;
   {
-    QPdfWriter writer(&file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(300);
     writer.setTitle(ToQString(sheet.title));
     writer.setCreator(QStringLiteral("Zorvalin ") + QString::fromLatin1(kVersion));
     UseSheetPage(writer);
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      file.cancelWriting();
-      return QStringLiteral("PDF");
-    }
+    if (!painter.begin(&writer)) return QStringLiteral("PDF");
     PaintSheetOnPage(painter, writer, sheet);
     painter.end();
   }
-  if (!file.commit()) return file.errorString();
-  return {};
+  return WriteFileWhole(path, bytes);
 }
 
 }  // namespace zorvalin

@@ -1,7 +1,7 @@
 #pragma once
-// A sheet written as a one-page PDF, with its fonts embedded. The file is
-// written beside its final place and renamed over it only when complete, so
-// a failure leaves no half-written file behind.
+// A sheet written as a one-page PDF, with its fonts embedded, whole or not at
+// all (ui/WholeFile.h): a failure leaves no half-written file behind and an
+// earlier file of that name as it was.
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 
 namespace zorvalin {
 
-// Returns an empty text on success, else why the file could not be written.
+// Returns an empty text on success, else why the file could not be written, in Chinese.
 QString WriteSheetPdf(const Sheet& sheet, const QString& path);
 
 }  // namespace zorvalin

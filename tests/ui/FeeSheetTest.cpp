@@ -91,6 +91,7 @@ class FeeSheetTest : public QObject {
   void printingDrawsTheSameSheet();
   void unwritablePathLeavesNoFile();
   void cancelledDialogWritesNothing();
+  void aNameWithoutTheSuffixAsksBeforeReplacing();
   void tooltipsShowTheWorking();
   void interestSheetAsPdf();
 };
@@ -233,6 +234,34 @@ void FeeSheetTest::cancelledDialogWritesNothing() {
   QTest::mouseClick(Find<QToolButton>(program.Form1(), "ButtonPdf2"), Qt::LeftButton);
   QCOMPARE(program.platform.savePathSuggestions.size(), 1);
   QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+  QVERIFY(program.platform.messages.isEmpty());
+}
+
+// A dialog that asked about "x" must not lead to "x.pdf" being replaced unasked.
+void FeeSheetTest::aNameWithoutTheSuffixAsksBeforeReplacing() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  TypeOnPage(program, "TabSheet1", "edtBd", QStringLiteral("150000"));
+  const QString pdf = folder_.filePath(QStringLiteral("x.pdf"));
+  QFile earlier(pdf);
+  QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+  earlier.close();
+  program.platform.savePathAnswer = folder_.filePath(QStringLiteral("x"));
+  auto* button = Find<QToolButton>(program.Form1(), "ButtonPdf1");
+
+  program.platform.confirmAnswer = false;  // 否
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(program.platform.questions,
+           QStringList{Utf8("文件“") + QDir::toNativeSeparators(pdf) + Utf8("”已存在，要替换它吗？")});
+  QFile kept(pdf);
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), QByteArray("earlier"));
+  kept.close();
+
+  program.platform.confirmAnswer = true;  // 是
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(program.platform.questions.size(), 2);
+  QCOMPARE(PdfPages(pdf), 1);
   QVERIFY(program.platform.messages.isEmpty());
 }
 

@@ -31,9 +31,15 @@ bool RecordingPlatform::StartCalculator() {
   return calculatorAvailable;
 }
 
-QString RecordingPlatform::AskSavePath(QWidget*, const QString&, const QString& suggested, const QString&) {
+QString RecordingPlatform::AskSavePath(QWidget*, const QString&, const QString& suggested, const QString&,
+                                       const QString&) {
   savePathSuggestions.append(suggested);
   return savePathAnswer;
+}
+
+bool RecordingPlatform::Confirm(QWidget*, const QString& question) {
+  questions.append(question);
+  return confirmAnswer;
 }
 
 void RecordingPlatform::PrintWithPreview(QWidget*, const std::function<void(QPrinter& printer)>& paint) {

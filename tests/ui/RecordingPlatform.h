@@ -22,7 +22,8 @@ class RecordingPlatform : public Platform {
   bool OpenAddress(const QUrl& address) override;
   bool StartCalculator() override;
   QString AskSavePath(QWidget* parent, const QString& caption, const QString& suggested,
-                      const QString& filter) override;
+                      const QString& filter, const QString& defaultSuffix) override;
+  bool Confirm(QWidget* parent, const QString& question) override;
   void PrintWithPreview(QWidget* parent, const std::function<void(QPrinter& printer)>& paint) override;
   void CheckBannerPage(QObject* context, const QUrl& address,
                        std::function<void(bool answered)> onAnswer) override;
@@ -39,6 +40,9 @@ class RecordingPlatform : public Platform {
   // savePathAnswer (empty: the user cancels).
   QStringList savePathSuggestions;
   QString savePathAnswer;
+  // Confirm's questions, in order, and the answer each gets.
+  QStringList questions;
+  bool confirmAnswer = false;
 
   // The print preview: counted, and its page drawn as a PDF into
   // printedPdfPath when a test gives one (nothing is drawn otherwise).
