@@ -178,9 +178,12 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, PlainAmount,
                              {"NotANumber", kNaN, "NAN"},
                              {"Infinity", kInf, "INF"},
                              {"NegativeInfinity", -kInf, "-INF"},
-                             // The figures the fee pages show at a half fen.
+                             // Fees' doubles, written as doubles. The pages show a fee
+                             // from its fen, which at an exact half fen is the one above
+                             // (50.25 for the second, ShownFeeTest).
                              {"PropertyFee10001_40", PropertyCaseFee(10001.40), "50.04"},
-                             {"PropertyFee10009_80", PropertyCaseFee(10009.80), "50.24"},
+                             {"PropertyFee10009_80_DoubleBelowItsHalfFen", PropertyCaseFee(10009.80),
+                              "50.24"},
                              {"PaymentOrderFeeFirstBand", PaymentOrderFee(1000), "16.67"},
                              {"PreservationFeeNotCapped", PreservationFee(895999.99), "5000.00"},
                              {"LargestPropertyFee", PropertyCaseFee(99999999999), "500041800.00"},
