@@ -44,7 +44,7 @@ class Batch {
   int Run() {
     if (!line_.json) {
       AppendCsvHeader(text_, kBatchColumns);
-      Flush();
+      if (!Flush()) return kExitWriteFailed;
     }
     InputLines lines(context_.in);
     std::string_view raw;
@@ -58,10 +58,11 @@ class Batch {
         if (firstLine && IsHeaderLine(line)) continue;
         Line(line);
       }
-      // Each line goes out as soon as it is computed: a failure later on
-      // loses nothing before it.
+      // Each line goes out as soon as it is computed, so that a pipe or a
+      // terminal has it at once and a failure later on loses nothing before
+      // it. Once no line can be written there is no use in computing more.
       Write();
-      Flush();
+      if (!Flush()) return kExitWriteFailed;
     }
     const bool unreadable = context_.in.bad();
     if (unreadable) {
@@ -142,9 +143,10 @@ class Batch {
     }
   }
 
-  void Flush() {
-    context_.out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  bool Flush() {
+    const bool written = context_.Write(text_);
     text_.clear();
+    return written;
   }
 
   const FeeCommandLine& line_;
