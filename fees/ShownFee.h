@@ -7,9 +7,10 @@
 // 76305.325), the double's last bits may fall on either side of it
 // (76305.324999999997); the fee is then shown as its exact value rounded
 // half up (四舍五入: 76305.33), which its working gives. Everywhere else the
-// fee shows the fen its double rounds to, as "0.00" writes it: the double
-// lies far nearer the exact value than the exact value lies to any half fen,
-// so that fen is the exact value rounded too.
+// fee shows the fen its double rounds to, as "0.00" writes it: for every
+// amount the boxes take, the double lies far nearer the exact value than the
+// exact value lies to any half fen, so that fen is the exact value rounded
+// too.
 
 #include <cstdint>
 #include <functional>
