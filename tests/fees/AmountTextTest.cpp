@@ -222,7 +222,8 @@ constexpr std::int64_t kLongestPeriodDays = (std::chrono::sys_days{std::chrono::
                                                 .count() +
                                             1;
 constexpr std::int64_t kLargestInterestFen = static_cast<std::int64_t>(
-    (static_cast<ExactInteger>(kLargestPrincipalFen) * 10 * kLongestPeriodDays + 359) / 360 + kLongestPeriodDays);
+    (static_cast<ExactInteger>(kLargestPrincipalFen) * 10 * kLongestPeriodDays + 359) / 360 +
+    kLongestPeriodDays);
 static_assert(kLongestPeriodDays == 3'067'671);
 static_assert(kLargestInterestFen == 852'130'833'327'879'696);
 
