@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "text/Cp936.h"
+#include "text/Text.h"
 
 namespace zorvalin::test {
 
@@ -29,10 +34,10 @@ inline std::u32string DecodeUtf8(const std::string& utf8) {
 
 // 1 to 9 for a numeral of either set, 0 for 零, -1 for anything else.
 inline int NumeralValue(char32_t c) {
-  const std::u32string everyday = U"零一二三四五六七八九";
-  const std::u32string financial = U"零壹贰叁肆伍陆柒捌玖";
-  if (const auto at = everyday.find(c); at != std::u32string::npos) return static_cast<int>(at);
-  if (const auto at = financial.find(c); at != std::u32string::npos) return static_cast<int>(at);
+  constexpr std::u32string_view everyday = U"零一二三四五六七八九";
+  constexpr std::u32string_view financial = U"零壹贰叁肆伍陆柒捌玖";
+  if (const auto at = everyday.find(c); at != everyday.npos) return static_cast<int>(at);
+  if (const auto at = financial.find(c); at != financial.npos) return static_cast<int>(at);
   return -1;
 }
 
@@ -102,9 +107,8 @@ inline std::optional<std::uint64_t> ReadWholeWords(const std::u32string& words) 
 }
 
 // The amount the words say, in fen, or nothing when they are not amount words.
-inline std::optional<std::int64_t> ReadAmountWords(const std::string& utf8) {
-  std::u32string words = DecodeUtf8(utf8);
-  const std::u32string renminbi = U"人民币";
+inline std::optional<std::int64_t> ReadAmountWords(std::u32string words) {
+  constexpr std::u32string_view renminbi = U"人民币";
   if (words.starts_with(renminbi)) words.erase(0, renminbi.size());
   const bool negative = words.starts_with(U"负");
   if (negative) words.erase(0, 1);
@@ -134,6 +138,42 @@ inline std::optional<std::int64_t> ReadAmountWords(const std::string& utf8) {
   }
   if (pending >= 0) return std::nullopt;
   return negative ? -fen : fen;
+}
+
+inline std::optional<std::int64_t> ReadAmountWords(const std::string& utf8) {
+  return ReadAmountWords(DecodeUtf8(utf8));
+}
+
+// The same, read from the program's own code page 936 bytes: each character
+// that amount words use is looked up by its two bytes (a table made once),
+// anything else reads as '?', so a long sweep converts no text.
+inline std::optional<std::int64_t> ReadAmountWords(const Text& cp936) {
+  const auto code = [](const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) << 8 |
+                                      static_cast<unsigned char>(bytes[at + 1]));
+  };
+  static const std::unordered_map<std::uint16_t, char32_t> characters = [&code] {
+    std::unordered_map<std::uint16_t, char32_t> table;
+    const std::string all = "零一二三四五六七八九壹贰叁肆伍陆柒捌玖十拾百佰千仟万亿元角分整人民币负";
+    for (std::size_t i = 0; i < all.size(); i += 3) {  // three UTF-8 bytes each
+      const std::string one = all.substr(i, 3);
+      table[code(Cp936FromUtf8(one).Bytes(), 0)] = DecodeUtf8(one).front();
+    }
+    return table;
+  }();
+  const std::string& bytes = cp936.Bytes();
+  std::u32string words;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      words.push_back(static_cast<char32_t>(bytes[i++]));
+      continue;
+    }
+    if (i + 1 == bytes.size()) return std::nullopt;
+    const auto found = characters.find(code(bytes, i));
+    words.push_back(found == characters.end() ? U'?' : found->second);
+    i += 2;
+  }
+  return ReadAmountWords(std::move(words));
 }
 
 }  // namespace zorvalin::test

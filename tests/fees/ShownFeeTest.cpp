@@ -163,8 +163,8 @@ void CheckFee(const FeeWorking& working, const std::optional<ShownFee>& fromDoub
   if (!working.listed) fault = "not listed";
   if (plain != exact.FenText().Bytes()) fault += " figure is not the exact value rounded half up;";
   if (!figureFen || figureFen != shown.fen) fault += " figure is not the shown fen;";
-  if (test::ReadAmountWords(Utf8FromCp936(chinese)) != figureFen) fault += " reading says another amount;";
-  if (test::ReadAmountWords(Utf8FromCp936(bill)) != figureFen) fault += " bill words say another amount;";
+  if (test::ReadAmountWords(chinese) != figureFen) fault += " reading says another amount;";
+  if (test::ReadAmountWords(bill) != figureFen) fault += " bill words say another amount;";
   if (fromDouble &&
       (std::bit_cast<std::uint64_t>(fromDouble->computed) != std::bit_cast<std::uint64_t>(working.figure) ||
        fromDouble->fen != shown.fen)) {
@@ -227,6 +227,10 @@ TEST(AmountWordsReader, ReadsBothFormsAndRefusesOthers) {
   EXPECT_EQ(test::ReadAmountWords("输入含非数字字符!元"), std::nullopt);
   EXPECT_EQ(test::ReadAmountWords("一二元"), std::nullopt);
   EXPECT_EQ(test::ReadAmountWords("一元三"), std::nullopt);
+  // The same from code page 936 bytes.
+  EXPECT_EQ(test::ReadAmountWords(Cp936FromUtf8("人民币柒万陆仟叁佰零伍元叁角叁分")), 7630533);
+  EXPECT_EQ(test::ReadAmountWords(Cp936FromUtf8("负一元零五分")), -105);
+  EXPECT_EQ(test::ReadAmountWords(Cp936FromUtf8("一元叁点")), std::nullopt);
 }
 
 }  // namespace
