@@ -1,16 +1,17 @@
-// One amount's whole fee work, as a keystroke in an amount box causes it: the
-// six fees (bases 50 and 100), their plain figures and their Chinese readings.
-// Goal: well under 5 microseconds per amount. The other fees page's work for
-// one amount, its two computed fees and their texts, is measured beside it.
+// One amount's whole fee work as the command line does it: the six fees
+// (bases 50 and 100) as they are shown (a working made only for a fee near a
+// half fen), their plain figures and their Chinese readings. Goal: well under
+// 5 microseconds per amount. The other fees page's work for one amount, its
+// two computed fees with their workings and their texts, is measured beside it.
 #include <array>
 #include <cstddef>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "fees/AmountText.h"
-#include "fees/FeeSchedules.h"
-#include "fees/OtherFeeSchedules.h"
+#include "fees/FeeWorking.h"
+#include "fees/ShownFee.h"
+#include "fees/ShownFees.h"
 
 namespace {
 
@@ -31,15 +32,15 @@ void BM_FeeWorkPerAmount(benchmark::State& state) {
   for (auto _ : state) {
     const double amount = amounts[next];
     next = next + 1 == amounts.size() ? 0 : next + 1;
-    const std::array<double, 6> fees = {
-        PropertyCaseFee(amount), DivorceCaseFee(amount, 50), PersonalityRightsFee(amount, 100),
-        ExecutionFee(amount),    PreservationFee(amount),    PaymentOrderFee(amount),
-    };
-    for (const double fee : fees) {
-      Text plain = PlainAmountText(fee);
-      Text chinese = AmountToChineseText(fee);
-      benchmark::DoNotOptimize(plain);
-      benchmark::DoNotOptimize(chinese);
+    const std::array<ShownFee, 3> caseFees = ShownCaseFees(amount, 50, 100, PaymentMode::Full);
+    const std::array<ShownFee, 3> applicationFees = ShownApplicationFees(amount);
+    for (const std::array<ShownFee, 3>* fees : {&caseFees, &applicationFees}) {
+      for (const ShownFee& fee : *fees) {
+        Text plain = FeeText(fee, DisplayMode::Plain);
+        Text chinese = FeeText(fee, DisplayMode::Chinese);
+        benchmark::DoNotOptimize(plain);
+        benchmark::DoNotOptimize(chinese);
+      }
     }
   }
   state.SetItemsProcessed(state.iterations());
@@ -52,9 +53,10 @@ void BM_OtherFeeWorkPerAmount(benchmark::State& state) {
   for (auto _ : state) {
     const double amount = amounts[next];
     next = next + 1 == amounts.size() ? 0 : next + 1;
-    for (const double fee : {IntellectualPropertyCaseFee(amount), BankruptcyFee(amount)}) {
-      Text plain = PlainAmountText(fee);
-      Text chinese = AmountToChineseText(fee);
+    for (const FeeWorking& working : {IntellectualPropertyWorking(amount), BankruptcyWorking(amount)}) {
+      const ShownFee fee = Shown(working);
+      Text plain = FeeText(fee, DisplayMode::Plain);
+      Text chinese = FeeText(fee, DisplayMode::Chinese);
       benchmark::DoNotOptimize(plain);
       benchmark::DoNotOptimize(chinese);
     }

@@ -72,7 +72,7 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
   } else {
     text = summary + "\n" + source + "\n";
   }
-  context.out << text;
+  context.Write(text);
   return kExitOk;
 }
 

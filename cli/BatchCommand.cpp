@@ -42,11 +42,11 @@ class Batch {
       : line_(line), context_(context), bases_(line.bases, context.stores) {}
 
   int Run() {
+    InputLines lines(context_.in);
     if (!line_.json) {
       AppendCsvHeader(text_, kBatchColumns);
-      Flush();
+      if (!Send(lines)) return kExitWriteFailed;
     }
-    InputLines lines(context_.in);
     std::string_view raw;
     bool first = true;
     for (LineRead read = lines.Next(raw); read != LineRead::End; read = lines.Next(raw)) {
@@ -58,10 +58,9 @@ class Batch {
         if (firstLine && IsHeaderLine(line)) continue;
         Line(line);
       }
-      // Each line goes out as soon as it is computed: a failure later on
-      // loses nothing before it.
+      // Once no line can be written there is no use in computing more.
       Write();
-      Flush();
+      if (!Send(lines)) return kExitWriteFailed;
     }
     const bool unreadable = context_.in.bad();
     if (unreadable) {
@@ -142,9 +141,16 @@ class Batch {
     }
   }
 
-  void Flush() {
+  // Each line goes out as soon as it is computed, and is flushed whenever
+  // the next line is not at hand yet: a pipe or a terminal then has every
+  // answer before the program waits for more, and a failure later on loses
+  // nothing before it, while a file read whole goes out in large blocks (a
+  // flush for every one of a million lines doubled the run's time).
+  bool Send(const InputLines& lines) {
     context_.out.write(text_.data(), static_cast<std::streamsize>(text_.size()));
     text_.clear();
+    if (!lines.MoreAtHand()) context_.out.flush();
+    return static_cast<bool>(context_.out);
   }
 
   const FeeCommandLine& line_;

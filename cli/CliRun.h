@@ -17,7 +17,9 @@ namespace zorvalin::cli {
 
 // args are the arguments after the program's name. Output is UTF-8.
 // Returns 0 when everything was computed, 1 when some input was refused or
-// the store failed, 2 for a command line the program cannot take.
+// the store failed, 2 for a command line the program cannot take, 3 when
+// standard output or standard error could not be written (the run stops at
+// the first result that could not be written).
 // holidayFiles are read after the built-in holiday arrangements, as the
 // window reads them (main passes HolidayFilePaths()); none by default. So
 // are rateFiles after the built-in rate tables (main: RateFilePaths()).

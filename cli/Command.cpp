@@ -22,6 +22,22 @@ std::string EnglishOfProblem(const DataFileProblem& problem, const std::string& 
 
 void CommandContext::Report(std::string_view message) const { err << "zorvalin-cli: " << message << '\n'; }
 
+bool CommandContext::Write(std::string_view text) {
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+int CommandContext::Finish(int status) {
+  out.flush();
+  if (!out) {
+    Report(Bilingual("无法写入标准输出，运行已中止",
+                     "standard output could not be written; the run was stopped"));
+  }
+  err.flush();
+  return out && err ? status : kExitWriteFailed;
+}
+
 const HolidayCalendar& CommandContext::Holidays() {
   if (!holidays_) {
     LoadedHolidays loaded = LoadHolidays(holidayFiles_);

@@ -19,7 +19,7 @@
 
 namespace zorvalin::cli {
 
-enum ExitStatus : int { kExitOk = 0, kExitRefused = 1, kExitUsage = 2 };
+enum ExitStatus : int { kExitOk = 0, kExitRefused = 1, kExitUsage = 2, kExitWriteFailed = 3 };
 
 class CommandContext {
  public:
@@ -41,6 +41,16 @@ class CommandContext {
 
   // One message on standard error.
   void Report(std::string_view message) const;
+
+  // Writes a result to standard output and flushes it, so that a pipe or a
+  // terminal has it as soon as it is computed. False once standard output
+  // has failed: the command then stops, and the run ends in kExitWriteFailed.
+  bool Write(std::string_view text);
+
+  // The run's status: kExitWriteFailed when standard output or standard
+  // error could not be written (told on standard error while that still
+  // works), else the command's own.
+  int Finish(int status);
 
   // The holiday arrangements, read on first use, so that the fee commands
   // never read them: the built-in ones, then the files. A file not used is

@@ -43,7 +43,7 @@ int ListPeriods(const Arguments& args, CommandContext& context) {
       text.append(basis).append("\n");
     }
   }
-  context.out << text;
+  context.Write(text);
   return kExitOk;
 }
 
@@ -111,7 +111,7 @@ int RunDate(std::span<const std::string> argv, CommandContext& context) {
     }
     if (common != nullptr) text += "依据 " + basis + "\n";
   }
-  context.out << text;
+  context.Write(text);
   return computed ? kExitOk : kExitRefused;
 }
 

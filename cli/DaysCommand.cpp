@@ -84,7 +84,7 @@ int RunDays(std::span<const std::string> argv, CommandContext& context) {
       text += "\n";
     }
   }
-  context.out << text;
+  context.Write(text);
   return kExitOk;
 }
 

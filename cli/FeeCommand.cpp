@@ -107,7 +107,7 @@ int RunFee(std::span<const std::string> argv, CommandContext& context) {
       firstBlock = false;
       AppendFeeBlock(text, figures);
     }
-    context.out << text;
+    if (!context.Write(text)) return kExitWriteFailed;
   }
   return status;
 }

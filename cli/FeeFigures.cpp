@@ -2,9 +2,8 @@
 
 #include "cli/Messages.h"
 #include "fees/AmountText.h"
-#include "fees/CaseFees.h"
-#include "fees/FeeSchedules.h"
 #include "fees/FeeWorking.h"
+#include "fees/ShownFees.h"
 #include "fees/TypedAmount.h"
 
 namespace zorvalin::cli {
@@ -46,17 +45,16 @@ bool FeeFigures::ReadAmount(std::string_view amountUtf8, Utf8Writer& utf8) {
 }
 
 void FeeFigures::Compute(const BaseAmounts& bases, const FeeSettings& settings, Utf8Writer& utf8) {
-  const CaseFees caseFees =
-      CaseAcceptanceFees(value_, bases.divorceBase, bases.personalityBase, settings.payment);
-  const double fees[6] = {
-      caseFees.property,    caseFees.divorce,        caseFees.personality,
-      ExecutionFee(value_), PreservationFee(value_), PaymentOrderFee(value_),
-  };
+  const auto [property, divorce, personality] =
+      ShownCaseFees(value_, bases.divorceBase, bases.personalityBase, settings.payment);
+  const auto [execution, preservation, paymentOrder] = ShownApplicationFees(value_);
+  const std::array<ShownFee, 6> fees = {property,  divorce,      personality,
+                                        execution, preservation, paymentOrder};
   amountText_.clear();
   utf8.Append(amountText_, AmountToChineseText(value_));
   for (std::size_t i = 0; i < fees_.size(); ++i) {
     fees_[i].clear();
-    utf8.Append(fees_[i], ResultText(fees[i], settings.display));
+    utf8.Append(fees_[i], FeeText(fees[i], settings.display));
   }
   for (std::string& working : workings_) working.clear();
   if (!settings.working) return;

@@ -8,7 +8,9 @@ constexpr const char* kExitStatus =
     "  0  成功 / ok\n"
     "  1  有输入被拒绝，或设置库无法读写 / some input was refused, or the settings store could not\n"
     "     be read or written\n"
-    "  2  用法有误 / usage error\n";
+    "  2  用法有误 / usage error\n"
+    "  3  无法写入标准输出或标准错误，运行中止 / standard output or standard error could not be\n"
+    "     written; the run stopped\n";
 
 constexpr const char* kFeeOptions =
     "  --half                 减半交纳：三项案件受理费减半 / halve the three case acceptance fees\n"

@@ -22,4 +22,6 @@ LineRead InputLines::Next(std::string_view& line) {
   return line.size() > kMaxLineBytes && !crLf ? LineRead::TooLong : LineRead::Line;
 }
 
+bool InputLines::MoreAtHand() const { return in_.rdbuf() != nullptr && in_.rdbuf()->in_avail() > 0; }
+
 }  // namespace zorvalin::cli

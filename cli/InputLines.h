@@ -26,6 +26,9 @@ class InputLines {
   // The next line; line points into this reader until the next call.
   LineRead Next(std::string_view& line);
 
+  // Whether more input can be read now, without waiting for it.
+  bool MoreAtHand() const;
+
  private:
   std::istream& in_;
   // A longest line, its CR, and the NUL that istream::getline adds.

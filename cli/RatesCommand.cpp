@@ -94,7 +94,7 @@ int RunRates(std::span<const std::string> argv, CommandContext& context) {
     text += "LPR 来源 Source: " + SourcesLine(rates.used.lpr) + "\n";
     text += "贷款基准利率来源 Source: " + SourcesLine(rates.used.benchmark) + "\n";
   }
-  context.out << text;
+  context.Write(text);
   return kExitOk;
 }
 

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "fees/BillText.h"
 #include "fees/DigitReading.h"
@@ -119,40 +121,63 @@ FenDigits RoundToFen(double value) {
   return {whole, jiao, fen};
 }
 
+FenParts PartsOfFen(std::int64_t fen) {
+  // The magnitude as unsigned, so that the smallest count has one too.
+  const std::uint64_t magnitude =
+      fen < 0 ? 0 - static_cast<std::uint64_t>(fen) : static_cast<std::uint64_t>(fen);
+  return {fen < 0, std::to_string(magnitude / 100), static_cast<int>(magnitude / 10 % 10),
+          static_cast<int>(magnitude % 10)};
+}
+
+namespace {
+
+// 一万二千三百四十五元六角七分: the whole yuan always, then 角 and 分 where
+// they are not zero, with 零 for a 角 of zero between yuan and 分.
+Text ChineseWords(const FenParts& parts) {
+  const FixedTexts& fixed = Fixed();
+  const auto& numerals = NumeralDigitTable();
+  Text result;
+  if (parts.negative) result = fixed.negative;
+  result += IntegerToChineseText(parts.whole);
+  result += fixed.yuan;
+  if (parts.jiao != 0) {
+    result += numerals[static_cast<std::size_t>(parts.jiao)];
+    result += fixed.jiao;
+  } else if (parts.fen != 0 && parts.whole != "0") {
+    result += numerals[0];
+  }
+  if (parts.fen != 0) {
+    result += numerals[static_cast<std::size_t>(parts.fen)];
+    result += fixed.fen;
+  }
+  return result;
+}
+
+}  // namespace
+
 // Non-finite values never come from the fee pages; they read as the message
 // the whole part's text gives ("NAN", "INF" are not digits), with 负 before a
 // negative infinity and no fraction: NaN -> 输入含非数字字符!元,
 // -inf -> 负输入含非数字字符!元.
 Text AmountToChineseText(double value) {
-  const FixedTexts& fixed = Fixed();
-  Text result;
+  FenParts parts;
   // Taken before rounding; -0 and NaN count as non-negative.
   if (value < 0) {
-    result = fixed.negative;
+    parts.negative = true;
     value = -value;
   }
   if (!std::isfinite(value)) {
-    result += IntegerToChineseText(GeneralFloatText(value).View());
-    result += fixed.yuan;
-    return result;
+    parts.whole = GeneralFloatText(value).Bytes();
+    return ChineseWords(parts);
   }
-
-  const auto [whole, jiaoDigit, fenDigit] = RoundToFen(value);
-  result += IntegerToChineseText(GeneralFloatText(whole).View());
-  result += fixed.yuan;
-  const auto& numerals = NumeralDigitTable();
-  if (jiaoDigit != 0) {
-    result += numerals[static_cast<std::size_t>(jiaoDigit)];
-    result += fixed.jiao;
-  } else if (fenDigit != 0 && whole != 0) {
-    result += numerals[0];
-  }
-  if (fenDigit != 0) {
-    result += numerals[static_cast<std::size_t>(fenDigit)];
-    result += fixed.fen;
-  }
-  return result;
+  const FenDigits rounded = RoundToFen(value);
+  parts.whole = GeneralFloatText(rounded.whole).Bytes();
+  parts.jiao = rounded.jiao;
+  parts.fen = rounded.fen;
+  return ChineseWords(parts);
 }
+
+Text FenToChineseText(std::int64_t fen) { return ChineseWords(PartsOfFen(fen)); }
 
 Text PlainAmountText(double value) { return TwoDecimalText(value); }
 
@@ -169,10 +194,15 @@ Text ResultText(double value, DisplayMode mode) {
 }
 
 Text FenResultText(std::int64_t fen, DisplayMode mode) {
-  if (mode == DisplayMode::Plain) return FixedPointText(fen, 2, 2);
-  // The nearest double of a whole number of fen lies far closer to it than
-  // the half fen at which the readings round.
-  return ResultText(static_cast<double>(fen) / 100, mode);
+  switch (mode) {
+    case DisplayMode::Chinese:
+      return FenToChineseText(fen);
+    case DisplayMode::Bill:
+      return FenToBillText(fen);
+    case DisplayMode::Plain:
+      break;
+  }
+  return FixedPointText(fen, 2, 2);
 }
 
 }  // namespace zorvalin

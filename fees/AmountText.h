@@ -24,15 +24,20 @@ Text IntegerToChineseText(std::string_view digits);
 // The reading of an amount rounded to the fen, such as "一万二千三百四十五元六角七分".
 Text AmountToChineseText(double value);
 
+// The reading of a count of fen, from its digits, never through a double:
+// 1234567 -> 一万二千三百四十五元六角七分.
+Text FenToChineseText(std::int64_t fen);
+
 // The amount with the pattern "0.00".
 Text PlainAmountText(double value);
 
 // PlainAmountText, AmountToChineseText or AmountToBillText, by the display mode.
 Text ResultText(double value, DisplayMode mode);
 
-// An exact amount in fen (an interest total) in the display mode: its figure
-// with two decimals, written from the integer, never through a double; or its
-// readings, which round to the same fen.
+// An exact amount in fen (an interest total, a fee as shown) in the display
+// mode: its figure with two decimals, its reading or its bill words, each
+// written from the integer, never through a double, so that all three say
+// the same amount whatever its size.
 Text FenResultText(std::int64_t fen, DisplayMode mode);
 
 }  // namespace zorvalin

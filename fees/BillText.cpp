@@ -47,13 +47,41 @@ const BillTexts& Bill() {
   return texts;
 }
 
+// 人民币, the whole yuan and 元 unless the amount is below one yuan, 整 after
+// an amount that ends at 元, else its 角 and 分 (with one 零 after 元 for the
+// zeros that end there or begin the fraction).
+Text BillWords(const FenParts& parts) {
+  const BillTexts& bill = Bill();
+  Text result = bill.renminbi;
+  if (parts.negative) result += bill.negative;
+  const bool hasFraction = parts.jiao != 0 || parts.fen != 0;
+  const bool hasWhole = parts.whole != "0";
+  if (hasWhole || !hasFraction) {
+    result += ReadDigits(parts.whole, bill.numerals, bill.units);
+    result += bill.yuan;
+  }
+  if (!hasFraction) {
+    result += bill.whole;
+    return result;
+  }
+  if (hasWhole && (parts.jiao == 0 || parts.whole.back() == '0')) result += bill.numerals[0];
+  if (parts.jiao != 0) {
+    result += bill.numerals[static_cast<std::size_t>(parts.jiao)];
+    result += bill.jiao;
+  }
+  if (parts.fen != 0) {
+    result += bill.numerals[static_cast<std::size_t>(parts.fen)];
+    result += bill.fen;
+  }
+  return result;
+}
+
 }  // namespace
 
 Text AmountToBillText(double value) {
-  const BillTexts& bill = Bill();
-  Text result = bill.renminbi;
+  FenParts parts;
   if (value < 0) {
-    result += bill.negative;
+    parts.negative = true;
     value = -value;
   }
   // The whole yuan as exact digits: a double holding an integer has them all.
@@ -62,29 +90,12 @@ Text AmountToBillText(double value) {
   char digits[400];
   const auto written =
       std::to_chars(digits, digits + sizeof digits, rounded.whole, std::chars_format::fixed, 0);
-  const std::string_view wholeDigits(digits, static_cast<std::size_t>(written.ptr - digits));
-
-  const bool hasFraction = rounded.jiao != 0 || rounded.fen != 0;
-  const bool hasWhole = rounded.whole != 0;
-  if (hasWhole || !hasFraction) {
-    result += ReadDigits(wholeDigits, bill.numerals, bill.units);
-    result += bill.yuan;
-  }
-  if (!hasFraction) {
-    result += bill.whole;
-    return result;
-  }
-  // One 零 after 元 for the zeros that end there or begin the fraction.
-  if (hasWhole && (rounded.jiao == 0 || wholeDigits.back() == '0')) result += bill.numerals[0];
-  if (rounded.jiao != 0) {
-    result += bill.numerals[static_cast<std::size_t>(rounded.jiao)];
-    result += bill.jiao;
-  }
-  if (rounded.fen != 0) {
-    result += bill.numerals[static_cast<std::size_t>(rounded.fen)];
-    result += bill.fen;
-  }
-  return result;
+  parts.whole.assign(digits, static_cast<std::size_t>(written.ptr - digits));
+  parts.jiao = rounded.jiao;
+  parts.fen = rounded.fen;
+  return BillWords(parts);
 }
+
+Text FenToBillText(std::int64_t fen) { return BillWords(PartsOfFen(fen)); }
 
 }  // namespace zorvalin

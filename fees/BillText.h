@@ -11,6 +11,8 @@
 //   (人民币壹仟陆佰捌拾元零叁角贰分), as a 角 digit of 0 before a 分 always does.
 // An amount below one yuan has no 元 (人民币伍角, 人民币伍分); zero is 人民币零元整.
 
+#include <cstdint>
+
 #include "text/Text.h"
 
 namespace zorvalin {
@@ -19,5 +21,8 @@ namespace zorvalin {
 // rounds it. Beyond 24 whole digits the whole part is the digit reading's
 // message ("数值过大!"); a negative amount has 负 after 人民币. Never throws.
 Text AmountToBillText(double value);
+
+// The bill words of a count of fen, from its digits, never through a double.
+Text FenToBillText(std::int64_t fen);
 
 }  // namespace zorvalin

@@ -1,9 +1,12 @@
 #pragma once
 // What the everyday reading of an amount and its bill form share: the walk
-// over the digits that places the units and the zeros, and the rounding to
-// the fen. Each form brings its own numerals and units.
+// over the digits that places the units and the zeros, the rounding to the
+// fen and the parts of an amount to the fen. Each form brings its own
+// numerals and units.
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "text/Text.h"
@@ -25,5 +28,18 @@ struct FenDigits {
   int fen;       // 0 to 9
 };
 FenDigits RoundToFen(double value);
+
+// An amount to the fen as the readings write it: its sign, the whole yuan as
+// a digit text (which may hold what is no digit, and the reading then says
+// so), and the 角 and 分 digits.
+struct FenParts {
+  bool negative = false;
+  std::string whole;  // "12345"; "0" for less than a yuan
+  int jiao = 0;       // 0 to 9
+  int fen = 0;        // 0 to 9
+};
+
+// A count of fen in parts, every digit from the integer.
+FenParts PartsOfFen(std::int64_t fen);
 
 }  // namespace zorvalin

@@ -158,9 +158,13 @@ bool ExactAmount::HalfFen() const {
   return doubled % denominator_ == 0 && (doubled / denominator_) % 2 != 0;
 }
 
-Text ExactAmount::FenText() const {
+ExactInteger ExactAmount::RoundedFen() const {
   // floor(amount × 100 + 1/2) fen.
-  const Wide fen = FloorDivide(Add(Multiply(numerator_, 200), denominator_), Multiply(denominator_, 2));
+  return FloorDivide(Add(Multiply(numerator_, 200), denominator_), Multiply(denominator_, 2));
+}
+
+Text ExactAmount::FenText() const {
+  const Wide fen = RoundedFen();
   std::string text = fen < 0 ? "-" : "";
   const Wide magnitude = fen < 0 ? -fen : fen;
   std::string digits = Digits(magnitude);

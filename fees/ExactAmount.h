@@ -38,7 +38,9 @@ class ExactAmount {
   bool WholeFen() const;
   bool HalfFen() const;
 
-  // Rounded to the fen, half a fen up, as "0.00" writes it ("108.64").
+  // Rounded to the fen, half a fen up (四舍五入): a count of fen, and as
+  // "0.00" writes it ("108.64").
+  ExactInteger RoundedFen() const;
   Text FenText() const;
 
   // The decimal without trailing zeros ("2250", "58.64175"); a fraction with

@@ -64,8 +64,9 @@ void AddFees(Sheet& sheet, const std::vector<FeeWorking>& fees) {
     const FeeWorking& fee = fees[i];
     SheetSection section;
     section.heading = texts.numbers[i] + fee.name;
-    section.figure = PlainAmountText(fee.figure) + texts.yuan;
-    section.words = AmountToBillText(fee.figure);
+    const ShownFee shown = Shown(fee);
+    section.figure = FeeText(shown, DisplayMode::Plain) + texts.yuan;
+    section.words = FeeText(shown, DisplayMode::Bill);
     section.basis = texts.basis + fee.basis;
     const Text workingText = WorkingText(fee);
     const std::string_view working = workingText.View();

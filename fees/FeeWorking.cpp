@@ -48,9 +48,7 @@ struct WorkingTexts {
   Text due = Cp936FromUtf8("应交");
   Text notListed = Cp936FromUtf8("（金额超出本程序列式的范围，不列算式）");
   Text roundedTo = Cp936FromUtf8("按分四舍五入为");
-  Text halfFen = Cp936FromUtf8("恰为半分，本程序的计算值为");
-  Text roundedUp = Cp936FromUtf8("，进为");
-  Text roundedDown = Cp936FromUtf8("，舍为");
+  Text halfFen = Cp936FromUtf8("恰为半分，四舍五入为");
   Text shownAs = Cp936FromUtf8("本程序的计算值为");
   Text shows = Cp936FromUtf8("，显示为");
   Text half = Cp936FromUtf8("减半交纳");
@@ -282,9 +280,13 @@ std::vector<FeeWorking> ApplicationFeeWorkings(double amount) {
   return {ExecutionWorking(amount), PreservationWorking(amount), PaymentOrderWorking(amount)};
 }
 
+ShownFee Shown(const FeeWorking& working) {
+  return ShowFee(working.figure, [&working] { return working.ExactIfListed(); });
+}
+
 Text WorkingText(const FeeWorking& working) {
   const WorkingTexts& texts = Texts();
-  const Text figure = PlainAmountText(working.figure);
+  const Text figure = FeeText(Shown(working), DisplayMode::Plain);
   if (!working.listed) return texts.due + figure + texts.yuan + texts.notListed;
 
   Text text;
@@ -308,15 +310,11 @@ Text WorkingText(const FeeWorking& working) {
   const ExactAmount exact = working.Exact();
   if (exact.WholeFen() && exact.FenText() == figure) return text;
   text += texts.comma;
-  if (exact.HalfFen()) {
-    text += texts.halfFen + DoubleText(working.figure) + texts.yuan;
-    text += (ExactAmount::FromDouble(working.figure) > exact ? texts.roundedUp : texts.roundedDown);
-  } else if (exact.FenText() == figure) {
-    return text + texts.roundedTo + figure + texts.yuan;
-  } else {
-    text += texts.shownAs + DoubleText(working.figure) + texts.yuan + texts.shows;
+  if (exact.FenText() == figure) {
+    return text + (exact.HalfFen() ? texts.halfFen : texts.roundedTo) + figure + texts.yuan;
   }
-  return text + figure + texts.yuan;
+  // Never met with the amounts the boxes take: the double rounds to another fen.
+  return text + texts.shownAs + DoubleText(working.figure) + texts.yuan + texts.shows + figure + texts.yuan;
 }
 
 }  // namespace zorvalin

@@ -9,8 +9,7 @@
 //
 // The parts are exact decimals of the amount as typed; the last line is the
 // figure the page shows, and where rounding to the fen changes the exact
-// total, the working says how it was rounded (and, at a half fen, that the
-// program's own computation decided it).
+// total, the working says how it was rounded (四舍五入, also at a half fen).
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +17,7 @@
 
 #include "fees/DisplayMode.h"
 #include "fees/ExactAmount.h"
+#include "fees/ShownFee.h"
 #include "text/Text.h"
 
 namespace zorvalin {
@@ -45,10 +45,14 @@ struct FeeWorking {
   std::vector<WorkingPart> parts;
   ExactAmount total;  // of the parts
   std::vector<WorkingStep> steps;
-  double figure = 0;  // the fee as the page computes it, to the bit
+  double figure = 0;  // the fee as the schedules compute it, to the bit
 
   // The exact fee: the last step's result, or the parts' total.
   ExactAmount Exact() const { return steps.empty() ? total : steps.back().result; }
+  // The same, or none where the parts are not listed.
+  std::optional<ExactAmount> ExactIfListed() const {
+    return listed ? std::optional<ExactAmount>(Exact()) : std::nullopt;
+  }
 };
 
 FeeWorking PropertyCaseWorking(double amount);
@@ -69,6 +73,10 @@ FeeWorking Halved(FeeWorking working);
 std::vector<FeeWorking> CaseFeeWorkings(double amount, std::int32_t divorceBase, std::int32_t personalityBase,
                                         PaymentMode payment);
 std::vector<FeeWorking> ApplicationFeeWorkings(double amount);
+
+// The fee as the pages show it, its figure and words from one fen
+// (fees/ShownFee.h).
+ShownFee Shown(const FeeWorking& working);
 
 // The working as lines joined by '\n', each part's line ending in "；", the
 // last line the total as the page shows it.

@@ -20,9 +20,7 @@ std::string WithControlsEscaped(std::string_view text) {
   escaped.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0) {
-      escaped += "\\0";
-    } else if (byte < 0x20 || byte == 0x7F) {
+    if (byte < 0x20 || byte == 0x7F) {
       escaped += "\\x";
       escaped.push_back(kHex[byte >> 4]);
       escaped.push_back(kHex[byte & 0xF]);

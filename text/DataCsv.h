@@ -59,9 +59,10 @@ struct DataFields {
 };
 
 // A field as a message quotes it: cut after 40 bytes, its control
-// characters written out (a NUL as \0, the others as \x1F: raw, they would
-// vanish from the message or cut it short), and whatever code page 936
-// cannot hold shown as '?'.
+// characters written out as two hex digits, a NUL too (\x00, \x1F: raw,
+// they would vanish from the message or cut it short; a NUL as \0 would run
+// into the digits after it and read as another character), and whatever
+// code page 936 cannot hold shown as '?'.
 Text ShownField(std::string_view field);
 
 }  // namespace zorvalin

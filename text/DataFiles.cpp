@@ -28,6 +28,7 @@ struct ProblemWords {
   const char* notRegular = "不是普通文件";
   const char* tooLarge = "超过1 MB";
   const char* readError = "读取出错";
+  const char* danglingLink = "是符号链接，其目标不存在";
 };
 
 constexpr ProblemWords kWords;
@@ -63,10 +64,16 @@ FileRead ReadWhole(const fs::path& path) {
   FileRead read;
   const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) {
-      read.exists = false;
+    const int error = errno;
+    struct stat link {};
+    if (error != ENOENT && error != ENOTDIR) {
+      read.failure = ReasonOfErrno(error);
+    } else if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      // A link in the file's place whose target is gone: someone meant a
+      // file to be there, so it is told, not taken for an absent one.
+      read.failure = kWords.danglingLink;
     } else {
-      read.failure = ReasonOfErrno(errno);
+      read.exists = false;
     }
     return read;
   }

@@ -46,8 +46,9 @@ struct DataFileWords {
 };
 
 // The text of a file, or nothing: nothing either when the file does not
-// exist (it is simply absent) or when it cannot be read, is no regular file
-// or is larger than 1 MiB, which is then added to problems.
+// exist (it is simply absent) or when it cannot be read, is no regular file,
+// is a symbolic link whose target does not exist or is larger than 1 MiB,
+// which is then added to problems.
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file, const DataFileWords& words,
                                         std::vector<DataFileProblem>& problems);
 

@@ -1,10 +1,12 @@
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace zorvalin {
@@ -38,6 +40,38 @@ DecimalDigits ToDecimalDigits(double value, int significantDigits) {
   if (*p == '+') ++p;
   std::from_chars(p, result.ptr, out.exponent);
   return out;
+}
+
+// The value is first taken to 18 significant digits (nearest); the digit after
+// the second decimal of that form decides, 5 and up rounding the magnitude up.
+// So the result follows the decimal form of the double, not a second rounding
+// of its binary value: 0.125 -> 0.13, 2.675 (just below) -> 2.67. The
+// magnitude's hundredths come back as digits without leading zeros, empty for
+// zero. The value is finite and below 10^18.
+std::string RoundedHundredths(double value, bool& negative) {
+  const DecimalDigits d = ToDecimalDigits(value, 18);
+  negative = d.negative;
+  // Hundredths kept: every digit down to the second decimal. With the value
+  // below 10^18 that is at most 20 digits.
+  const int kept = d.exponent + 3;
+  std::string hundredths;
+  for (int i = 0; i < kept; ++i) {
+    hundredths.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0');
+  }
+  const char roundingDigit = (kept >= 0 && kept < static_cast<int>(d.digits.size()))
+                                 ? d.digits[static_cast<std::size_t>(kept)]
+                                 : '0';
+  if (roundingDigit >= '5') {
+    std::size_t i = hundredths.size();
+    while (i > 0 && hundredths[i - 1] == '9') hundredths[--i] = '0';
+    if (i == 0) {
+      hundredths.insert(hundredths.begin(), '1');
+    } else {
+      ++hundredths[i - 1];
+    }
+  }
+  hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size()));
+  return hundredths;
 }
 
 }  // namespace
@@ -131,45 +165,31 @@ Text GeneralFloatText(double value) {
   return Text(std::move(out));
 }
 
-// The value is first taken to 18 significant digits (nearest); the digit after
-// the second decimal of that form decides, 5 and up rounding the magnitude up.
-// So the result follows the decimal form of the double, not a second rounding
-// of its binary value: 0.125 -> 0.13, 2.675 (just below) -> 2.67.
 Text TwoDecimalText(double value) {
   if (!std::isfinite(value) || std::fabs(value) >= 1e18) return GeneralFloatText(value);
 
-  const DecimalDigits d = ToDecimalDigits(value, 18);
-  // Hundredths kept: every digit down to the second decimal. With the value
-  // below 10^18 that is at most 20 digits.
-  const int kept = d.exponent + 3;
-  std::string hundredths;
-  for (int i = 0; i < kept; ++i) {
-    hundredths.push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0');
-  }
-  const char roundingDigit = (kept >= 0 && kept < static_cast<int>(d.digits.size()))
-                                 ? d.digits[static_cast<std::size_t>(kept)]
-                                 : '0';
-  if (roundingDigit >= '5') {
-    std::size_t i = hundredths.size();
-    while (i > 0 && hundredths[i - 1] == '9') hundredths[--i] = '0';
-    if (i == 0) {
-      hundredths.insert(hundredths.begin(), '1');
-    } else {
-      ++hundredths[i - 1];
-    }
-  }
-
-  const std::size_t firstNonzero = hundredths.find_first_not_of('0');
-  if (firstNonzero == std::string::npos) return Text("0.00");
-  hundredths.erase(0, firstNonzero);
+  bool negative = false;
+  std::string hundredths = RoundedHundredths(value, negative);
+  if (hundredths.empty()) return Text("0.00");
   if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
 
   std::string out;
-  if (d.negative) out.push_back('-');
+  if (negative) out.push_back('-');
   out.append(hundredths, 0, hundredths.size() - 2);
   out.push_back('.');
   out.append(hundredths, hundredths.size() - 2, 2);
   return Text(std::move(out));
+}
+
+std::optional<std::int64_t> TwoDecimalHundredths(double value) {
+  if (!std::isfinite(value) || std::fabs(value) >= 1e18) return std::nullopt;
+  bool negative = false;
+  const std::string hundredths = RoundedHundredths(value, negative);
+  if (hundredths.empty()) return 0;
+  std::int64_t count = 0;
+  const auto read = std::from_chars(hundredths.data(), hundredths.data() + hundredths.size(), count);
+  if (read.ec != std::errc()) return std::nullopt;  // beyond 64 bits
+  return negative ? -count : count;
 }
 
 }  // namespace zorvalin

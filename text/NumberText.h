@@ -3,6 +3,7 @@
 // and the "0.00" format.
 
 #include <cstdint>
+#include <optional>
 
 #include "text/Text.h"
 
@@ -29,5 +30,11 @@ Text GeneralFloatText(double value);
 // written "0.00" without a sign. From 10^18 on (and for not-a-number and the
 // infinities) the result is GeneralFloatText(value).
 Text TwoDecimalText(double value);
+
+// The hundredths that TwoDecimalText writes, as a count: 1234567 for
+// "12345.67", 0 for "0.00". Nothing for a value whose count of hundredths
+// would not fit 64 bits (from about 9.2 * 10^16 on), nor for not-a-number
+// and the infinities.
+std::optional<std::int64_t> TwoDecimalHundredths(double value);
 
 }  // namespace zorvalin

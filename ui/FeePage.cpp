@@ -74,7 +74,7 @@ void TFeePage::ShowAmount(const std::function<void(double amount)>& showFees) {
 }
 
 void TFeePage::ShowResult(QAbstractButton* button, const FeeWorking& fee, DisplayMode mode) {
-  button->setText(ToQString(ResultText(fee.figure, mode)));
+  button->setText(ToQString(FeeText(Shown(fee), mode)));
   button->setToolTip(ToQString(WorkingText(fee)) + u'\n' + ResultButtonHint());
 }
 

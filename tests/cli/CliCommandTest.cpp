@@ -162,12 +162,14 @@ const CommandCase kFeeCases[] = {
      FeeBlock(" 0.5", "零元五角", {"50.00", "50.00", "100.00", "50.00", "30.00", "16.67"}),
      "",
      0},
-    {"ChineseFractions",
+    // The preservation fee of 10000.5 is exactly 120.005 (Article 14 (2)): a
+    // half fen, rounded up.
+    {"ChineseFractions_PreservationExactHalfFenRoundsUp",
      {"fee", "10000.5", "--chinese"},
      "",
      StoreState::Defaults,
      FeeBlock("10000.5", "一万元五角",
-              {"五十元零一分", "五十元", "一百元", "五十元零一分", "一百二十元", "一十六元六角七分"}),
+              {"五十元零一分", "五十元", "一百元", "五十元零一分", "一百二十元零一分", "一十六元六角七分"}),
      "",
      0},
     {"BillWords",
@@ -179,12 +181,14 @@ const CommandCase kFeeCases[] = {
                "人民币壹佰捌拾肆元零玖分", "人民币柒拾元零捌分"}),
      "",
      0},
-    {"WordsChineseAsChineseOption",
+    // The preservation fee of 10000.5 is exactly 120.005 (Article 14 (2)): a
+    // half fen, rounded up.
+    {"WordsChineseAsChineseOption_PreservationExactHalfFenRoundsUp",
      {"fee", "10000.5", "--words=chinese"},
      "",
      StoreState::Defaults,
      FeeBlock("10000.5", "一万元五角",
-              {"五十元零一分", "五十元", "一百元", "五十元零一分", "一百二十元", "一十六元六角七分"}),
+              {"五十元零一分", "五十元", "一百元", "五十元零一分", "一百二十元零一分", "一十六元六角七分"}),
      "",
      0},
     {"WorkingUnderEachFee",

@@ -134,14 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "类别“xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx”无效，应为“休”或“班”"},
         // Control characters in a quoted field are written out, never passed on raw.
         RejectedCase{"KindEndingInNul", kGood + "2028-01-02,元旦,休" + '\0' + "\n", 4,
-                     "类别“休\\0”无效，应为“休”或“班”"},
+                     "类别“休\\x00”无效，应为“休”或“班”"},
+        // As \0 it would read with the digit after it as one octal escape.
+        RejectedCase{"NulBeforeADigit", kGood + "2028-01-0" + '\0' + "2,元旦,休\n", 4,
+                     "日期“2028-01-0\\x002”无效，应写作如2028-01-01"},
         RejectedCase{"ControlCharactersInTheDate", kGood + "2028-01-0\x1F,元旦,休\n", 4,
                      "日期“2028-01-0\\x1F”无效，应写作如2028-01-01"},
         RejectedCase{"TabAndDeleteInsideTheKind", kGood + "2028-01-02,元旦,休\t\x7F班\n", 4,
                      "类别“休\\x09\\x7F班”无效，应为“休”或“班”"},
         RejectedCase{"NulCutShortWithTheField",
                      kGood + "2028-01-02,元旦," + std::string(39, 'x') + '\0' + '\0', 4,
-                     "类别“xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\0”无效，应为“休”或“班”"},
+                     "类别“xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\\x00”无效，应为“休”或“班”"},
         RejectedCase{"GoodRowsBeforeABadOneAreDropped", kGood + "2028-01-02,元旦,休\n2028-01-03,元旦,x\n", 5,
                      "类别“x”无效，应为“休”或“班”"}),
     test::RowName());

@@ -186,6 +186,32 @@ TEST_F(HolidaySources, FolderInPlaceOfTheFileIsUnreadable) {
   EXPECT_TRUE(loaded.calendar.IsKnownYear(2028));
 }
 
+// A link whose target is gone is no absent file: it is named, as an
+// unreadable file is, and the other file still applies.
+TEST_F(HolidaySources, DanglingLinkInPlaceOfTheFileIsUnreadable) {
+  fs::create_directories(system_.parent_path());
+  fs::create_symlink(folder_ / "gone.csv", system_);
+  Write(user_, k2028);
+  const LoadedHolidays loaded = Load();
+  ASSERT_EQ(loaded.problems.size(), 1u) << Messages(loaded);
+  EXPECT_EQ(loaded.problems[0].file, system_);
+  EXPECT_EQ(loaded.problems[0].line, 0);
+  EXPECT_EQ(loaded.problems[0].message,
+            "节假日安排文件 " + system_.string() + " 无法读取（是符号链接，其目标不存在），整个文件未采用。")
+      << loaded.problems[0].message;
+  EXPECT_TRUE(loaded.calendar.IsKnownYear(2028));
+}
+
+// A link to a file is read through, and a missing folder stays an absent file.
+TEST_F(HolidaySources, LinkToAFileIsReadThrough) {
+  Write(folder_ / "real.csv", k2028);
+  fs::create_directories(user_.parent_path());
+  fs::create_symlink(folder_ / "real.csv", user_);
+  const LoadedHolidays loaded = Load();
+  EXPECT_TRUE(loaded.problems.empty()) << Messages(loaded);
+  EXPECT_TRUE(loaded.calendar.IsKnownYear(2028));
+}
+
 TEST_F(HolidaySources, FileWithoutReadPermissionIsUnreadable) {
   if (::geteuid() == 0) {
     GTEST_SKIP() << "root reads every file";

@@ -1,7 +1,9 @@
 // The amount texts byte for byte: the Chinese reading, the digit reading, the
 // "0.00" figure and the choice between them. Expected texts are written in
 // UTF-8 and compared as code page 936 bytes.
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "tests/support/TableRows.h"
 
 #include "fees/AmountText.h"
+#include "fees/ExactAmount.h"
 #include "fees/FeeSchedules.h"
 #include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
@@ -178,14 +181,75 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, PlainAmount,
                              {"NotANumber", kNaN, "NAN"},
                              {"Infinity", kInf, "INF"},
                              {"NegativeInfinity", -kInf, "-INF"},
-                             // The figures the fee pages show at a half fen.
+                             // Fees' doubles, written as doubles. The pages show a fee
+                             // from its fen, which at an exact half fen is the one above
+                             // (50.25 for the second, ShownFeeTest).
                              {"PropertyFee10001_40", PropertyCaseFee(10001.40), "50.04"},
-                             {"PropertyFee10009_80", PropertyCaseFee(10009.80), "50.24"},
+                             {"PropertyFee10009_80_DoubleBelowItsHalfFen", PropertyCaseFee(10009.80),
+                              "50.24"},
                              {"PaymentOrderFeeFirstBand", PaymentOrderFee(1000), "16.67"},
                              {"PreservationFeeNotCapped", PreservationFee(895999.99), "5000.00"},
                              {"LargestPropertyFee", PropertyCaseFee(99999999999), "500041800.00"},
                          }),
                          test::RowName());
+
+// An exact total in fen (interest) in every text style, written from the
+// integer: at sizes where a double holds no more fen, every digit stays.
+struct FenCase : test::NamedRow {
+  std::int64_t fen;
+  std::string plain;
+  std::string chineseUtf8;
+  std::string billUtf8;
+};
+
+class FenTexts : public ::testing::TestWithParam<FenCase> {};
+
+TEST_P(FenTexts, EveryStyleFromTheInteger) {
+  const FenCase& c = GetParam();
+  EXPECT_EQ(FenResultText(c.fen, DisplayMode::Plain), c.plain);
+  EXPECT_EQ(FenResultText(c.fen, DisplayMode::Chinese), Cp936FromUtf8(c.chineseUtf8));
+  EXPECT_EQ(FenResultText(c.fen, DisplayMode::Bill), Cp936FromUtf8(c.billUtf8));
+}
+
+// The largest interest total: the largest principal (99999999999.00 yuan, the
+// amount box's eleven places) at the largest rate (1000% a year) over the
+// longest period (1601-01-01 to 9999-12-31, both days counted) in a year of
+// 360 days, plus half a fen rounded up in each of at most as many segments
+// as days.
+constexpr std::int64_t kLargestPrincipalFen = 99'999'999'999'00;
+constexpr std::int64_t kLongestPeriodDays = (std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} -
+                                             std::chrono::sys_days{std::chrono::year{1601} / 1 / 1})
+                                                .count() +
+                                            1;
+constexpr std::int64_t kLargestInterestFen = static_cast<std::int64_t>(
+    (static_cast<ExactInteger>(kLargestPrincipalFen) * 10 * kLongestPeriodDays + 359) / 360 +
+    kLongestPeriodDays);
+static_assert(kLongestPeriodDays == 3'067'671);
+static_assert(kLargestInterestFen == 852'130'833'327'879'696);
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, FenTexts,
+    ::testing::ValuesIn(std::vector<FenCase>{
+        {"Zero", 0, "0.00", "零元", "人民币零元整"},
+        {"OneFen", 1, "0.01", "零元一分", "人民币壹分"},
+        {"TenToThirteenYuan", 1'000'000'000'000'000, "10000000000000.00", "一十万亿元", "人民币壹拾万亿元整"},
+        // Through a double this read 一千六百三十九元 at its end.
+        {"FifteenDigitsWithFen", 11'007'397'260'163'899, "110073972601638.99",
+         "一百一十万零七百三十九亿七千二百六十万一千六百三十八元九角九分",
+         "人民币壹佰壹拾万零柒佰叁拾玖亿柒仟贰佰陆拾万壹仟陆佰叁拾捌元玖角玖分"},
+        {"TenToFifteenYuan", 100'000'000'000'000'000, "1000000000000000.00", "一千万亿元",
+         "人民币壹仟万亿元整"},
+        {"LargestInterestTotal", kLargestInterestFen, "8521308333278796.96",
+         "八千五百二十一万三千零八十三亿三千三百二十七万八千七百九十六元九角六分",
+         "人民币捌仟伍佰贰拾壹万叁仟零捌拾叁亿叁仟叁佰贰拾柒万捌仟柒佰玖拾陆元玖角陆分"},
+        {"LargestCount", std::numeric_limits<std::int64_t>::max(), "92233720368547758.07",
+         "九亿二千二百三十三万七千二百零三亿六千八百五十四万七千七百五十八元零七分",
+         "人民币玖亿贰仟贰佰叁拾叁万柒仟贰佰零叁亿陆仟捌佰伍拾肆万柒仟柒佰伍拾捌元零柒分"},
+        {"SmallestCount", std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08",
+         "负九亿二千二百三十三万七千二百零三亿六千八百五十四万七千七百五十八元零八分",
+         "人民币负玖亿贰仟贰佰叁拾叁万柒仟贰佰零叁亿陆仟捌佰伍拾肆万柒仟柒佰伍拾捌元零捌分"},
+    }),
+    test::RowName());
 
 TEST(ResultText, ChoosesByDisplayMode) {
   EXPECT_EQ(ResultText(3300, DisplayMode::Plain), "3300.00");

@@ -11,25 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "fees/AmountText.h"
+#include "tests/fees/AmountWordsReader.h"
 #include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {
 namespace {
-
-std::u32string DecodeUtf8(const std::string& utf8) {
-  std::u32string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? lead : (lead & (0x7F >> length));
-    for (std::size_t k = 1; k < length; ++k)
-      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    out.push_back(code);
-    i += length;
-  }
-  return out;
-}
 
 int DigitOf(char32_t c) {
   const std::u32string digits = U"零一二三四五六七八九";
@@ -134,7 +121,7 @@ std::optional<std::uint64_t> ReadInteger(const std::u32string& reading) {
   return value;
 }
 
-std::u32string Decode(const Text& cp936) { return DecodeUtf8(Utf8FromCp936(cp936)); }
+std::u32string Decode(const Text& cp936) { return test::DecodeUtf8(Utf8FromCp936(cp936)); }
 
 std::vector<std::uint64_t> SampleIntegers() {
   std::vector<std::uint64_t> sample;

@@ -1,5 +1,5 @@
 // The working of each fee: whole texts for the cases a reader checks by hand
-// (each schedule, a cap, a third, halving, a half fen rounded either way),
+// (each schedule, a cap, a third, halving, a half fen rounded up),
 // then every band boundary of every schedule, a fen either side, and a table
 // of amounts: the parts add up, and the working ends in the page's figure.
 #include <bit>
@@ -47,12 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
         {"PropertyRounded", [] { return PropertyCaseWorking(12345.67); },
          "不超过1万元的部分 50元；\n超过1万元至10万元的部分 2345.67×2.5%＝58.64175元；\n"
          "合计108.64175元，按分四舍五入为108.64元"},
-        {"HalfFenRoundedDown", [] { return PropertyCaseWorking(10009.80); },
+        // Exactly on a half fen the fee rounds up, wherever its double lies
+        // (50.244999999999997 here, 50.035000000000004 in the next row).
+        {"ExactHalfFenRoundsUp_DoubleBelow", [] { return PropertyCaseWorking(10009.80); },
          "不超过1万元的部分 50元；\n超过1万元至10万元的部分 9.8×2.5%＝0.245元；\n"
-         "合计50.245元，恰为半分，本程序的计算值为50.244999999999997元，舍为50.24元"},
-        {"HalfFenRoundedUp", [] { return PropertyCaseWorking(10001.40); },
+         "合计50.245元，恰为半分，四舍五入为50.25元"},
+        {"ExactHalfFenRoundsUp_DoubleAbove", [] { return PropertyCaseWorking(10001.40); },
          "不超过1万元的部分 50元；\n超过1万元至10万元的部分 1.4×2.5%＝0.035元；\n"
-         "合计50.035元，恰为半分，本程序的计算值为50.035000000000004元，进为50.04元"},
+         "合计50.035元，恰为半分，四舍五入为50.04元"},
+        {"ExactHalfFenRoundsUp_Execution", [] { return ExecutionWorking(9781065); },
+         "不超过1万元的部分 50元；\n超过1万元至50万元的部分 490000×1.5%＝7350元；\n"
+         "超过50万元至500万元的部分 4500000×1%＝45000元；\n"
+         "超过500万元至1000万元的部分 "
+         "4781065×0.5%＝23905.325元；\n合计76305.325元，恰为半分，四舍五入为76305.33元"},
+        {"ExactHalfFenRoundsUp_Halved", [] { return Halved(PropertyCaseWorking(10000.40)); },
+         "不超过1万元的部分 50元；\n超过1万元至10万元的部分 0.4×2.5%＝0.01元；\n合计50.01元；\n"
+         "减半交纳 50.01×50%＝25.005元，恰为半分，四舍五入为25.01元"},
         {"DivorceWithinBase", [] { return DivorceCaseWorking(150000, 50); },
          "每件交纳（基数） 50元；\n不超过20万元的部分 不另行交纳；\n合计50元"},
         {"DivorceAboveThreshold", [] { return DivorceCaseWorking(250000, 120); },
@@ -116,13 +126,13 @@ std::vector<double> SweptAmounts() {
 }
 
 // Each working of an amount beside the fee its page shows, bit for bit.
-struct Shown {
+struct WorkingAndFee {
   FeeWorking working;
   double pageFee;
 };
 
-std::vector<Shown> EveryWorking(double amount) {
-  std::vector<Shown> shown;
+std::vector<WorkingAndFee> EveryWorking(double amount) {
+  std::vector<WorkingAndFee> shown;
   for (const PaymentMode payment : {PaymentMode::Full, PaymentMode::Half}) {
     for (const auto& [divorceBase, personalityBase] : {std::pair{50, 100}, std::pair{300, 500}}) {
       const CaseFees fees = CaseAcceptanceFees(amount, divorceBase, personalityBase, payment);
@@ -152,7 +162,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 TEST(FeeWorkingSums, PartsAddUpToThePagesFigure) {
   for (const double amount : SweptAmounts()) {
-    for (const Shown& shown : EveryWorking(amount)) {
+    for (const WorkingAndFee& shown : EveryWorking(amount)) {
       const FeeWorking& working = shown.working;
       const std::string name = Utf8FromCp936(working.name);
       SCOPED_TRACE(name + " of " + std::to_string(amount));
@@ -166,16 +176,17 @@ TEST(FeeWorkingSums, PartsAddUpToThePagesFigure) {
       EXPECT_EQ(sum, working.total);
 
       const ExactAmount exact = working.Exact();
-      const std::string figure = PlainAmountText(shown.pageFee).Bytes();
+      const std::string figure = FeeText(Shown(working), DisplayMode::Plain).Bytes();
       const std::string last = LastLine(WorkingText(working));
+      EXPECT_EQ(figure, exact.FenText().Bytes());
       if (exact.HalfFen()) {
-        // Either neighbour, and the working says which and why.
-        EXPECT_NE(last.find("恰为半分"), std::string::npos) << last;
-        EXPECT_TRUE(EndsWith(last, figure + "元")) << last;
+        // Up, whichever side of the half fen the double lies on, and the working says so.
+        EXPECT_TRUE(EndsWith(last, "，恰为半分，四舍五入为" + figure + "元")) << last;
       } else {
-        EXPECT_EQ(exact.FenText().Bytes(), figure);
+        // Off a half fen the figure is the double's, as it always was.
+        EXPECT_EQ(figure, PlainAmountText(shown.pageFee).Bytes());
         if (!exact.WholeFen()) {
-          EXPECT_TRUE(EndsWith(last, "按分四舍五入为" + figure + "元")) << last;
+          EXPECT_TRUE(EndsWith(last, "，按分四舍五入为" + figure + "元")) << last;
         }
       }
     }

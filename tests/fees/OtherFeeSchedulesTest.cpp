@@ -16,6 +16,7 @@
 
 #include "fees/AmountText.h"
 #include "fees/FeeSchedules.h"
+#include "fees/FeeWorking.h"
 #include "fees/OtherFeeSchedules.h"
 #include "tests/support/TextTesting.h"
 #include "text/Cp936.h"
@@ -117,14 +118,17 @@ TEST(BankruptcyCap, TakesOverJustAboveWhereTheHalvedFeeReaches300000) {
   }
 }
 
-// Shown the way the other pages show a fee: near the cap the figure reaches
+// Shown as the other fees page shows a fee: near the cap the figure reaches
 // 300000.00 a fen before the cap acts.
 TEST(BankruptcyCap, ResultTextsAroundTheCap) {
-  EXPECT_EQ(ResultText(BankruptcyFee(111639996), DisplayMode::Plain), "299999.99");
-  EXPECT_EQ(ResultText(BankruptcyFee(111639999.99), DisplayMode::Plain), "300000.00");
-  EXPECT_EQ(ResultText(BankruptcyFee(111640000.01), DisplayMode::Plain), "300000.00");
-  EXPECT_EQ(ResultText(BankruptcyFee(111640000.01), DisplayMode::Chinese), Cp936FromUtf8("三十万元"));
-  EXPECT_EQ(ResultText(BankruptcyFee(10001.40), DisplayMode::Plain), "25.02");
+  const auto shown = [](double amount, DisplayMode mode) {
+    return FeeText(Shown(BankruptcyWorking(amount)), mode);
+  };
+  EXPECT_EQ(shown(111639996, DisplayMode::Plain), "299999.99");
+  EXPECT_EQ(shown(111639999.99, DisplayMode::Plain), "300000.00");
+  EXPECT_EQ(shown(111640000.01, DisplayMode::Plain), "300000.00");
+  EXPECT_EQ(shown(111640000.01, DisplayMode::Chinese), Cp936FromUtf8("三十万元"));
+  EXPECT_EQ(shown(10001.40, DisplayMode::Plain), "25.02");
 }
 
 // Over a dense sweep the bankruptcy fee never falls and never exceeds the cap.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,36 +128,57 @@ TEST_P(TwoDecimalTable, PatternZeroPointZeroZero) {
   EXPECT_EQ(TwoDecimalText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TwoDecimalTable,
-                         ::testing::ValuesIn(std::vector<FloatTextCase>{
-                             {"Zero", 0.0, "0.00"},
-                             {"NegativeZero", -0.0, "0.00"},
-                             {"NegativeRoundsToZero", -0.001, "0.00"},
-                             {"Tiny", 1e-300, "0.00"},
-                             {"HalfFen", 0.005, "0.01"},
-                             {"BelowHalfFen", 0.0049999, "0.00"},
-                             {"OneDecimal", 52.5, "52.50"},
-                             {"Whole", 3300.0, "3300.00"},
-                             {"EighthRoundsUp", 0.125, "0.13"},
-                             {"DoubleBelowHalf", 2.675, "2.67"},
-                             {"DoubleBelowHalfOneYuan", 1.005, "1.00"},
-                             {"FifteenThousandths", 0.015, "0.01"},
-                             {"CarryIntoWhole", 99.995, "100.00"},
-                             {"CarryThroughNines", 9999.999, "10000.00"},
-                             {"SevenDigitsThreeDecimals", 1234567.891, "1234567.89"},
-                             {"Negative", -1234.565, "-1234.57"},
-                             {"NegativeDoubleBelowHalf", -2.675, "-2.67"},
-                             {"FifteenWholeDigits", 123456789012345.67, "123456789012345.67"},
-                             {"TenToSeventeen", 1e17, "100000000000000000.00"},
-                             {"LargestBelowTenToEighteen", 999999999999999872.0, "999999999999999872.00"},
-                             {"TenToEighteen", 1e18, "1E18"},
-                             {"NegativeTenToEighteen", -1e18, "-1E18"},
-                             {"AboveTenToEighteen", 1.5e18, "1.5E18"},
-                             {"NotANumber", kNaN, "NAN"},
-                             {"Infinity", kInf, "INF"},
-                             {"NegativeInfinity", -kInf, "-INF"},
-                         }),
-                         test::RowName());
+const std::vector<FloatTextCase> kTwoDecimalCases = {
+    {"Zero", 0.0, "0.00"},
+    {"NegativeZero", -0.0, "0.00"},
+    {"NegativeRoundsToZero", -0.001, "0.00"},
+    {"Tiny", 1e-300, "0.00"},
+    {"HalfFen", 0.005, "0.01"},
+    {"BelowHalfFen", 0.0049999, "0.00"},
+    {"OneDecimal", 52.5, "52.50"},
+    {"Whole", 3300.0, "3300.00"},
+    {"EighthRoundsUp", 0.125, "0.13"},
+    {"DoubleBelowHalf", 2.675, "2.67"},
+    {"DoubleBelowHalfOneYuan", 1.005, "1.00"},
+    {"FifteenThousandths", 0.015, "0.01"},
+    {"CarryIntoWhole", 99.995, "100.00"},
+    {"CarryThroughNines", 9999.999, "10000.00"},
+    {"SevenDigitsThreeDecimals", 1234567.891, "1234567.89"},
+    {"Negative", -1234.565, "-1234.57"},
+    {"NegativeDoubleBelowHalf", -2.675, "-2.67"},
+    {"FifteenWholeDigits", 123456789012345.67, "123456789012345.67"},
+    {"TenToSeventeen", 1e17, "100000000000000000.00"},
+    {"LargestBelowTenToEighteen", 999999999999999872.0, "999999999999999872.00"},
+    {"TenToEighteen", 1e18, "1E18"},
+    {"NegativeTenToEighteen", -1e18, "-1E18"},
+    {"AboveTenToEighteen", 1.5e18, "1.5E18"},
+    {"NotANumber", kNaN, "NAN"},
+    {"Infinity", kInf, "INF"},
+    {"NegativeInfinity", -kInf, "-INF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, TwoDecimalTable, ::testing::ValuesIn(kTwoDecimalCases), test::RowName());
+
+// The count of hundredths is the figure's: written with two decimals it is
+// the same text, wherever it fits 64 bits.
+TEST(TwoDecimalHundredths, CountsTheFiguresHundredths) {
+  for (const FloatTextCase& c : kTwoDecimalCases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::int64_t> hundredths = TwoDecimalHundredths(c.value);
+    const bool fits = std::isfinite(c.value) && std::fabs(c.value) < 9e16;
+    ASSERT_EQ(hundredths.has_value(), fits);
+    if (fits) {
+      EXPECT_EQ(FixedPointText(*hundredths, 2, 2), c.expected);
+    }
+  }
+  EXPECT_EQ(TwoDecimalHundredths(0.005), 1);
+  EXPECT_EQ(TwoDecimalHundredths(2.675), 267);
+  EXPECT_EQ(TwoDecimalHundredths(-1234.565), -123457);
+  // Doubles here lie 16 apart: the last whose hundredths fit 64 bits, and the next.
+  EXPECT_EQ(TwoDecimalHundredths(92233720368547744.0), 9223372036854774400);
+  EXPECT_EQ(TwoDecimalHundredths(92233720368547760.0), std::nullopt);
+  EXPECT_EQ(TwoDecimalHundredths(-92233720368547760.0), std::nullopt);
+}
 
 // From 10^15 on the 18-digit form ends at the second decimal: that rounding
 // (to nearest, an exact tie to the even digit) is the final one, and the

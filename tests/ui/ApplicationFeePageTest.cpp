@@ -94,6 +94,18 @@ void ApplicationFeePageTest::typedAmounts_data() {
                                 << "4253.33" << amount896000;
   QTest::newRow("896000 chinese") << "896000" << 1 << Utf8("一万一千三百六十元") << Utf8("五千元")
                                   << Utf8("四千二百五十三元三角三分") << amount896000;
+  // The execution fee is exactly 76305.325 (art. 14 (1) 2), computed as
+  // 76305.324999999997: it rounds up, and its words say the same fen.
+  const QString amount9781065 = Utf8("九百七十八万一千零六十五元");
+  QTest::newRow("9781065 plain, exact half fen rounds up") << "9781065" << 0 << "76305.33"
+                                                           << "5000.00"
+                                                           << "26755.82" << amount9781065;
+  QTest::newRow("9781065 chinese, exact half fen rounds up")
+      << "9781065" << 1 << Utf8("七万六千三百零五元三角三分") << Utf8("五千元")
+      << Utf8("二万六千七百五十五元八角二分") << amount9781065;
+  QTest::newRow("9781065 bill, exact half fen rounds up")
+      << "9781065" << 2 << Utf8("人民币柒万陆仟叁佰零伍元叁角叁分") << Utf8("人民币伍仟元整")
+      << Utf8("人民币贰万陆仟柒佰伍拾伍元捌角贰分") << amount9781065;
   QTest::newRow("99999999999 plain") << "99999999999" << 0 << "100067400.00"
                                      << "5000.00"
                                      << "166680600.00" << amountMax;

@@ -95,6 +95,20 @@ void CaseFeePageTest::typedAmounts_data() {
                                        << "50.00" << amount12345;
   QTest::newRow("10000.5 full chinese") << "10000.5" << 0 << 1 << 50 << 100 << Utf8("五十元零一分")
                                         << Utf8("五十元") << Utf8("一百元") << Utf8("一万元五角");
+  // Each fee exactly on a half fen (80267.455, 47955.325, 49005.325) rounds
+  // up, its words with it (art. 13 (1), (2) 1, (2) 2).
+  const QString amount9781065 = Utf8("九百七十八万一千零六十五元");
+  QTest::newRow("9781065 full plain, exact half fens round up")
+      << "9781065" << 0 << 0 << 50 << 100 << "80267.46"
+      << "47955.33"
+      << "49005.33" << amount9781065;
+  QTest::newRow("9781065 full bill, exact half fens round up")
+      << "9781065" << 0 << 2 << 50 << 100 << Utf8("人民币捌万零贰佰陆拾柒元肆角陆分")
+      << Utf8("人民币肆万柒仟玖佰伍拾伍元叁角叁分") << Utf8("人民币肆万玖仟零伍元叁角叁分") << amount9781065;
+  // Half of 50.07 is 25.035 (art. 15), computed as 25.034999999999997.
+  QTest::newRow("10002.80 half chinese, exact half fen rounds up")
+      << "10002.80" << 1 << 1 << 50 << 100 << Utf8("二十五元零四分") << Utf8("二十五元") << Utf8("五十元")
+      << Utf8("一万零二元八角");
   QTest::newRow("1 full plain") << "1" << 0 << 0 << 50 << 100 << "50.00"
                                 << "50.00"
                                 << "100.00" << Utf8("一元");
