@@ -139,6 +139,8 @@ class BannerNavigationTest : public QObject {
   void refusedNavigations();
   void navigationsOnTheBannersOrigin_data();
   void navigationsOnTheBannersOrigin();
+  void requestsStayOnTheBannersOrigin_data();
+  void requestsStayOnTheBannersOrigin();
   void processesEndAfterAnError();
 };
 
@@ -210,6 +212,60 @@ void BannerNavigationTest::navigationsOnTheBannersOrigin() {
   QVERIFY(!banner.browser.isNull());
   QVERIFY2(servers.BannerAskedOnlyFor({"/gg.htm", "/page", "/shown.png", "/favicon.ico"}),
            servers.banner.requestLines.join('\n').constData());
+}
+
+void BannerNavigationTest::requestsStayOnTheBannersOrigin_data() {
+  QTest::addColumn<QByteArray>("request");
+  QTest::addColumn<QByteArray>("doneMark");  // the banner's path asked for once the request was made
+  const QByteArray away = "http://127.0.0.1:{otherPort}/elsewhere";
+  const QByteArray shown = "/shown.png";
+  QTest::newRow("image") << "<img src='" + away + "'>" << shown;
+  QTest::newRow("script") << "<script src='" + away + "'></script>" << shown;
+  QTest::newRow("stylesheet on another host")
+      << QByteArray("<link rel='stylesheet' href='http://127.0.0.2:{port}/elsewhere'>") << shown;
+  QTest::newRow("font") << "<script>new FontFace('f', 'url(" + away +
+                               ")').load().catch(() => {}).finally(() => fetch('/done'));</script>"
+                        << QByteArray("/done");
+  QTest::newRow("media") << "<video src='" + away + "' autoplay muted></video>" << shown;
+  QTest::newRow("prefetch") << "<link rel='prefetch' href='" + away + "'>" << shown;
+  QTest::newRow("fetch") << "<script>fetch('" + away + "', {mode: 'no-cors'}).catch(() => {});</script>"
+                         << shown;
+  QTest::newRow("XHR") << "<script>const x = new XMLHttpRequest(); x.open('GET', '" + away +
+                              "'); x.send();</script>"
+                       << shown;
+  QTest::newRow("beacon") << "<script>navigator.sendBeacon('" + away + "', 'data');</script>" << shown;
+  QTest::newRow("WebSocket")
+      << QByteArray(
+             "<script>try { new WebSocket('ws://127.0.0.1:{otherPort}/elsewhere'); } catch (e) {}</script>")
+      << shown;
+  QTest::newRow("event stream") << "<script>new EventSource('" + away + "');</script>" << shown;
+  QTest::newRow("image in a srcdoc frame")
+      << "<iframe srcdoc=\"<img src='" + away + "'>\"></iframe>" << shown;
+}
+
+// A page of the banner's own origin that asks for something elsewhere: the
+// request is blocked, whatever made it, and nothing reaches the other server.
+// (A dedicated worker fetches its script here but never runs it under the
+// offscreen platform, so its own requests have no row; the block sits on the
+// profile, which sees them.)
+void BannerNavigationTest::requestsStayOnTheBannersOrigin() {
+  if (RanInACaseProcess()) return;
+  QFETCH(QByteArray, request);
+  QFETCH(QByteArray, doneMark);
+  Servers servers;
+  QVERIFY(servers.Listen());
+  // The page then asks for /shown.png, so that its requests have been made.
+  servers.banner.responses["/gg.htm"] = servers.Fill(Page(request + "<img src='/shown.png'>"));
+  servers.banner.responses["/shown.png"] = Response("204 No Content");
+  servers.banner.responses["/done"] = Response("200 OK", "Content-Type: text/javascript\r\n", "// done");
+  BannerUnderTest banner;
+  QVERIFY(banner.Create(servers.banner.Url(QStringLiteral("/gg.htm"))));
+
+  QTRY_VERIFY2_WITH_TIMEOUT(servers.banner.requestLines.contains("GET " + doneMark + " HTTP/1.1"),
+                            servers.banner.requestLines.join('\n').constData(), 10'000);
+  QTest::qWait(1000);  // for anything still on its way
+  QCOMPARE(servers.otherPort.connections, 0);
+  QCOMPARE(servers.otherHost.connections, 0);
 }
 
 void BannerNavigationTest::processesEndAfterAnError() {

@@ -3,12 +3,14 @@
 // WebEngine and pays for it only when the banner page is there to be shown.
 
 #include <QQuickWindow>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <optional>
 #include <set>
 
 #include "BannerPage.h"
 #include "ChildProcesses.h"
+#include "SameOriginRequests.h"
 #include "ui/BannerBrowserFactory.h"
 
 namespace zorvalin {
@@ -26,6 +28,11 @@ class WebEngineBannerBrowser : public QObject, public BannerBrowserFactory {
     // starts about a second sooner, and the window never has to be remade as
     // an OpenGL window when the browser joins it.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // On the profile, so that it sees the requests of workers too, which
+    // belong to no page. The program shows one banner at a time.
+    delete requests_;
+    requests_ = new SameOriginRequests(address, this);
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(requests_);
     auto* view = new QWebEngineView(parent);
     view->setContextMenuPolicy(Qt::NoContextMenu);
     auto* page = new BannerPage(
@@ -57,6 +64,7 @@ class WebEngineBannerBrowser : public QObject, public BannerBrowserFactory {
 
   std::optional<std::set<int>> zygotes_;  // the processes below the program once Qt WebEngine had started
   bool ended_ = false;
+  SameOriginRequests* requests_ = nullptr;
 };
 
 }  // namespace zorvalin
