@@ -40,6 +40,16 @@ TDateEdit* NewDayBox(QWidget* parent, const char* name, QDate day, int left, int
   return box;
 }
 
+QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption, const char* tip, int left,
+                    int top, int width) {
+  auto* check = new QCheckBox(Ui(caption), parent);
+  check->setObjectName(QString::fromLatin1(name));
+  check->setFont(DesignFont(Face::Song, 13));
+  check->setToolTip(Ui(tip));
+  Place(check, left, top, width, 19);
+  return check;
+}
+
 TEdit* NewNumberBox(QWidget* parent, const char* name, const char* tip, int left, int top, int width) {
   auto* box = new TEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
@@ -110,15 +120,16 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   RateLabel = NewLabel(p, "LabelRate", "年利率", song13, kNavy, 8, 62, 42, 13);
   RateBox = NewNumberBox(p, "RateBox", "约定的年利率，百分数，最多四位小数", 52, 58, 60);
   RateUnit = NewLabel(p, "LabelRateUnit", "%", song13, kNavy, 115, 62, 12, 13);
-  ContractCheck = new QCheckBox(Ui("合同成立日"), p);
-  ContractCheck->setObjectName(QStringLiteral("ContractCheck"));
-  ContractCheck->setFont(song13);
-  ContractCheck->setToolTip(Ui("选中时按民间借贷利率上限（合同成立时一年期LPR的四倍）核对"));
-  Place(ContractCheck, 130, 59, 96, 19);
+  ContractCheck = NewCheck(p, "ContractCheck", "合同成立日",
+                           "选中时计算民间借贷受保护的利息：2020年8月20日起成立的合同，以成立时一年期LPR的四"
+                           "倍为限（法释〔2020〕17号第二十五条）；此前成立的，2020年8月19日前以年利率24%"
+                           "为限，此后以起诉时一年期LPR的四倍为限（第三十一条）",
+                           130, 59, 96);
   ContractDate = NewDayBox(p, "ContractDate", today.addYears(-1), 226, 58, 104);
   FilingLabel = NewLabel(p, "LabelFiling", "起诉日", song13, kNavy, 334, 62, 40, 13);
   FilingDate = NewDayBox(p, "FilingDate", today, 374, 58, 96);
-  FilingDate->setToolTip(Ui("2019年8月20日前成立的合同，按起诉时一年期LPR的四倍定上限"));
+  FilingDate->setToolTip(
+      Ui("2020年8月20日前成立的合同，该日起的利息以起诉时一年期LPR的四倍为限（法释〔2020〕17号第三十一条）"));
   // 上浮30% and 上浮50%, the raises of overdue-penalty and sales-contract
   // interest, by name.
   RaiseButton = new QToolButton(p);
@@ -137,22 +148,17 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   }
   RaiseButton->setMenu(raises);
   Place(RaiseButton, 196, 58, 16, 21);
-  FixOnCheck = new QCheckBox(Ui("定于"), p);
-  FixOnCheck->setObjectName(QStringLiteral("FixOnCheck"));
-  FixOnCheck->setFont(song13);
-  FixOnCheck->setToolTip(
-      Ui("选中时全期按该日（如违约行为发生之日）的利率计算，不随LPR调整（买卖合同解释第十八条）；\n"
-         "“基准利率，再LPR”按该日在2019年8月20日前后选用基准利率或一年期LPR"));
-  Place(FixOnCheck, 318, 59, 52, 19);
+  FixOnCheck =
+      NewCheck(p, "FixOnCheck", "定于",
+               "选中时全期按该日（如违约行为发生之日）的利率计算，不随LPR调整（买卖合同解释第十八条）；\n"
+               "“基准利率，再LPR”按该日在2019年8月20日前后选用基准利率或一年期LPR",
+               318, 59, 52);
   FixOnDate = NewDayBox(p, "FixOnDate", today.addYears(-1), 370, 58, 100);
 
-  OrdinaryCheck = new QCheckBox(Ui("一般债务利息"), p);
-  OrdinaryCheck->setObjectName(QStringLiteral("OrdinaryCheck"));
-  OrdinaryCheck->setFont(song13);
-  OrdinaryCheck->setToolTip(
-      Ui("生效法律文书确定给付的一般债务利息，按其确定的方法，自2014年8月1日起计"
-         "（法释〔2014〕8号第一条）；\n此前按法释〔2009〕6号计算的数额已含一般债务利息"));
-  Place(OrdinaryCheck, 8, 59, 108, 19);
+  OrdinaryCheck = NewCheck(p, "OrdinaryCheck", "一般债务利息",
+                           "生效法律文书确定给付的一般债务利息，按其确定的方法，自2014年8月1日起计"
+                           "（法释〔2014〕8号第一条）；\n此前按法释〔2009〕6号计算的数额已含一般债务利息",
+                           8, 59, 108);
   OrdinaryKindList = NewOptionList(
       p, "OrdinaryKindList", {"一年期LPR", "五年期以上LPR", "基准利率", "基准利率，再LPR", "固定年利率"}, 118,
       58, 124, 21);
