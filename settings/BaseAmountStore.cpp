@@ -1,9 +1,11 @@
 #include "settings/BaseAmountStore.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "settings/BaseAmountSteps.h"
 #include "settings/LayeredStores.h"
+#include "settings/StoreTrouble.h"
 
 namespace zorvalin {
 namespace {
@@ -16,6 +18,13 @@ auto NamingTheStore(const BaseAmountStore& store, Operation operation) {
     return operation();
   } catch (RegistryError& error) {
     if (error.StorePath().empty()) error.SetStorePath(store.StoreInUse());
+    StoreTrouble trouble = DiagnoseStore(error.StorePath());
+    // Users may not write the machine-wide store: that is how it is meant to be.
+    if (trouble == StoreTrouble::ReadOnly && store.IsSharedStore(error.StorePath())) {
+      trouble = StoreTrouble::None;
+    }
+    error.SetTrouble(trouble);
+    error.SetSharedStore(store.IsSharedStore(error.StorePath()));
     throw;
   }
 }
@@ -33,12 +42,24 @@ BaseAmountStore::BaseAmountStore(StoreLocations stores, std::chrono::millisecond
 
 // Each operation makes its own accessor, closed and released on every path.
 
-BaseAmounts BaseAmountStore::ReadBases() const {
-  return NamingTheStore(*this, [this] {
+BaseAmounts BaseAmountStore::ReadBases() const { return ReadBasesWithSource().bases; }
+
+ReadBasesResult BaseAmountStore::ReadBasesWithSource() const {
+  ReadBasesResult read = NamingTheStore(*this, [this]() -> ReadBasesResult {
     if (Layered()) return layered::ReadBases(stores_, busyTimeout_);
     RegistryAccessor registry(stores_.machineStore, busyTimeout_);
-    return bases::ReadBasesIn(registry);
+    return {bases::ReadBasesIn(registry), {BasesOrigin::Machine, stores_.machineStore, stores_.machineStore}};
   });
+  if (read.source.origin != BasesOrigin::Defaults) {
+    Saw(read.source.store);
+  } else if (!seenStore_->empty()) {
+    // The store has gone while the program ran: its amounts are not known,
+    // and the defaults are not the court's.
+    RegistryError error = GetDataError(bases::kDivorceValue);
+    error.SetStorePath(*seenStore_);
+    throw error;
+  }
+  return read;
 }
 
 std::optional<BaseAmounts> BaseAmountStore::ReadBasesIfStored() const {
@@ -53,11 +74,13 @@ std::optional<BaseAmounts> BaseAmountStore::ReadBasesIfStored() const {
 }
 
 Text BaseAmountStore::EnsureBases() const {
-  return NamingTheStore(*this, [this] {
+  Text caption = NamingTheStore(*this, [this] {
     if (Layered()) return layered::EnsureBases(stores_, busyTimeout_);
     RegistryAccessor registry(stores_.machineStore, busyTimeout_);
     return bases::EnsureBasesIn(registry);
   });
+  if (const BasesSource source = SourceInUse(); source.origin != BasesOrigin::Defaults) Saw(source.store);
+  return caption;
 }
 
 void BaseAmountStore::WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const {
@@ -69,6 +92,7 @@ void BaseAmountStore::WriteBases(std::int32_t divorceBase, std::int32_t personal
     RegistryAccessor registry(stores_.machineStore, busyTimeout_);
     bases::WriteBasesIn(registry, divorceBase, personalityBase);
   });
+  Saw(StoreInUse());
 }
 
 Text BaseAmountStore::EnsureMachineBases() const {
@@ -77,6 +101,24 @@ Text BaseAmountStore::EnsureMachineBases() const {
     RegistryAccessor registry(stores_.machineStore, busyTimeout_);
     return bases::EnsureBasesIn(registry);
   });
+}
+
+std::string BaseAmountStore::ReplaceStore(const std::string& path, std::int32_t divorceBase,
+                                          std::int32_t personalityBase) const {
+  const bool own = Layered() && path == stores_.userStore;
+  if (!own && path != stores_.machineStore)
+    throw std::runtime_error("not a store of this installation: " + path);
+  std::string aside = SetStoreAside(path);
+  NamingTheStore(*this, [&] {
+    if (Layered()) {
+      layered::WriteBasesInto(stores_, busyTimeout_, own, divorceBase, personalityBase);
+      return;
+    }
+    RegistryAccessor registry(stores_.machineStore, busyTimeout_);
+    bases::WriteBasesIn(registry, divorceBase, personalityBase);
+  });
+  Saw(path);
+  return aside;
 }
 
 BasesSource BaseAmountStore::SourceInUse() const {

@@ -23,9 +23,18 @@
 //   and until amounts are stored somewhere the reads give the defaults.
 //   A machine-wide store that this user may not read at all counts as none
 //   for them.
+// - once this run has seen a store holding the amounts (the first start, or
+//   any read since), a read that finds none fails as a store that cannot be
+//   read does, naming the store the amounts were in: the defaults stand only
+//   where no store was ever there. Copies of a BaseAmountStore share what
+//   the run has seen.
+// An error names, besides the store, what its file shows about why it
+// cannot be used (StoreTrouble.h). A store beyond use is set aside and made
+// anew with ReplaceStore.
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +47,12 @@
 #include "text/Text.h"
 
 namespace zorvalin {
+
+// The amounts a read gave, and whose they are.
+struct ReadBasesResult {
+  BaseAmounts bases;
+  BasesSource source;
+};
 
 class BaseAmountStore {
  public:
@@ -53,6 +68,8 @@ class BaseAmountStore {
   // store. Nothing is made: without a store or a key, the read of lihun
   // fails ("Failed to get data for 'lihun'").
   BaseAmounts ReadBases() const;
+  // The same read, with the store it came from.
+  ReadBasesResult ReadBasesWithSource() const;
 
   // Reads lihun, then renge, for a tool that must leave the store as it
   // finds it: the key is opened without creating anything (no file, no
@@ -75,6 +92,17 @@ class BaseAmountStore {
   // caller has validated the values.
   void WriteBases(std::int32_t divorceBase, std::int32_t personalityBase) const;
 
+  // Sets the file at path, one of this installation's stores, aside
+  // (SetStoreAside) and makes a new store there holding both values. Returns
+  // the name the old file now has. Throws std::runtime_error when it could
+  // not be set aside, RegistryError when the new store could not be written.
+  std::string ReplaceStore(const std::string& path, std::int32_t divorceBase,
+                           std::int32_t personalityBase) const;
+
+  // Whether path is the machine-wide store of an installation's two, which
+  // only an administrator may repair.
+  bool IsSharedStore(const std::string& path) const { return Layered() && path == stores_.machineStore; }
+
   // The path of the store that this user's reads come from now: the user's
   // own once it holds the key (or cannot be read), else the machine-wide one.
   std::string StoreInUse() const;
@@ -86,8 +114,11 @@ class BaseAmountStore {
 
  private:
   bool Layered() const { return !stores_.userStore.empty(); }
+  void Saw(const std::string& path) const { *seenStore_ = path; }
 
   StoreLocations stores_;
+  // The store in which this run last saw the amounts; empty while none.
+  std::shared_ptr<std::string> seenStore_ = std::make_shared<std::string>();
   std::chrono::milliseconds busyTimeout_;
 };
 

@@ -44,21 +44,28 @@ bases::StoredBases LookUpBasesInUse(const StoreLocations& stores, std::chrono::m
 
 }  // namespace
 
-BaseAmounts ReadBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
-  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::ReadWrite));
+ReadBasesResult ReadBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
+  // Read only: an own store that this user may only read still gives its amounts.
+  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::Read));
   const bases::StoredBases own = bases::LookUpBases(user);
-  if (own.state == KeyState::Found) return own.bases;
+  if (own.state == KeyState::Found) {
+    return {own.bases, {BasesOrigin::User, stores.userStore, stores.machineStore}};
+  }
   // The user's own store that cannot be read: the read fails, and makes
   // nothing. It is never passed over for the machine's: the user's own
   // amounts are this user's.
   if (own.state != KeyState::Missing) throw GetDataError(bases::kDivorceValue);
   RegistryAccessor machine(stores.machineStore, MachineStore(busyTimeout, StoreAccess::Read));
   const bases::StoredBases shared = bases::LookUpBases(machine);
-  if (shared.state == KeyState::Found) return shared.bases;
+  if (shared.state == KeyState::Found) {
+    return {shared.bases, {BasesOrigin::Machine, stores.machineStore, stores.machineStore}};
+  }
   // No amounts stored for this user anywhere (a machine-wide store they may
-  // not read is none for them): the defaults stand, as the first start
-  // showed them.
-  if (shared.state == KeyState::Missing || shared.state == KeyState::RightsRefused) return DefaultBases();
+  // not read is none for them): the defaults, as the first start showed them.
+  // (BaseAmountStore refuses them once this run has seen amounts stored.)
+  if (shared.state == KeyState::Missing || shared.state == KeyState::RightsRefused) {
+    return {DefaultBases(), {BasesOrigin::Defaults, stores.machineStore, stores.machineStore}};
+  }
   throw GetDataError(bases::kDivorceValue);
 }
 
@@ -70,7 +77,7 @@ std::optional<BaseAmounts> ReadBasesIfStored(const StoreLocations& stores,
 }
 
 Text EnsureBases(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {
-  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::ReadWrite));
+  RegistryAccessor user(stores.userStore, OwnStore(busyTimeout, StoreAccess::Read));
   const bases::StoredBases own = bases::LookUpBases(user);
   if (own.state == KeyState::Found) return BaseSummaryText(own.bases);
   if (own.state != KeyState::Missing) throw CreateKeyError(bases::kKeyPath);
@@ -118,6 +125,14 @@ void WriteBases(const StoreLocations& stores, std::chrono::milliseconds busyTime
     if (!machine.RightsWereRefused()) throw;
   }
   bases::WriteBasesIn(user, divorceBase, personalityBase);
+}
+
+void WriteBasesInto(const StoreLocations& stores, std::chrono::milliseconds busyTimeout, bool ownStore,
+                    std::int32_t divorceBase, std::int32_t personalityBase) {
+  RegistryAccessor registry(ownStore ? stores.userStore : stores.machineStore,
+                            ownStore ? OwnStore(busyTimeout, StoreAccess::ReadWrite)
+                                     : MachineStore(busyTimeout, StoreAccess::ReadWrite));
+  bases::WriteBasesIn(registry, divorceBase, personalityBase);
 }
 
 BasesSource SourceInUse(const StoreLocations& stores, std::chrono::milliseconds busyTimeout) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+#include "settings/StoreTrouble.h"
+
 namespace zorvalin {
 
 namespace store {
@@ -31,8 +33,19 @@ class RegistryError : public std::runtime_error {
   const std::string& StorePath() const { return storePath_; }
   void SetStorePath(std::string path) { storePath_ = std::move(path); }
 
+  // What the store's file shows about why it cannot be used, once an
+  // operation has looked.
+  StoreTrouble Trouble() const { return trouble_; }
+  void SetTrouble(StoreTrouble trouble) { trouble_ = trouble; }
+  // Whether the store is the machine-wide one of an installation, which only
+  // an administrator may repair.
+  bool SharedStore() const { return sharedStore_; }
+  void SetSharedStore(bool shared) { sharedStore_ = shared; }
+
  private:
   std::string storePath_;
+  StoreTrouble trouble_ = StoreTrouble::None;
+  bool sharedStore_ = false;
 };
 
 enum class RegistryRoot { LocalMachine };

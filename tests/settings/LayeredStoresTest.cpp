@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "settings/BaseAmountStore.h"
 #include "settings/RegistryAccessor.h"
 #include "settings/StoreLocations.h"
+#include "settings/StoreTrouble.h"
 #include "tests/settings/StoreTestSupport.h"
 #include "tests/support/TableRows.h"
 #include "text/Cp936.h"
@@ -510,5 +512,240 @@ TEST(InstalledStores, TheMachineStoreIsTheBuildsStore) {
   EXPECT_EQ(InstalledStoreLocations().machineStore, DefaultStorePath());
 }
 
+// A store that goes while the program runs: once a read has found amounts
+// stored, a read that finds no store fails, naming the store that held them,
+// and the defaults never stand in; where a store of the user's own goes, the
+// machine's amounts are the ones in use again. Each step's outcome, a line
+// each: "read: 120/300 from <store>" or "read: error: <message> at <store>".
+enum class Vanish { MachineAfterStart, MachineAfterALaterRead, OwnOverMachine, NeverStored };
+
+struct VanishCase : test::NamedRow {
+  Vanish vanish;
+  const char* log;  // with M for the machine-wide store, U for the user's own
+};
+
+const VanishCase kVanishCases[] = {
+    {"MachineStoreRemovedAfterTheStart", Vanish::MachineAfterStart,
+     "read: 120/300 from M\nread: error: Failed to get data for 'lihun' at M\n"
+     "read: error: Failed to get data for 'lihun' at M\n"},
+    {"MachineStoreRemovedAfterALaterRead", Vanish::MachineAfterALaterRead,
+     "read: 50/100 from M\nread: 120/300 from M\nread: error: Failed to get data for 'lihun' at M\n"
+     "read: error: Failed to get data for 'lihun' at M\n"},
+    {"OwnStoreRemovedLeavesTheMachines", Vanish::OwnOverMachine,
+     "read: 70/150 from U\nread: 120/300 from M\nread: 120/300 from M\n"},
+    {"NoStoreEverTheDefaultsStand", Vanish::NeverStored,
+     "read: 50/100 from M\nread: 50/100 from M\nread: 50/100 from M\n"},
+};
+
+class VanishingStoreTest : public ::testing::TestWithParam<VanishCase> {};
+
+TEST_P(VanishingStoreTest, IsToldAndNeverReplacedByTheDefaults) {
+  const Installation installation;
+  const StoreLocations stores = installation.Locations();
+  const auto name = [&](const std::string& path) {
+    return path == installation.MachineStore() ? "M" : path == installation.UserStore() ? "U" : path;
+  };
+  const BaseAmountStore store(stores, 200ms);
+  // A copy, as the dialog holds one: what the run has seen is shared.
+  const BaseAmountStore copy = store;
+  std::string log;
+  const auto read = [&] {
+    try {
+      const ReadBasesResult result = copy.ReadBasesWithSource();
+      log += "read: " + PairText(result.bases) + " from " + name(result.source.store) + "\n";
+    } catch (const RegistryError& error) {
+      log += std::string("read: error: ") + error.what() + " at " + name(error.StorePath()) + "\n";
+    }
+  };
+  const auto remove = [](const std::string& path) {
+    test::CloseKeptConnection();
+    ASSERT_EQ(::unlink(path.c_str()), 0) << path;
+  };
+  switch (GetParam().vanish) {
+    case Vanish::MachineAfterStart:
+      StoreMachineBases(installation.MachineStore(), 120, 300);
+      (void)store.EnsureBases();
+      read();
+      remove(installation.MachineStore());
+      read();
+      read();
+      break;
+    case Vanish::MachineAfterALaterRead:
+      read();
+      // Another copy stores the amounts.
+      StoreMachineBases(installation.MachineStore(), 120, 300);
+      read();
+      remove(installation.MachineStore());
+      read();
+      read();
+      break;
+    case Vanish::OwnOverMachine:
+      StoreMachineBases(installation.MachineStore(), 120, 300);
+      StoreOwnBases(installation);
+      read();
+      remove(installation.UserStore());
+      read();
+      read();
+      break;
+    case Vanish::NeverStored:
+      read();
+      read();
+      read();
+      break;
+  }
+  EXPECT_EQ(log, GetParam().log);
+  test::CloseKeptConnection();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, VanishingStoreTest, ::testing::ValuesIn(kVanishCases), test::RowName());
+
+// A store beyond use: what its file shows is named with the error, and the
+// way out fits where it lies. In the user's own place the file is set aside
+// under a dated name, byte for byte as it was, and a new store holds the
+// figures; the machine-wide store's error names the administrator's command.
+enum class Damage { Folder, Truncated100, Truncated4096, ForeignDatabase, TextFile };
+
+struct DamageCase : test::NamedRow {
+  Damage damage;
+  StoreTrouble trouble;
+  const char* reason;
+};
+
+const DamageCase kDamageCases[] = {
+    {"Folder", Damage::Folder, StoreTrouble::NotStore, "不是设置库文件"},
+    {"TruncatedTo100Bytes", Damage::Truncated100, StoreTrouble::Damaged, "文件已损坏"},
+    {"TruncatedTo4096Bytes", Damage::Truncated4096, StoreTrouble::Damaged, "文件已损坏"},
+    {"AnotherProgramsDatabase", Damage::ForeignDatabase, StoreTrouble::NotStore, "不是设置库文件"},
+    {"TextFile", Damage::TextFile, StoreTrouble::NotStore, "不是设置库文件"},
+};
+
+// A sound store's file with 120 and 300, whole, as its bytes.
+std::string SoundStoreBytes(const test::TempFolder& folder) {
+  const std::string path = folder / "sound.sqlite3";
+  BaseAmountStore(path).WriteBases(120, 300);
+  test::CloseKeptConnection();
+  return test::ReadFileBytes(path);
+}
+
+void MakeDamage(const std::string& path, Damage damage) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const test::TempFolder scratch;
+  switch (damage) {
+    case Damage::Folder:
+      ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+      return;
+    case Damage::Truncated100:
+    case Damage::Truncated4096: {
+      const std::string whole = SoundStoreBytes(scratch);
+      const std::size_t keep = damage == Damage::Truncated100 ? 100 : 4096;
+      ASSERT_GT(whole.size(), keep);
+      test::WriteFileBytes(path, whole.substr(0, keep));
+      return;
+    }
+    case Damage::ForeignDatabase:
+      test::RunRawSql(path, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('lihun 120');");
+      return;
+    case Damage::TextFile:
+      test::WriteFileBytes(path, "lihun=120\nrenge=300\n");
+      return;
+  }
+}
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char date[16] = {};
+  std::strftime(date, sizeof date, "%Y%m%d", &local);
+  return date;
+}
+
+class DamagedStoreTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedStoreTest, InTheUsersOwnPlaceIsSetAsideAndMadeAnew) {
+  const Installation installation;
+  StoreMachineBases(installation.MachineStore(), 120, 300);
+  const std::string& own = installation.UserStore();
+  MakeDamage(own, GetParam().damage);
+  const bool folder = GetParam().damage == Damage::Folder;
+  const std::string before = folder ? "" : test::ReadFileBytes(own);
+  const BaseAmountStore store(installation.Locations(), 200ms);
+  try {
+    (void)store.ReadBases();
+    ADD_FAILURE() << "read a store beyond use";
+  } catch (const RegistryError& error) {
+    EXPECT_STREQ(error.what(), "Failed to get data for 'lihun'");
+    EXPECT_EQ(error.StorePath(), own);
+    EXPECT_EQ(error.Trouble(), GetParam().trouble);
+    EXPECT_FALSE(error.SharedStore());
+    EXPECT_EQ(StoreTroubleLines(error.Trouble(), error.SharedStore()),
+              std::string("设置库无法使用：") + GetParam().reason +
+                  "\n在起算基数设定中确定修改，即可将原文件改名留存，以所填基数新建设置库");
+  }
+  const std::string aside = own + ".damaged-" + Today();
+  EXPECT_EQ(store.ReplaceStore(own, 80, 200), aside);
+  if (folder) {
+    EXPECT_TRUE(std::filesystem::is_directory(aside));
+  } else {
+    EXPECT_EQ(test::ReadFileBytes(aside), before);
+  }
+  const ReadBasesResult read = store.ReadBasesWithSource();
+  EXPECT_EQ(PairText(read.bases), "80/200");
+  EXPECT_EQ(read.source.store, own);
+  EXPECT_EQ(StoredPair(installation.MachineStore()), "120/300");
+  test::CloseKeptConnection();
+}
+
+TEST_P(DamagedStoreTest, MachineWideNamesTheAdministratorsCommand) {
+  const Installation installation;
+  MakeDamage(installation.MachineStore(), GetParam().damage);
+  const BaseAmountStore store(installation.Locations(), 200ms);
+  try {
+    (void)store.ReadBases();
+    ADD_FAILURE() << "read a store beyond use";
+  } catch (const RegistryError& error) {
+    EXPECT_EQ(error.StorePath(), installation.MachineStore());
+    EXPECT_EQ(error.Trouble(), GetParam().trouble);
+    EXPECT_TRUE(error.SharedStore());
+    EXPECT_EQ(StoreTroubleLines(error.Trouble(), error.SharedStore()),
+              std::string("设置库无法使用：") + GetParam().reason +
+                  "\n请管理员运行 zorvalin-cli bases --repair 修复（原文件改名留存，写入默认基数；"
+                  "另加 --set 离婚基数 人格权基数 则写入所给基数）");
+  }
+  test::CloseKeptConnection();
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, ::testing::ValuesIn(kDamageCases), test::RowName());
+
+// A user's own store that they may read but not write: their amounts are
+// read all the same; a write fails naming 无写入权限, and the store is set
+// aside and made anew, as a damaged one is.
+TEST(InstalledStores, AReadOnlyOwnStoreIsReadAndCanBeMadeAnew) {
+  const Installation installation;
+  StoreMachineBases(installation.MachineStore(), 120, 300);
+  StoreOwnBases(installation);
+  const std::string& own = installation.UserStore();
+  // The user's own file, which they may only read.
+  ASSERT_EQ(::chmod(own.c_str(), 0444), 0);
+  const std::string aside = own + ".damaged-" + Today();
+  EXPECT_EQ(
+      test::AsOrdinaryUser([&] {
+        const BaseAmountStore store(installation.Locations(), 200ms);
+        std::string log = "read: " + Outcome([&] { return PairText(store.ReadBases()); }) + "\n";
+        try {
+          store.WriteBases(80, 200);
+          log += "write: stored\n";
+        } catch (const RegistryError& error) {
+          log += std::string("write: ") + error.what() + ", " + StoreTroubleReason(error.Trouble()) +
+                 (error.StorePath() == own ? " at U" : "") + "\n";
+        }
+        log += "replace: " + std::string(store.ReplaceStore(own, 80, 200) == aside ? "aside" : "?") + "\n";
+        log += "read: " + Outcome([&] { return PairText(store.ReadBases()); }) + "\n";
+        test::CloseKeptConnection();
+        return log;
+      }),
+      "read: 70/150\nwrite: Failed to set data for 'lihun', 无写入权限 at U\nreplace: aside\nread: 80/200\n");
+  EXPECT_EQ(StoredPair(aside), "70/150");
+}
 }  // namespace
 }  // namespace zorvalin
