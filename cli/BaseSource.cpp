@@ -8,6 +8,7 @@
 #include "cli/OutputText.h"
 #include "settings/BaseAmountSteps.h"
 #include "settings/RegistryAccessor.h"
+#include "settings/StoreTrouble.h"
 #include "text/Cp936.h"
 
 namespace zorvalin::cli {
@@ -114,6 +115,38 @@ bool InitMachineStore(const StoreLocations& stores, std::string& error) {
         "cannot make the machine-wide settings store " + stores.machineStore + ": " + failure.what());
     return false;
   }
+}
+
+bool RepairStore(const StoreLocations& stores, const BaseAmounts& bases, std::string& error,
+                 std::string& note) {
+  const BaseAmountStore store(stores);
+  const std::string path = store.StoreInUse();
+  StoreTrouble trouble = DiagnoseStore(path);
+  if (trouble == StoreTrouble::ReadOnly && store.IsSharedStore(path)) trouble = StoreTrouble::None;
+  if (trouble == StoreTrouble::None) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) {
+      error = Bilingual("尚无设置库 " + path + "，无可修复；建立设置库请用 --init 或 --set",
+                        "there is no settings store at " + path + " to repair; --init or --set makes one");
+    } else {
+      error = Bilingual("设置库 " + path + " 未见损坏，不作修复，未改动任何内容",
+                        "the settings store " + path + " shows no damage; nothing was repaired or changed");
+    }
+    return false;
+  }
+  try {
+    const std::string aside = store.ReplaceStore(path, bases.divorceBase, bases.personalityBase);
+    note = Bilingual(
+        "设置库 " + path + " " + StoreTroubleReason(trouble) + "，已改名为 " + aside + " 留存，并新建设置库",
+        "the settings store " + path + " was set aside as " + aside + " and made anew");
+    return true;
+  } catch (const RegistryError& failure) {
+    error = Bilingual("新建设置库 " + path + " 失败：" + failure.what(),
+                      "cannot make the settings store " + path + " anew: " + failure.what());
+  } catch (const std::runtime_error& failure) {
+    error = Bilingual(std::string(failure.what()), "cannot set the settings store " + path + " aside");
+  }
+  return false;
 }
 
 std::string BasesSourceLine(const StoreLocations& stores) {

@@ -61,6 +61,14 @@ std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::st
 // amounts stored. False, with the reason in error, when it could not.
 bool InitMachineStore(const StoreLocations& stores, std::string& error);
 
+// Sets the store in use aside and makes it anew with the bases, for
+// `bases --repair`, when its file is damaged or not a store (or an own store
+// this user may not write). False, with the reason in error, on a sound or
+// missing store, which is left as it is, or when it could not be done; note
+// says where the old file went.
+bool RepairStore(const StoreLocations& stores, const BaseAmounts& bases, std::string& error,
+                 std::string& note);
+
 // The line that says whose amounts `bases` shows.
 std::string BasesSourceLine(const StoreLocations& stores);
 

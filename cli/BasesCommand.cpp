@@ -1,4 +1,4 @@
-// zorvalin-cli bases [--set DIVORCE PERSONALITY]: the base amounts in the store.
+// zorvalin-cli bases [--set DIVORCE PERSONALITY] [--init | --repair]: the base amounts in the store.
 
 #include "cli/Command.h"
 #include "cli/HelpTexts.h"
@@ -9,7 +9,7 @@
 namespace zorvalin::cli {
 
 int RunBases(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr KnownOption kOptions[] = {{"--set", 2}, {"--init", 0}, {"--json", 0}};
+  static constexpr KnownOption kOptions[] = {{"--set", 2}, {"--init", 0}, {"--repair", 0}, {"--json", 0}};
   const Arguments args = ParseArguments(argv, kOptions);
   if (args.help) {
     context.out << BasesHelp(context.stores);
@@ -23,6 +23,9 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
   if (args.Has("--init") && args.Has("--set")) {
     throw UsageError(Bilingual("--init 与 --set 不能同用", "--init and --set cannot be used together"));
   }
+  if (args.Has("--init") && args.Has("--repair")) {
+    throw UsageError(Bilingual("--init 与 --repair 不能同用", "--init and --repair cannot be used together"));
+  }
   if (args.Has("--init")) {
     std::string error;
     if (!InitMachineStore(context.stores, error)) {
@@ -32,7 +35,25 @@ int RunBases(std::span<const std::string> argv, CommandContext& context) {
   }
 
   BaseAmounts bases{};
-  if (args.Has("--set")) {
+  if (args.Has("--repair")) {
+    bases = DefaultBases();
+    if (args.Has("--set")) {
+      const BaseInputCheck check =
+          CheckBaseInput(TypedText(args.Value("--set", 0)), TypedText(args.Value("--set", 1)));
+      if (check.verdict != BaseInputVerdict::Accepted) {
+        context.Report(BaseRefusedMessage(check.verdict));
+        return kExitRefused;
+      }
+      bases = check.bases;
+    }
+    std::string error;
+    std::string note;
+    if (!RepairStore(context.stores, bases, error, note)) {
+      context.Report(error);
+      return kExitRefused;
+    }
+    context.Report(note);
+  } else if (args.Has("--set")) {
     const BaseInputCheck check =
         CheckBaseInput(TypedText(args.Value("--set", 0)), TypedText(args.Value("--set", 1)));
     if (check.verdict != BaseInputVerdict::Accepted) {

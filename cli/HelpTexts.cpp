@@ -198,7 +198,7 @@ std::string BatchHelp(const StoreLocations& stores) {
 
 std::string BasesHelp(const StoreLocations& stores) {
   return std::string(
-             "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY | --init] [--json]\n"
+             "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY] [--init | --repair] [--json]\n"
              "\n"
              "显示程序所用的收费基数及其来源；--set 按“起算基数设定”的范围检查后写入设置库。\n"
              "Shows the base amounts the program uses and whose they are; --set checks new ones with\n"
@@ -213,6 +213,11 @@ std::string BasesHelp(const StoreLocations& stores) {
          "                             （安装时运行）/ make the machine-wide store with the\n"
          "                             defaults 50 and 100 where it holds none; amounts stored\n"
          "                             are never changed (run at install)\n"
+         "  --repair                   设置库损坏或不是设置库文件时，将其改名留存（.damaged-日期），\n"
+         "                             新建设置库并写入默认基数或 --set 所给基数 / set a damaged\n"
+         "                             or foreign store aside (renamed .damaged-DATE, never\n"
+         "                             deleted) and make a new one with the defaults or the\n"
+         "                             --set figures\n"
          "  --json                     输出一行 JSON / one JSON object instead\n"
          "  -h, --help                 显示本说明 / show this help\n"
          "\n" +

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "settings/RegistryAccessor.h"
 #include "tests/cli/CliTestSupport.h"
 #include "tests/settings/StoreTestSupport.h"
+#include "tests/support/TableRows.h"
 
 namespace zorvalin {
 namespace {
@@ -150,5 +153,181 @@ TEST(CliInstalledStores, HelpNamesBothStores) {
   EXPECT_NE(result.out.find("gets a store of their own from --set"), std::string::npos);
 }
 
+// `bases --repair` sets a store beyond use aside under a dated name, byte for
+// byte and never deleted, and makes it anew with the defaults or the figures
+// given; on a sound store, or where there is none, it refuses and changes
+// nothing. In the texts {M} stands for the machine-wide store, {U} for the
+// user's own, {A} for the name the broken file was set aside under.
+enum class Broken { Sound, Absent, Folder, Truncated, AnotherProgramsDatabase, TextFile };
+
+struct RepairCase : test::NamedRow {
+  bool ownStore;  // the broken file lies where the user's own store goes
+  Broken broken;
+  std::vector<std::string> args;
+  int status;
+  const char* out;
+  const char* err;
+  const char* machineAfter;
+  const char* ownAfter;
+};
+
+const char* const kMadeAnewMachine =
+    "zorvalin-cli: 设置库 {M} 文件已损坏，已改名为 {A} 留存，并新建设置库 / the settings store {M} was set "
+    "aside "
+    "as {A} and made anew\n";
+
+const RepairCase kRepairCases[] = {
+    {"MachineTruncated",
+     false,
+     Broken::Truncated,
+     {"bases", "--repair"},
+     0,
+     "离婚50元 人格权100元\n基数取自本机共用的设置库 {M}\n",
+     kMadeAnewMachine,
+     "50/100",
+     "none"},
+    {"MachineTruncatedWithFigures",
+     false,
+     Broken::Truncated,
+     {"bases", "--repair", "--set", "100", "250"},
+     0,
+     "离婚100元 人格权250元\n基数取自本机共用的设置库 {M}\n",
+     kMadeAnewMachine,
+     "100/250",
+     "none"},
+    {"MachineAnotherProgramsDatabase",
+     false,
+     Broken::AnotherProgramsDatabase,
+     {"bases", "--repair"},
+     0,
+     "离婚50元 人格权100元\n基数取自本机共用的设置库 {M}\n",
+     "zorvalin-cli: 设置库 {M} 不是设置库文件，已改名为 {A} 留存，并新建设置库 / the settings store {M} was "
+     "set "
+     "aside as {A} "
+     "and made anew\n",
+     "50/100",
+     "none"},
+    {"MachineFolder",
+     false,
+     Broken::Folder,
+     {"bases", "--repair"},
+     0,
+     "离婚50元 人格权100元\n基数取自本机共用的设置库 {M}\n",
+     "zorvalin-cli: 设置库 {M} 不是设置库文件，已改名为 {A} 留存，并新建设置库 / the settings store {M} was "
+     "set "
+     "aside as {A} "
+     "and made anew\n",
+     "50/100",
+     "none"},
+    {"OwnTextFile",
+     true,
+     Broken::TextFile,
+     {"bases", "--repair", "--set", "80", "200"},
+     0,
+     "离婚80元 人格权200元\n基数取自本用户自己的设置库 {U}；删除该文件即改用本机共用的设置库 {M}\n",
+     "zorvalin-cli: 设置库 {U} 不是设置库文件，已改名为 {A} 留存，并新建设置库 / the settings store {U} was "
+     "set "
+     "aside as {A} "
+     "and made anew\n",
+     "120/300",
+     "80/200"},
+    {"SoundStoreIsLeftAsItWas",
+     false,
+     Broken::Sound,
+     {"bases", "--repair"},
+     1,
+     "",
+     "zorvalin-cli: 设置库 {M} 未见损坏，不作修复，未改动任何内容 / the settings store {M} shows no damage; "
+     "nothing was "
+     "repaired or changed\n",
+     "120/300",
+     "none"},
+    {"NoStoreIsNotMade",
+     false,
+     Broken::Absent,
+     {"bases", "--repair", "--set", "80", "200"},
+     1,
+     "",
+     "zorvalin-cli: 尚无设置库 {M}，无可修复；建立设置库请用 --init 或 --set / there is no settings store at "
+     "{M} "
+     "to "
+     "repair; --init or --set makes one\n",
+     "none",
+     "none"},
+};
+
+std::string Placed(std::string text, const Installation& installation, const std::string& aside) {
+  for (const auto& [mark, path] : {std::pair<std::string, std::string>{"{M}", installation.machineStore},
+                                   {"{U}", installation.userStore},
+                                   {"{A}", aside}}) {
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += path.size()) {
+      text.replace(at, mark.size(), path);
+    }
+  }
+  return text;
+}
+
+class CliRepairTest : public ::testing::TestWithParam<RepairCase> {};
+
+TEST_P(CliRepairTest, SetsABrokenStoreAsideAndNeverASoundOne) {
+  const RepairCase& row = GetParam();
+  const Installation installation;
+  const std::string path = row.ownStore ? installation.userStore : installation.machineStore;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  if (row.broken == Broken::Absent) {
+    ASSERT_EQ(std::remove(installation.machineStore.c_str()), 0);
+  } else if (row.broken == Broken::Folder) {
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  } else if (row.broken != Broken::Sound) {
+    std::string bytes = test::ReadFileBytes(installation.machineStore);
+    ASSERT_GT(bytes.size(), 4096u);
+    if (row.broken == Broken::Truncated) bytes.resize(4096);
+    if (row.broken == Broken::AnotherProgramsDatabase) bytes.replace(68, 4, "Othr");
+    if (row.broken == Broken::TextFile) bytes = "lihun=120\nrenge=300\n";
+    test::WriteFileBytes(path, bytes);
+  }
+  const bool file = test::Exists(path) && !std::filesystem::is_directory(path);
+  const std::string before = file ? test::ReadFileBytes(path) : "";
+  const std::string aside = path + ".damaged-" + [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char date[16] = {};
+    std::strftime(date, sizeof date, "%Y%m%d", &local);
+    return std::string(date);
+  }();
+  const test::CliResult result = test::RunCliInProcess(row.args, "", installation.Locations());
+  test::CloseKeptConnection();
+  EXPECT_EQ(result.status, row.status);
+  EXPECT_EQ(result.out, Placed(row.out, installation, aside));
+  EXPECT_EQ(result.err, Placed(row.err, installation, aside));
+  EXPECT_EQ(StoredPair(installation.machineStore), row.machineAfter);
+  EXPECT_EQ(test::Exists(installation.userStore) ? StoredPair(installation.userStore) : "none", row.ownAfter);
+  if (row.status == 0) {
+    // Set aside as it was.
+    if (file) {
+      EXPECT_EQ(test::ReadFileBytes(aside), before);
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(aside));
+    }
+  } else {
+    EXPECT_FALSE(test::Exists(aside));
+    if (file) {
+      EXPECT_EQ(test::ReadFileBytes(path), before);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, CliRepairTest, ::testing::ValuesIn(kRepairCases), test::RowName());
+
+TEST(CliInstalledStores, RepairAndInitCannotBeUsedTogether) {
+  const Installation installation;
+  const std::string before = test::ReadFileBytes(installation.machineStore);
+  const test::CliResult result =
+      test::RunCliInProcess({"bases", "--repair", "--init"}, "", installation.Locations());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(test::ReadFileBytes(installation.machineStore), before);
+}
 }  // namespace
 }  // namespace zorvalin

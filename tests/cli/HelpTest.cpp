@@ -47,7 +47,7 @@ const HelpCase kHelps[] = {
      true},
     {"Bases",
      {"bases", "--set", "1", "2", "--help"},
-     "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY | --init] [--json]",
+     "用法 Usage: zorvalin-cli bases [--set DIVORCE PERSONALITY] [--init | --repair] [--json]",
      true},
 };
 
