@@ -83,9 +83,18 @@ TCaseFeePage::TCaseFeePage(QWidget* parent, Platform& platform, BaseAmountStore 
 
 void TCaseFeePage::ShowBaseSummary(const Text& summary) { SpeedButtonjishu->setText(ToQString(summary)); }
 
-void TCaseFeePage::ShowBasesSource() {
-  SpeedButtonjishu->setToolTip(Ui("点击此处，设置起算基数") + u'\n' +
-                               QString::fromStdString(BasesSourceNote(store_.SourceInUse())));
+void TCaseFeePage::ShowBasesSource() { ShowBasesSource(store_.SourceInUse()); }
+
+void TCaseFeePage::ShowBasesSource(const std::optional<BasesSource>& source) {
+  const auto same = [](const BasesSource& a, const BasesSource& b) {
+    return a.origin == b.origin && a.store == b.store && a.machineStore == b.machineStore;
+  };
+  if (shownSource_.has_value() == source.has_value() && (!source || same(*shownSource_, *source))) return;
+  shownSource_ = source;
+  // Without a source (the amounts cannot be read) no store is named.
+  QString tip = Ui("点击此处，设置起算基数");
+  if (source) tip += u'\n' + QString::fromStdString(BasesSourceNote(*source));
+  SpeedButtonjishu->setToolTip(tip);
 }
 
 void TCaseFeePage::edtBdChange() { AmountBoxChange(); }
@@ -94,7 +103,17 @@ void TCaseFeePage::edtBdKeyPress(QChar key) { AmountBoxKeyPress(key); }
 
 void TCaseFeePage::Button1Click() {
   edtBd->setFocus();
-  const BaseAmounts bases = store_.ReadBases();
+  BaseAmounts bases{};
+  try {
+    const ReadBasesResult read = store_.ReadBasesWithSource();
+    bases = read.bases;
+    ShowBasesSource(read.source);
+  } catch (const RegistryError&) {
+    // Nothing is computed: the results of the last amounts read stay, and
+    // the tooltip names no store, as none gave the amounts.
+    ShowBasesSource(std::nullopt);
+    throw;
+  }
   ShowBaseSummary(BaseSummaryText(bases));
 
   ShowAmount([&](double amount) {

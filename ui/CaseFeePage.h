@@ -5,6 +5,7 @@
 // amounts and opens the dialog that changes them.
 
 #include <memory>
+#include <optional>
 
 #include <QFrame>
 #include <QLabel>
@@ -35,6 +36,10 @@ class TCaseFeePage : public TFeePage {
   void ShowBasesSource();
 
  private:
+  // The tooltip for the given source; none when the amounts cannot be read.
+  // Only a change touches the tooltip.
+  void ShowBasesSource(const std::optional<BasesSource>& source);
+
   void edtBdChange();
   void edtBdKeyPress(QChar key);
   void Button1Click();
@@ -52,6 +57,7 @@ class TCaseFeePage : public TFeePage {
   void Compute() override { Button1Click(); }
 
   BaseAmountStore store_;
+  std::optional<BasesSource> shownSource_;
   TForm2* Form2 = nullptr;
 
   QLabel* Label26 = nullptr;  // the "50%" watermark, behind every other control

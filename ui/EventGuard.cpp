@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "settings/RegistryAccessor.h"
+#include "settings/StoreTrouble.h"
 #include "ui/TextBridge.h"
 
 namespace zorvalin {
@@ -18,11 +19,13 @@ Text ErrorDisplayText(const Text& message) {
 void ShowException(Platform& platform, QWidget* parent, const std::exception_ptr& error) {
   Text message;
   std::string storePath;
+  std::string trouble;
   try {
     std::rethrow_exception(error);
   } catch (const RegistryError& e) {
     message = Text(e.what());
     storePath = e.StorePath();
+    trouble = StoreTroubleLines(e.Trouble(), e.SharedStore());
   } catch (const std::exception& e) {
     // The messages thrown in the program are ASCII, the same bytes in code page 936.
     message = Text(e.what());
@@ -32,6 +35,8 @@ void ShowException(Platform& platform, QWidget* parent, const std::exception_ptr
   QString text = ToQString(ErrorDisplayText(message));
   // The store's file, whole, on a line of its own: the user's way to find it.
   if (!storePath.empty()) text += u'\n' + QFile::decodeName(QByteArray::fromStdString(storePath));
+  // Why the store cannot be used, and the way out.
+  if (!trouble.empty()) text += u'\n' + QString::fromStdString(trouble);
   platform.ShowError(parent, text);
 }
 

@@ -1,8 +1,12 @@
 #include "ui/Form2.h"
 
+#include <ctime>
+#include <stdexcept>
+
 #include <QKeyEvent>
 
 #include "bases/BaseInputRules.h"
+#include "settings/StoreTrouble.h"
 #include "text/NumberText.h"
 #include "ui/Design.h"
 #include "ui/EventGuard.h"
@@ -79,7 +83,29 @@ void TForm2::SpeedButton1Click() {
     return;
   }
 
-  store_.WriteBases(check.bases.divorceBase, check.bases.personalityBase);
+  try {
+    store_.WriteBases(check.bases.divorceBase, check.bases.personalityBase);
+  } catch (const RegistryError& error) {
+    // A store beyond use in this user's own place is set aside, when they
+    // agree, and made anew with the figures; the machine-wide store is the
+    // administrator's (the error display names the command).
+    if (error.Trouble() == StoreTrouble::None || error.SharedStore()) throw;
+    const std::string& path = error.StorePath();
+    const QString question = QString::fromStdString(
+        "设置库无法使用：" + StoreTroubleReason(error.Trouble()) + "\n" + path + "\n将其改名为 " +
+        SetAsideName(path, std::time(nullptr)) + " 留存，并以所填基数新建设置库？");
+    if (!platform_.Confirm(this, question)) return;
+    try {
+      (void)store_.ReplaceStore(path, check.bases.divorceBase, check.bases.personalityBase);
+    } catch (const RegistryError&) {
+      throw;
+    } catch (const std::runtime_error& failure) {
+      // The file could not be renamed (its folder this user's no more): said
+      // in Chinese, with the path.
+      platform_.ShowError(this, QString::fromStdString(failure.what()));
+      return;
+    }
+  }
   // The caption shows the figures as typed, not the parsed numbers.
   if (whenStored_) whenStored_(BaseSummaryText(divorceText, personalityText));
   accept();

@@ -1,8 +1,10 @@
 // The base-amount dialog (起算基数设定), opened from the settings button and
 // driven on the real widgets.
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "settings/RegistryAccessor.h"
 #include "tests/ui/UiTestSupport.h"
@@ -50,6 +52,8 @@ class BaseDialogTest : public QObject {
   void repairFromTheWindow_data();
   void repairFromTheWindow();
   void storeFailureOnConfirming();
+  void storeBeyondUse_data();
+  void storeBeyondUse();
   void closingTheDialogDoesNotReactivate();
 };
 
@@ -455,6 +459,128 @@ void BaseDialogTest::storeFailureOnConfirming() {
   QVERIFY(dialog.isVisible());
   QCOMPARE(Find<QToolButton>(program.Form1(), "SpeedButtonjishu")->text(), caption);
   QCOMPARE(Edit1->text(), QStringLiteral("200"));
+}
+
+// A store that cannot be used: its error names the reason and the way out.
+// In the user's own place the dialog's OK asks, then sets the file aside
+// under a dated name (never deleted, byte for byte) and stores the figures in
+// a new store; the machine-wide store's error names the administrator's
+// command, and the file stays as it was.
+enum class Damage { Folder, Truncated, ForeignDatabase, TextFile };
+Q_DECLARE_METATYPE(Damage)
+
+void BaseDialogTest::storeBeyondUse_data() {
+  QTest::addColumn<Damage>("damage");
+  QTest::addColumn<bool>("ownPlace");
+  QTest::addColumn<QString>("reason");
+  const QString notStore = Utf8("不是设置库文件");
+  QTest::newRow("own: folder") << Damage::Folder << true << notStore;
+  QTest::newRow("own: truncated") << Damage::Truncated << true << Utf8("文件已损坏");
+  QTest::newRow("own: another program's database") << Damage::ForeignDatabase << true << notStore;
+  QTest::newRow("own: text file") << Damage::TextFile << true << notStore;
+  QTest::newRow("machine: truncated") << Damage::Truncated << false << Utf8("文件已损坏");
+  QTest::newRow("machine: another program's database") << Damage::ForeignDatabase << false << notStore;
+  QTest::newRow("machine: text file") << Damage::TextFile << false << notStore;
+}
+
+void BaseDialogTest::storeBeyondUse() {
+  QFETCH(Damage, damage);
+  QFETCH(bool, ownPlace);
+  QFETCH(QString, reason);
+  ProgramUnderTest program;
+  program.UseOwnStorePlace();
+  const QString own = QString::fromStdString(program.OwnStorePath());
+  const QString machine = QString::fromStdString(program.StorePath());
+  if (ownPlace) program.StoreBases(120, 300);
+  const QString path = ownPlace ? own : machine;
+  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  QByteArray before;
+  switch (damage) {
+    case Damage::Folder:
+      QVERIFY(QDir().mkdir(path));
+      break;
+    case Damage::Truncated:
+    case Damage::ForeignDatabase: {
+      // A sound store of the program's own, whole in its file.
+      const QString sound = QFileInfo(path).path() + QStringLiteral("/sound.sqlite3");
+      RegistryAccessor registry(sound.toStdString(), StoreOptions{.journal = StoreJournal::Rollback});
+      QVERIFY(registry.OpenKey("\\Software\\Microsoft\\jishu", true));
+      registry.WriteInteger("lihun", 80);
+      registry.WriteInteger("renge", 200);
+      registry.CloseKey();
+      QFile whole(sound);
+      QVERIFY(whole.open(QIODevice::ReadOnly));
+      before = whole.readAll();
+      QVERIFY(before.size() > 4096);
+      if (damage == Damage::Truncated) {
+        // Cut short after its first page.
+        before.truncate(4096);
+      } else {
+        // Another program's database: the same, under another program's mark.
+        before.replace(68, 4, "Othr");
+      }
+      break;
+    }
+    case Damage::TextFile:
+      before = "lihun=120\nrenge=300\n";
+      break;
+  }
+  if (damage != Damage::Folder) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(before), before.size());
+  }
+  const QString trouble =
+      Utf8("设置库无法使用：") + reason + u'\n' +
+      (ownPlace ? Utf8("在起算基数设定中确定修改，即可将原文件改名留存，以所填基数新建设置库")
+                : Utf8("请管理员运行 zorvalin-cli bases --repair "
+                       "修复（原文件改名留存，写入默认基数；另加 --set 离婚基数 "
+                       "人格权基数 则写入所给基数）"));
+  const auto error = [&](const char* message) { return Utf8(message) + u'\n' + path + u'\n' + trouble; };
+  QVERIFY(program.Start());
+  QCOMPARE(program.platform.errors, QStringList{error("Failed to create key \\Software\\Microsoft\\jishu.")});
+
+  program.platform.errors.clear();
+  program.platform.confirmAnswer = true;
+  OpenDialog(program);
+  QCOMPARE(program.platform.errors, QStringList{error("Failed to get data for 'lihun'")});
+  program.platform.errors.clear();
+  ReplaceText(Find<QLineEdit>(program.Form2(), "Edit1"), QStringLiteral("90"));
+  ReplaceText(Find<QLineEdit>(program.Form2(), "Edit2"), QStringLiteral("250"));
+  Confirm(program);
+  const QString aside =
+      path + QStringLiteral(".damaged-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  if (!ownPlace) {
+    QCOMPARE(program.platform.errors, QStringList{error("Failed to set data for 'lihun'")});
+    QVERIFY(program.platform.questions.isEmpty());
+    QVERIFY(program.Form2().isVisible());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFileInfo::exists(aside));
+    return;
+  }
+  QCOMPARE(program.platform.questions,
+           QStringList{Utf8("设置库无法使用：") + reason + u'\n' + path + Utf8("\n将其改名为 ") + aside +
+                       Utf8(" 留存，并以所填基数新建设置库？")});
+  QVERIFY(program.platform.errors.isEmpty());
+  QVERIFY(!program.Form2().isVisible());
+  if (damage == Damage::Folder) {
+    QVERIFY(QFileInfo(aside).isDir());
+  } else {
+    QFile file(aside);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+  }
+  auto* SpeedButtonjishu = Find<QToolButton>(program.Form1(), "SpeedButtonjishu");
+  QCOMPARE(SpeedButtonjishu->text(), Utf8("离婚90元 人格权250元"));
+  QCOMPARE(SpeedButtonjishu->toolTip(), Utf8("点击此处，设置起算基数\n基数取自本用户自己的设置库 ") + own +
+                                            Utf8("；删除该文件即改用本机共用的设置库 ") + machine);
+  TypeKeys(Find<QLineEdit>(program.Form1(), "edtBd"), QStringLiteral("1"));
+  QVERIFY(program.platform.errors.isEmpty());
+  const BaseAmounts stored = program.Store().ReadBases();
+  QCOMPARE(stored.divorceBase, 90);
+  QCOMPARE(stored.personalityBase, 250);
 }
 
 void BaseDialogTest::closingTheDialogDoesNotReactivate() {

@@ -54,6 +54,7 @@ class CaseFeePageTest : public QObject {
   void wheelOverAnUnfocusedListGoesToThePage();
   void firstRunCaptionThenSummary();
   void storeFailureReachesTheErrorDisplay();
+  void vanishedStoreIsToldNotReplacedByTheDefaults();
   void resultButtonsCopyTheirCaptions();
   void hoverColoursTheResultNames();
 };
@@ -427,6 +428,39 @@ void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
   QCOMPARE(after.amountText, before.amountText);
   QCOMPARE(SpeedButtonjishu->text(), Utf8("离婚120元 人格权300元"));
   QVERIFY(ComboBox1->isEnabled());
+}
+
+// The machine-wide store removed between two keystrokes: the read is told as
+// a store's error, nothing is computed with the defaults, and the tooltip no
+// longer names the removed file.
+void CaseFeePageTest::vanishedStoreIsToldNotReplacedByTheDefaults() {
+  ProgramUnderTest program;
+  program.UseOwnStorePlace();
+  program.StoreBases(120, 300);
+  QVERIFY(program.Start());
+  TForm1& form = program.Form1();
+  auto* edtBd = Find<QLineEdit>(form, "edtBd");
+  auto* SpeedButtonjishu = Find<QToolButton>(form, "SpeedButtonjishu");
+  TypeKeys(edtBd, QStringLiteral("150000"));
+  const QString path = QString::fromStdString(program.StorePath());
+  QCOMPARE(SpeedButtonjishu->toolTip(), Utf8("点击此处，设置起算基数\n基数取自本机共用的设置库 ") + path);
+  const Captions before = Shown(form);
+  QVERIFY(program.platform.errors.isEmpty());
+
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(path + suffix);
+  TypeKeys(edtBd, QStringLiteral("0"));
+  QCOMPARE(program.platform.errors, QStringList{StoreError(program, "Failed to get data for 'lihun'")});
+  QCOMPARE(edtBd->text(), QStringLiteral("1500000"));
+  const Captions after = Shown(form);
+  QCOMPARE(after.property, before.property);
+  QCOMPARE(after.divorce, before.divorce);
+  QCOMPARE(after.personality, before.personality);
+  QCOMPARE(SpeedButtonjishu->text(), Utf8("离婚120元 人格权300元"));
+  QCOMPARE(SpeedButtonjishu->toolTip(), Utf8("点击此处，设置起算基数"));
+  // Every keystroke tells it again, until amounts are stored.
+  TypeKeys(edtBd, QStringLiteral("0"));
+  QCOMPARE(program.platform.errors.size(), 2);
+  QCOMPARE(program.platform.errors.back(), StoreError(program, "Failed to get data for 'lihun'"));
 }
 
 void CaseFeePageTest::resultButtonsCopyTheirCaptions() {

@@ -66,6 +66,10 @@ ProgramUnderTest::~ProgramUnderTest() {
   if (windows_.Form2) windows_.Form2->hide();
 }
 
+void ProgramUnderTest::UseOwnStorePlace() {
+  ownStorePath_ = folder_.filePath(QStringLiteral("home/zorvalin/registry.sqlite3")).toStdString();
+}
+
 void ProgramUnderTest::StoreBases(std::int32_t divorceBase, std::int32_t personalityBase) {
   Store().WriteBases(divorceBase, personalityBase);
 }
@@ -75,7 +79,9 @@ FirstActivationWatch::FirstActivationWatch(TForm1& window) {
 }
 
 void ProgramUnderTest::Create() {
-  windows_ = CreateProgramWindows(platform, storePath_, holidays);
+  const StoreLocations stores =
+      ownStorePath_.empty() ? StoreLocations(storePath_) : StoreLocations(storePath_, ownStorePath_);
+  windows_ = CreateProgramWindows(platform, stores, holidays);
   activation_.emplace(*windows_.Form1);
 }
 

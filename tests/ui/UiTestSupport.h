@@ -69,6 +69,11 @@ class ProgramUnderTest {
   explicit ProgramUnderTest(RecordingPlatform& testPlatform);
   ~ProgramUnderTest();
 
+  // Runs the program, from Create() on, as an installation does: the store
+  // above as the machine-wide one, and a place for the user's own store.
+  void UseOwnStorePlace();
+  const std::string& OwnStorePath() const { return ownStorePath_; }
+
   // Puts amounts into the store before the program starts.
   void StoreBases(std::int32_t divorceBase, std::int32_t personalityBase);
 
@@ -88,7 +93,10 @@ class ProgramUnderTest {
   TForm2& Form2() { return *windows_.Form2; }
   // The main window's first activation has run (after Create()).
   bool Activated() const { return activation_ && activation_->Seen(); }
-  BaseAmountStore Store() const { return BaseAmountStore(storePath_); }
+  BaseAmountStore Store() const {
+    return ownStorePath_.empty() ? BaseAmountStore(storePath_)
+                                 : BaseAmountStore(StoreLocations(storePath_, ownStorePath_));
+  }
   const std::string& StorePath() const { return storePath_; }
 
  private:
@@ -100,6 +108,7 @@ class ProgramUnderTest {
  private:
   QTemporaryDir folder_;
   std::string storePath_;
+  std::string ownStorePath_;  // empty: the store above is used alone
   ProgramWindows windows_;
   std::optional<FirstActivationWatch> activation_;
 };
