@@ -23,7 +23,6 @@ StoreTrouble DiagnoseStore(const std::string& path);
 // "不是设置库文件", "文件已损坏", "无写入权限"; empty for None.
 std::string StoreTroubleReason(StoreTrouble trouble);
 
-// The name the file is set aside under on the given day:
 // What the error display says of a store in trouble, a line each: the
 // reason, then the way out: for the machine-wide store of an installation
 // the command an administrator runs, else the base-amount dialog's. Empty
