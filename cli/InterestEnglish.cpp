@@ -22,7 +22,7 @@ std::string FieldOf(const InterestRefusal& refusal) {
     case InputField::AnnualRate:
       return "the rate";
     case InputField::Costs:
-      return "the costs";
+      return "the amount of costs";
   }
   return "the amount";
 }
