@@ -16,13 +16,10 @@ namespace {
 // Every constant text, converted from UTF-8 once, on first use.
 struct Words {
   Text percent = Cp936FromUtf8("%");
-  Text tab = Cp936FromUtf8("\t");
-  Text lineEnd = Cp936FromUtf8("\n");
   Text space = Cp936FromUtf8(" ");
   Text open = Cp936FromUtf8("（");
   Text close = Cp936FromUtf8("）");
   Text comma = Cp936FromUtf8("，");
-  Text pause = Cp936FromUtf8("、");
   Text times = Cp936FromUtf8("×");
   Text times2 = Cp936FromUtf8("×2");
   Text times4 = Cp936FromUtf8("×4=");
@@ -37,18 +34,6 @@ struct Words {
   Text agreedRate = Cp936FromUtf8("约定");
   Text upheld2015 = Cp936FromUtf8("，2020年8月19日前受保护至24%）");
   Text capBy = Cp936FromUtf8("，上限为");
-  std::array<Text, 6> header = {Cp936FromUtf8("起日"), Cp936FromUtf8("止日"), Cp936FromUtf8("天数"),
-                                Cp936FromUtf8("本金"), Cp936FromUtf8("利率"), Cp936FromUtf8("利息")};
-  Text agreedHeader = Cp936FromUtf8("按约定利率");
-  Text differenceHeader = Cp936FromUtf8("差额");
-  Text total = Cp936FromUtf8("合计");
-  Text subtotal = Cp936FromUtf8("小计");
-  Text ordinaryHeading = Cp936FromUtf8("一般债务利息");
-  Text paid = Cp936FromUtf8("还款");
-  Text paidYuan = Cp936FromUtf8("元：");
-  Text toCosts = Cp936FromUtf8("抵费用");
-  Text toInterest = Cp936FromUtf8("抵利息");
-  Text toPrincipal = Cp936FromUtf8("抵本金");
   std::array<Text, 3> dayCounts = {Cp936FromUtf8("算头不算尾"), Cp936FromUtf8("算尾不算头"),
                                    Cp936FromUtf8("算头又算尾")};
   std::array<Text, 3> dayCountMeanings = {Cp936FromUtf8("（计起日，不计止日）"),
@@ -89,8 +74,6 @@ struct Words {
   Text owedInterest = Cp936FromUtf8("元、利息");
   Text owedCosts = Cp936FromUtf8("元、实现债权的费用");
   Text owedTotal = Cp936FromUtf8("元，合计");
-  Text accruedBefore = Cp936FromUtf8("期间应计利息");
-  Text accruedPaid = Cp936FromUtf8("元，已由还款抵充");
   Text yuan = Cp936FromUtf8("元");
   // Delayed performance.
   Text doubled = Cp936FromUtf8("加倍部分债务利息（2014年8月1日起，日万分之1.75，法释〔2014〕8号第一条）");
@@ -116,87 +99,11 @@ struct Words {
   Text periodTier = Cp936FromUtf8("按期间定档次");
   Text fixOnBefore = Cp936FromUtf8("，按");
   Text fixOnAfter = Cp936FromUtf8("的利率");
-  // Refusals.
-  Text principal = Cp936FromUtf8("本金");
-  Text costs = Cp936FromUtf8("实现债权的费用");
-  Text paymentBefore = Cp936FromUtf8("第");
-  Text paymentAmount = Cp936FromUtf8("笔还款金额");
-  Text paymentDay = Cp936FromUtf8("笔还款日不在起日至止日之间");
-  Text paymentAbove = Cp936FromUtf8("笔还款（");
-  Text paymentAboveAfter = Cp936FromUtf8("）超过当日尚欠的本金、利息和费用之和");
-  Text multiplier = Cp936FromUtf8("倍数");
-  Text basisPoints = Cp936FromUtf8("加点");
-  Text annualRate = Cp936FromUtf8("年利率");
-  Text empty = Cp936FromUtf8("为空");
-  Text notANumber = Cp936FromUtf8("不是数字");
-  Text notPositive = Cp936FromUtf8("应大于0");
-  Text twoPlaces = Cp936FromUtf8("至多两位小数（到分）");
-  Text fourPlaces = Cp936FromUtf8("至多4位小数");
-  Text whole = Cp936FromUtf8("应为整数");
-  Text principalTooLarge = Cp936FromUtf8("超过99999999999元");
-  Text multiplierTooLarge = Cp936FromUtf8("超过100");
-  Text pointsTooLarge = Cp936FromUtf8("应在-10000至10000之间");
-  Text rateTooLarge = Cp936FromUtf8("超过1000%");
-  Text negativeRate = Cp936FromUtf8("LPR加点后的利率小于0");
-  Text reversed = Cp936FromUtf8("止日早于起日");
-  Text beforeLpr = Cp936FromUtf8("早于2019年8月20日，当时没有LPR；此前的期间请改用“基准利率，再LPR”计算");
-  Text beforeBenchmark = Cp936FromUtf8("早于1989年2月1日，未收录当时的贷款基准利率");
-  Text needsFiling = Cp936FromUtf8(
-      "合同成立于2020年8月20日前，该日起的利息按起诉时一年期LPR的四倍保护（法释〔2020〕17号第三十一条），请填"
-      "写起诉日");
-  Text spanBefore = Cp936FromUtf8("第");
-  Text spanReversed = Cp936FromUtf8("个停止计算期间的止日早于起日");
-  Text spanOutside = Cp936FromUtf8("个停止计算期间不在起日至止日之间");
-  Text ordinaryKind = Cp936FromUtf8("计算方式应为LPR、基准利率、基准利率再LPR或固定年利率");
-  Text ordinaryRefused = Cp936FromUtf8("一般债务利息：");
 };
 
 const Words& W() {
   static const Words words;
   return words;
-}
-
-Text CountText(std::size_t index) { return IntegerText(static_cast<std::int64_t>(index) + 1); }
-
-Text FieldText(const InterestRefusal& refusal) {
-  const Words& w = W();
-  switch (refusal.field) {
-    case InputField::Principal:
-      return w.principal;
-    case InputField::Payment:
-      return w.paymentBefore + CountText(refusal.payment) + w.paymentAmount;
-    case InputField::Multiplier:
-      return w.multiplier;
-    case InputField::BasisPoints:
-      return w.basisPoints;
-    case InputField::AnnualRate:
-      return w.annualRate;
-    case InputField::Costs:
-      return w.costs;
-  }
-  return w.principal;
-}
-
-Text FaultText(InputField field, InputFault fault) {
-  const Words& w = W();
-  const bool money =
-      field == InputField::Principal || field == InputField::Payment || field == InputField::Costs;
-  switch (fault) {
-    case InputFault::Empty:
-      return w.empty;
-    case InputFault::NotANumber:
-      return w.notANumber;
-    case InputFault::NotPositive:
-      return w.notPositive;
-    case InputFault::TooManyPlaces:
-      return money ? w.twoPlaces : field == InputField::BasisPoints ? w.whole : w.fourPlaces;
-    case InputFault::TooLarge:
-      return money                              ? w.principalTooLarge
-             : field == InputField::Multiplier  ? w.multiplierTooLarge
-             : field == InputField::BasisPoints ? w.pointsTooLarge
-                                                : w.rateTooLarge;
-  }
-  return w.notANumber;
 }
 
 // "×1.3+50基点", empty for x 1 and no points.
@@ -207,56 +114,6 @@ Text AdjustmentText(std::int64_t multiplier, std::int64_t basisPoints) {
   if (basisPoints > 0) text += w.plus + IntegerText(basisPoints) + w.points;
   if (basisPoints < 0) text += w.minus + IntegerText(-basisPoints) + w.points;
   return text;
-}
-
-std::vector<Text> SegmentRow(const InterestSegment& s, bool lending) {
-  std::vector<Text> row = {DayText(s.from),         DayText(s.to),    IntegerText(s.days),
-                           FenText(s.principalFen), RateText(s.rate), FenText(s.interestFen)};
-  if (lending) {
-    row.push_back(FenText(s.agreedFen));
-    row.push_back(FenText(s.agreedFen - s.interestFen));
-  }
-  return row;
-}
-
-std::vector<Text> PaymentRow(const SettledPayment& p, std::size_t width) {
-  const Words& w = W();
-  Text settled = w.paid + FenText(p.amountFen) + w.paidYuan;
-  bool first = true;
-  const auto part = [&](const Text& name, std::int64_t fen) {
-    if (fen == 0) return;
-    if (!first) settled += w.pause;
-    settled += name + FenText(fen) + w.yuan;
-    first = false;
-  };
-  part(w.toCosts, p.toCostsFen);
-  part(w.toInterest, p.toInterestFen);
-  part(w.toPrincipal, p.toPrincipalFen);
-  std::vector<Text> row(width);
-  row[0] = DayText(p.day);
-  row[4] = settled;
-  return row;
-}
-
-std::vector<Text> TotalRow(const Text& name, const std::vector<InterestSegment>& segments,
-                           std::size_t width) {
-  std::int64_t days = 0;
-  std::int64_t interest = 0;
-  std::int64_t agreed = 0;
-  for (const InterestSegment& s : segments) {
-    days += s.days;
-    interest += s.interestFen;
-    agreed += s.agreedFen;
-  }
-  std::vector<Text> row(width);
-  row[0] = name;
-  row[2] = IntegerText(days);
-  row[5] = FenText(interest);
-  if (width > 6) {
-    row[6] = FenText(agreed);
-    row[7] = FenText(agreed - interest);
-  }
-  return row;
 }
 
 }  // namespace
@@ -302,57 +159,6 @@ Text RateText(const SegmentRate& rate) {
              PercentText(rate.table) + adjustment + w.comma + DayText(rate.since) + w.since;
   }
   return PercentText(rate.annual);
-}
-
-InterestTable SegmentTable(const InterestResult& result) {
-  const Words& w = W();
-  const bool lending = !result.caps.empty();
-  InterestTable table;
-  table.header.assign(w.header.begin(), w.header.end());
-  if (lending) {
-    table.header.push_back(w.agreedHeader);
-    table.header.push_back(w.differenceHeader);
-  }
-  const std::size_t width = table.header.size();
-  const auto add = [&](std::vector<Text> row, bool payment) {
-    table.rows.push_back(std::move(row));
-    table.paymentRows.push_back(payment);
-  };
-  // A payment comes before the first segment from the day it stops accruing.
-  const auto stops = [&](const SettledPayment& p) {
-    return result.dayCount == DayCount::HeadNotTail ? p.day : p.day + std::chrono::days{1};
-  };
-  std::size_t next = 0;
-  for (const InterestSegment& s : result.segments) {
-    const auto firstDay = s.lastDay - std::chrono::days{s.days - 1};
-    while (next < result.payments.size() && stops(result.payments[next]) <= firstDay) {
-      add(PaymentRow(result.payments[next++], width), true);
-    }
-    add(SegmentRow(s, lending), false);
-  }
-  while (next < result.payments.size()) add(PaymentRow(result.payments[next++], width), true);
-  add(TotalRow(w.total, result.segments, width), false);
-  if (result.delay && result.delay->ordinaryChoice) {
-    std::vector<Text> heading(width);
-    heading[0] = w.ordinaryHeading;
-    heading[4] = ChoiceText(*result.delay->ordinaryChoice);
-    add(std::move(heading), false);
-    for (const InterestSegment& s : result.delay->ordinary) add(SegmentRow(s, false), false);
-    add(TotalRow(w.subtotal, result.delay->ordinary, width), false);
-  }
-  return table;
-}
-
-Text TableText(const InterestTable& table) {
-  const Words& w = W();
-  Text text;
-  const auto line = [&](const std::vector<Text>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) text += (i == 0 ? Text() : w.tab) + cells[i];
-    text += w.lineEnd;
-  };
-  line(table.header);
-  for (const std::vector<Text>& row : table.rows) line(row);
-  return text;
 }
 
 Text CountingText(const InterestResult& result) {
@@ -449,37 +255,6 @@ std::vector<Text> CaveatTexts(const InterestResult& result) {
     }
   }
   return texts;
-}
-
-Text RefusalText(const InterestRefusal& refusal) {
-  const Words& w = W();
-  const Text prefix = refusal.ordinary ? w.ordinaryRefused : Text();
-  switch (refusal.kind) {
-    case RefusalKind::BadInput:
-      return prefix + FieldText(refusal) + FaultText(refusal.field, refusal.fault);
-    case RefusalKind::NegativeRate:
-      return prefix + w.negativeRate;
-    case RefusalKind::PeriodReversed:
-      return w.reversed;
-    case RefusalKind::PaymentOutsidePeriod:
-      return w.paymentBefore + CountText(refusal.payment) + w.paymentDay;
-    case RefusalKind::PaymentAboveOwed:
-      return w.paymentBefore + CountText(refusal.payment) + w.paymentAbove + DayText(refusal.day) +
-             w.paymentAboveAfter;
-    case RefusalKind::BeforeLpr:
-      return prefix + DayText(refusal.day) + w.beforeLpr;
-    case RefusalKind::BeforeBenchmark:
-      return prefix + DayText(refusal.day) + w.beforeBenchmark;
-    case RefusalKind::NeedsFilingDay:
-      return w.needsFiling;
-    case RefusalKind::SpanReversed:
-      return w.spanBefore + CountText(refusal.payment) + w.spanReversed;
-    case RefusalKind::SpanOutsidePeriod:
-      return w.spanBefore + CountText(refusal.payment) + w.spanOutside;
-    case RefusalKind::OrdinaryKind:
-      return w.ordinaryRefused + w.ordinaryKind;
-  }
-  return w.reversed;
 }
 
 Text NewestLprText(const RateTables& rates) {
