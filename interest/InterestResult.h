@@ -72,6 +72,7 @@ struct InterestSegment {
 struct SettledPayment {
   std::size_t index;  // in the request's payments
   std::chrono::sys_days day;
+  std::chrono::sys_days stops;  // the first day its paid part no longer accrues
   std::int64_t amountFen;
   std::int64_t toCostsFen;
   std::int64_t toInterestFen;

@@ -102,13 +102,10 @@ InterestTable SegmentTable(const InterestResult& result) {
     table.paymentRows.push_back(payment);
   };
   // A payment comes before the first segment from the day it stops accruing.
-  const auto stops = [&](const SettledPayment& p) {
-    return result.dayCount == DayCount::HeadNotTail ? p.day : p.day + std::chrono::days{1};
-  };
   std::size_t next = 0;
   for (const InterestSegment& s : result.segments) {
     const auto firstDay = s.lastDay - std::chrono::days{s.days - 1};
-    while (next < result.payments.size() && stops(result.payments[next]) <= firstDay) {
+    while (next < result.payments.size() && result.payments[next].stops <= firstDay) {
       add(PaymentRow(result.payments[next++], width), true);
     }
     add(SegmentRow(s, lending), false);

@@ -31,7 +31,7 @@ std::optional<InterestRefusal> PaymentLedger::Settle(const LedgerPayment& paymen
     left -= paid;
     return paid;
   };
-  SettledPayment settled{payment.index, payment.day, payment.fen, take(costsFen_), 0, 0};
+  SettledPayment settled{payment.index, payment.day, payment.stops, payment.fen, take(costsFen_), 0, 0};
   if (order_ == PaymentOrder::InterestFirst) {
     settled.toInterestFen = take(interestFen_);
     settled.toPrincipalFen = take(principalFen_);
