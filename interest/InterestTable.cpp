@@ -35,9 +35,13 @@ const Words& W() {
   return words;
 }
 
-std::vector<Text> SegmentRow(const InterestSegment& s, bool lending) {
-  std::vector<Text> row = {DayText(s.from),         DayText(s.to),    IntegerText(s.days),
-                           FenText(s.principalFen), RateText(s.rate), FenText(s.interestFen)};
+Text TableDayText(std::chrono::sys_days day, TableDays days) {
+  return days == TableDays::Numeric ? NumericDayText(day) : DayText(day);
+}
+
+std::vector<Text> SegmentRow(const InterestSegment& s, bool lending, TableDays days) {
+  std::vector<Text> row = {TableDayText(s.from, days), TableDayText(s.to, days), IntegerText(s.days),
+                           FenText(s.principalFen),    RateText(s.rate),         FenText(s.interestFen)};
   if (lending) {
     row.push_back(FenText(s.agreedFen));
     row.push_back(FenText(s.agreedFen - s.interestFen));
@@ -45,7 +49,7 @@ std::vector<Text> SegmentRow(const InterestSegment& s, bool lending) {
   return row;
 }
 
-std::vector<Text> PaymentRow(const SettledPayment& p, std::size_t width) {
+std::vector<Text> PaymentRow(const SettledPayment& p, std::size_t width, TableDays days) {
   const Words& w = W();
   Text settled = w.paid + FenText(p.amountFen) + w.paidYuan;
   bool first = true;
@@ -59,8 +63,8 @@ std::vector<Text> PaymentRow(const SettledPayment& p, std::size_t width) {
   part(w.toInterest, p.toInterestFen);
   part(w.toPrincipal, p.toPrincipalFen);
   std::vector<Text> row(width);
-  row[0] = DayText(p.day);
-  row[4] = settled;
+  row[0] = TableDayText(p.day, days);
+  row[InterestTable::kRateColumn] = settled;
   return row;
 }
 
@@ -87,7 +91,7 @@ std::vector<Text> TotalRow(const Text& name, const std::vector<InterestSegment>&
 
 }  // namespace
 
-InterestTable SegmentTable(const InterestResult& result) {
+InterestTable SegmentTable(const InterestResult& result, TableDays days) {
   const Words& w = W();
   const bool lending = !result.caps.empty();
   InterestTable table;
@@ -97,6 +101,9 @@ InterestTable SegmentTable(const InterestResult& result) {
     table.header.push_back(w.differenceHeader);
   }
   const std::size_t width = table.header.size();
+  // 起日 止日 | 天数 本金 | 利率 | 利息 (按约定利率 差额)
+  table.figureColumns.assign(width, true);
+  table.figureColumns[0] = table.figureColumns[1] = table.figureColumns[InterestTable::kRateColumn] = false;
   const auto add = [&](std::vector<Text> row, bool payment) {
     table.rows.push_back(std::move(row));
     table.paymentRows.push_back(payment);
@@ -106,18 +113,18 @@ InterestTable SegmentTable(const InterestResult& result) {
   for (const InterestSegment& s : result.segments) {
     const auto firstDay = s.lastDay - std::chrono::days{s.days - 1};
     while (next < result.payments.size() && result.payments[next].stops <= firstDay) {
-      add(PaymentRow(result.payments[next++], width), true);
+      add(PaymentRow(result.payments[next++], width, days), true);
     }
-    add(SegmentRow(s, lending), false);
+    add(SegmentRow(s, lending, days), false);
   }
-  while (next < result.payments.size()) add(PaymentRow(result.payments[next++], width), true);
+  while (next < result.payments.size()) add(PaymentRow(result.payments[next++], width, days), true);
   add(TotalRow(w.total, result.segments, width), false);
   if (result.delay && result.delay->ordinaryChoice) {
     std::vector<Text> heading(width);
     heading[0] = w.ordinaryHeading;
-    heading[4] = ChoiceText(*result.delay->ordinaryChoice);
+    heading[InterestTable::kRateColumn] = ChoiceText(*result.delay->ordinaryChoice);
     add(std::move(heading), false);
-    for (const InterestSegment& s : result.delay->ordinary) add(SegmentRow(s, false), false);
+    for (const InterestSegment& s : result.delay->ordinary) add(SegmentRow(s, false, days), false);
     add(TotalRow(w.subtotal, result.delay->ordinary, width), false);
   }
   return table;

@@ -1,5 +1,7 @@
 #include "interest/InterestTexts.h"
 
+#include <cstdio>
+
 #include <array>
 
 #include "dates/Date.h"
@@ -121,6 +123,14 @@ Text AdjustmentText(std::int64_t multiplier, std::int64_t basisPoints) {
 Text FenText(std::int64_t fen) { return FixedPointText(fen, 2, 2); }
 
 Text DayText(std::chrono::sys_days day) { return DateText(DateFromCivil(std::chrono::year_month_day{day})); }
+
+Text NumericDayText(std::chrono::sys_days day) {
+  const std::chrono::year_month_day civil{day};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(civil.year()),
+                static_cast<unsigned>(civil.month()), static_cast<unsigned>(civil.day()));
+  return Text(text);
+}
 
 Text PercentText(PercentRate rate) { return FixedPointText(rate.units, kRatePlaces, 2) + W().percent; }
 

@@ -13,13 +13,14 @@
 
 namespace zorvalin {
 
-Text FenText(std::int64_t fen);           // "1234.56"
-Text DayText(std::chrono::sys_days day);  // "2021年1月1日"
-Text PercentText(PercentRate rate);       // "3.85%", "5.005%"
-Text DayCountText(DayCount dayCount);     // "算头不算尾"
-Text TierText(BenchmarkTier tier);        // "一至三年"
-Text LprTermText(LprTerm term);           // "一年期", "五年期以上"
-Text MultiplierText(std::int64_t units);  // 13000: "1.3"
+Text FenText(std::int64_t fen);                  // "1234.56"
+Text DayText(std::chrono::sys_days day);         // "2021年1月1日"
+Text NumericDayText(std::chrono::sys_days day);  // "2021-01-01", as the date boxes show a day
+Text PercentText(PercentRate rate);              // "3.85%", "5.005%"
+Text DayCountText(DayCount dayCount);            // "算头不算尾"
+Text TierText(BenchmarkTier tier);               // "一至三年"
+Text LprTermText(LprTerm term);                  // "一年期", "五年期以上"
+Text MultiplierText(std::int64_t units);         // 13000: "1.3"
 
 // The rate and where it comes from: "5.005%（一年期LPR 3.85%×1.3，2020年4月20日公布）",
 // "4.35%（基准利率六个月以内，2015年10月24日起）", "12.00%（基准利率六个月至一年 6.00%×2，
@@ -32,11 +33,19 @@ Text RateText(const SegmentRate& rate);
 // under its own heading. The page's table and the copied text are both made
 // from it.
 struct InterestTable {
+  // The column of each segment's rate, and of a payment's settlement (the
+  // payment row's only text after its day).
+  static constexpr std::size_t kRateColumn = 4;
+
   std::vector<Text> header;
+  std::vector<bool> figureColumns;      // columns of amounts and counts, read right-aligned
   std::vector<std::vector<Text>> rows;  // each as wide as the header
   std::vector<bool> paymentRows;        // which rows are payments
 };
-InterestTable SegmentTable(const InterestResult& result);
+// Days as a document writes them, or in figures where room is short (the
+// page's table at its smallest).
+enum class TableDays { Written, Numeric };
+InterestTable SegmentTable(const InterestResult& result, TableDays days = TableDays::Written);
 
 // The table as tab-separated lines, for a spreadsheet or a document; each
 // line ends with a line break.

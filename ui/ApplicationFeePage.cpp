@@ -24,7 +24,7 @@ TApplicationFeePage::TApplicationFeePage(QWidget* parent, Platform& platform, Co
 
   Image5 = NewCalculatorIcon(p, "Image5", 397, 13);
   // In the room between the unit and the calculator icon.
-  sheet_ = std::make_unique<SheetButtons>(p, platform, "ButtonPrint2", "ButtonPdf2", 277, 13);
+  sheet_ = std::make_unique<SheetButtons>(p, platform, "ButtonPrint2", "ButtonPdf2", 274, 13);
 
   Label25 = NewLabel(p, "Label25", "", DesignFont(Face::Song, 15), kBlack, 56, 47);
   Label22 = NewLabel(p, "Label22", "选项", DesignFont(Face::Song, 13), kBlack, 56, 68, 26, 13);

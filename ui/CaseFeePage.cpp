@@ -43,8 +43,9 @@ TCaseFeePage::TCaseFeePage(QWidget* parent, Platform& platform, BaseAmountStore 
   ComboBox2 = NewOptionList(p, "ComboBox2", {"小写金额", "大写金额", "票据大写"}, 133, 65, 81, 21);
 
   Label29 = NewLabel(p, "Label29", "基数", DesignFont(Face::Song, 13), kNavy, 253, 68);
-  SpeedButtonjishu = NewSpeedButton(p, "SpeedButtonjishu", "离婚案件、人格权案", DesignFont(Face::Song, 13),
-                                    kBlack, /*flat=*/true, 285, 65, 152, 22);
+  // The bases in use, as wide as they come: drawn smaller rather than cut.
+  SpeedButtonjishu = NewResultButton(p, "SpeedButtonjishu", DesignFont(Face::Song, 13), 285, 65, 152, 22);
+  SpeedButtonjishu->setText(Ui("离婚案件、人格权案"));
   SpeedButtonjishu->setCursor(Qt::PointingHandCursor);
   SpeedButtonjishu->setToolTip(Ui("点击此处，设置起算基数"));
 

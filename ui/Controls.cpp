@@ -2,10 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QValidator>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "ui/TextBridge.h"
@@ -149,6 +155,89 @@ void TSpeedButton::enterEvent(QEnterEvent* event) {
 void TSpeedButton::leaveEvent(QEvent* event) {
   QToolButton::leaveEvent(event);
   Q_EMIT mouseLeft();
+}
+
+TFittingButton::TFittingButton(QWidget* parent) : TSpeedButton(parent, /*flat=*/true) {}
+
+namespace {
+
+// The smallest size a caption is drawn in, in pixels: still legible.
+constexpr int kSmallestCaptionPixels = 9;
+
+// Two lines of a caption stand this far apart, in ems: the ideographs fill
+// the em, so the font's own spacing (about 1.45 em for the CJK faces) would
+// waste the button's height.
+constexpr double kLineSpacingEms = 1.12;
+
+int LineHeight(int pixels) { return static_cast<int>(std::ceil(pixels * kLineSpacingEms)); }
+
+// The caption broken where its two halves are most nearly equal in width.
+QStringList Halves(const QString& caption, const QFontMetrics& metrics) {
+  int best = 1;
+  int bestWidest = std::numeric_limits<int>::max();
+  for (int at = 1; at < caption.size(); ++at) {
+    if (caption.at(at).isLowSurrogate()) continue;
+    const int widest =
+        std::max(metrics.horizontalAdvance(caption.left(at)), metrics.horizontalAdvance(caption.mid(at)));
+    if (widest < bestWidest) {
+      bestWidest = widest;
+      best = at;
+    }
+  }
+  return {caption.left(best), caption.mid(best)};
+}
+
+int Widest(const QStringList& lines, const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+}  // namespace
+
+QRect TFittingButton::CaptionRoom() const { return rect().adjusted(3, 1, -3, -1); }
+
+TFittingButton::CaptionFit TFittingButton::FitCaption() const {
+  const QRect room = CaptionRoom();
+  QFont font = this->font();
+  // From the button's own size down: the first that fits on one line, or on
+  // two when that is larger than the one line allows.
+  for (int pixels = font.pixelSize(); pixels >= kSmallestCaptionPixels; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    const QStringList one = {text()};
+    if (metrics.horizontalAdvance(text()) <= room.width() && metrics.height() <= room.height()) {
+      return {font, one, metrics.height()};
+    }
+    if (text().size() > 1 && 2 * LineHeight(pixels) <= room.height()) {
+      const QStringList two = Halves(text(), metrics);
+      if (Widest(two, metrics) <= room.width()) return {font, two, LineHeight(pixels)};
+    }
+  }
+  font.setPixelSize(kSmallestCaptionPixels);
+  const QFontMetrics metrics(font);
+  return {font, Halves(text(), metrics), LineHeight(kSmallestCaptionPixels)};
+}
+
+void TFittingButton::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  if (text().isEmpty()) return;
+  const CaptionFit fit = FitCaption();
+  painter.setFont(fit.font);
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  const QRect room = CaptionRoom();
+  const QFontMetrics metrics(fit.font);
+  const int height = fit.lineHeight * static_cast<int>(fit.lines.size());
+  int top = room.top() + (room.height() - height) / 2;
+  for (const QString& line : fit.lines) {
+    const QRect band(room.left(), top, room.width(), fit.lineHeight);
+    painter.drawText(band, Qt::AlignCenter | Qt::TextSingleLine, line);
+    top += fit.lineHeight;
+  }
 }
 
 TImage::TImage(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }

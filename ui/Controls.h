@@ -3,7 +3,8 @@
 // reports key presses, a drop-down list that reports its close-up, a flat
 // button that reports pointer enter and leave, a clickable picture, a date
 // edit whose clicked part takes the digits typed next, and a month calendar
-// that refuses days it cannot show.
+// that refuses days it cannot show, and a flat button whose caption shrinks
+// to fit rather than being cut.
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -84,6 +85,28 @@ class TSpeedButton : public QToolButton {
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+};
+
+// A flat button whose caption always shows whole: in its own font when that
+// fits, else in the largest smaller size that fits on one line or, broken in
+// the middle, on two. text() stays the caption as set.
+class TFittingButton : public TSpeedButton {
+  Q_OBJECT
+ public:
+  explicit TFittingButton(QWidget* parent);
+
+  struct CaptionFit {
+    QFont font;
+    QStringList lines;  // joined, the whole caption
+    int lineHeight = 0;
+  };
+  // How the caption is drawn at the button's present size.
+  CaptionFit FitCaption() const;
+  // The room the caption is drawn in.
+  QRect CaptionRoom() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TImage : public QLabel {

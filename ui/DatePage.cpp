@@ -141,7 +141,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   Label14 = NewLabel(p, "Label14", "", DesignFont(Face::Song, 19, Weight::Bold), kRed, 257, 70);
 
   Image6 = NewPicture(p, "Image6", ":/pictures/result-heading.jpg");
-  Place(Image6, 37, 98, 57, 152);
+  Place(Image6, 37, 98, 50, 152);  // as wide as its picture, clear of the calendar
 
   SpeedButton2 = NewSpeedButton(p, "SpeedButton2", "显示说明", song15, kBlack, /*flat=*/true, 367, 5, 76, 50);
   SpeedButton1 = NewSpeedButton(p, "SpeedButton1", "计算", song15, kNavy, /*flat=*/true, 440, 33, 52, 22);

@@ -157,10 +157,13 @@ TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* capt
 
 QString ResultButtonHint() { return Ui("点击此处，自动复制计算结果"); }
 
-TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
-                              int width, int height) {
-  TSpeedButton* button =
-      NewSpeedButton(parent, name, "", font, kBlack, /*flat=*/true, left, top, width, height);
+TFittingButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
+                                int width, int height) {
+  auto* button = new TFittingButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFont(font);
+  SetTextColour(button, kBlack);
+  Place(button, left, top, width, height);
   button->setCursor(Qt::PointingHandCursor);
   button->setToolTip(ResultButtonHint());
   return button;

@@ -50,6 +50,7 @@ class QPushButton;
 namespace zorvalin {
 
 class TSpeedButton;
+class TFittingButton;
 class TComboBox;
 class TImage;
 class TEdit;
@@ -81,9 +82,10 @@ TSpeedButton* NewSpeedButton(QWidget* parent, const char* name, const char* capt
 // What a result button says under the pointer before its working: a click copies it.
 QString ResultButtonHint();
 
-// A flat result button: hand cursor, the copy hint, no caption yet.
-TSpeedButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
-                              int width, int height);
+// A flat result button: hand cursor, the copy hint, no caption yet; a
+// caption too long for it is drawn smaller, never cut.
+TFittingButton* NewResultButton(QWidget* parent, const char* name, const QFont& font, int left, int top,
+                                int width, int height);
 
 // A picture from the program's resources, drawn unscaled from its top-left corner.
 TImage* NewPicture(QWidget* parent, const char* name, const char* resource);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -26,6 +27,11 @@
 
 namespace zorvalin {
 namespace {
+
+// The window's size in the design, at 96 dpi.
+constexpr QSize kDesignSize(487, 409);
+// How long "已复制" stays in the status bar.
+constexpr int kCopiedMessageMs = 3000;
 
 QLabel* AddStatusPanel(QStatusBar* bar, const char* name, const char* text, int width) {
   auto* panel = new QLabel(Ui(text), bar);
@@ -55,7 +61,7 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holida
                  Qt::WindowCloseButtonHint);
   setFont(DesignFont(Face::Song, 11));
   move(256, 154);
-  resize(487, 409);
+  resize(kDesignSize);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
@@ -78,8 +84,32 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holida
   SetTextColour(PageControl1, kBlack);
   bands->addWidget(PageControl1, 1);
 
-  // A result's caption reaches the clipboard through the banner strip's hidden edit.
-  copyText_ = [banner = Panel3](const QString& text) { banner->CopyThroughEdit1(text); };
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setFixedHeight(26);
+  StatusBar1->setFont(QApplication::font());
+  setStatusBar(StatusBar1);
+  StatusPanel1 = AddStatusPanel(StatusBar1, "StatusPanel1", "  科技服务审判", 100);
+  StatusPanel2 = AddStatusPanel(StatusBar1, "StatusPanel2", "采用07年4月1日新办法", 150);
+  StatusPanel3 = AddStatusPanel(StatusBar1, "StatusPanel3", "Zorvalin 项目 2026年12月升级", 0);
+
+  // The window opens at the size the user left it (the design's the first
+  // time), within the screen and no smaller than its controls need.
+  if (const std::optional<QSize> saved = platform_.SavedWindowSize()) {
+    resize(saved->boundedTo(screen()->availableSize()).expandedTo(minimumSizeHint()));
+  }
+
+  // A result's caption reaches the clipboard through the banner strip's hidden
+  // edit; a table goes there whole. Either way the status bar says so.
+  const auto sayCopied = [bar = StatusBar1] { bar->showMessage(Ui("已复制"), kCopiedMessageMs); };
+  copyText_ = [banner = Panel3, sayCopied](const QString& text) {
+    banner->CopyThroughEdit1(text);
+    sayCopied();
+  };
+  copyWhole_ = [this, sayCopied](const QString& text) {
+    platform_.CopyToClipboard(text);
+    sayCopied();
+  };
   TabSheet1 = new TCaseFeePage(PageControl1, platform_, store_, copyText_);
   PageControl1->addTab(TabSheet1, Ui("案件受理费"));
   // Until their pages are built, the other tabs hold empty stand-ins.
@@ -90,15 +120,6 @@ TForm1::TForm1(Platform& platform, BaseAmountStore store, HolidayCalendar holida
   rates_ = std::make_shared<const RateTables>(std::move(rates));
   On(platform_, PageControl1, &QTabWidget::currentChanged, this, &TForm1::BuildPagesOutOfView);
   PageControl1->setCurrentIndex(0);
-
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setFixedHeight(26);
-  StatusBar1->setFont(QApplication::font());
-  setStatusBar(StatusBar1);
-  StatusPanel1 = AddStatusPanel(StatusBar1, "StatusPanel1", "  科技服务审判", 100);
-  StatusPanel2 = AddStatusPanel(StatusBar1, "StatusPanel2", "采用07年4月1日新办法", 150);
-  StatusPanel3 = AddStatusPanel(StatusBar1, "StatusPanel3", "Zorvalin 项目 2026年12月升级", 0);
 }
 
 TForm1::~TForm1() = default;
@@ -137,6 +158,11 @@ bool TForm1::event(QEvent* event) {
   return handled;
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  platform_.SaveWindowSize(size());
+}
+
 void TForm1::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
   if (!painted_) {
@@ -163,7 +189,7 @@ void TForm1::BuildPagesOutOfView() {
   const QSignalBlocker quiet(PageControl1);
   PutPage(1, TabSheet5 = new TApplicationFeePage(PageControl1, platform_, copyText_));
   PutPage(2, TabSheet9 = new TOtherFeesPage(PageControl1, platform_, copyText_));
-  PutPage(3, TabSheetInterest = new TInterestPage(PageControl1, platform_, std::move(rates_)));
+  PutPage(3, TabSheetInterest = new TInterestPage(PageControl1, platform_, std::move(rates_), copyWhole_));
   PutPage(4, TabSheet2 = new TDatePage(PageControl1, platform_, std::move(holidays_)));
   PutPage(5, TabSheet8 = new TReferencePage(PageControl1));
   PutPage(6, TabSheet3 = new TAboutPage(PageControl1, platform_));

@@ -1,9 +1,9 @@
 #pragma once
-// The main window: the banner strip, six pages and the status bar. Each page
+// The main window: the banner strip, seven pages and the status bar. Each page
 // is a widget of its own that owns its controls; they keep the names the
 // program has always used, as objectName.
 //
-// Only the first page is built before the window is shown. The five others,
+// Only the first page is built before the window is shown. The six others,
 // out of view until their tab is chosen, are built right after the first
 // paint (or at once, should a tab be chosen before that), so the window
 // appears without waiting for them. README.md's "The windows" follows a
@@ -56,6 +56,7 @@ class TForm1 : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -72,7 +73,8 @@ class TForm1 : public QMainWindow {
   // What the pages built after the first paint are made with.
   std::shared_ptr<const HolidayCalendar> holidays_;
   std::shared_ptr<const RateTables> rates_;
-  std::function<void(const QString&)> copyText_;
+  std::function<void(const QString&)> copyText_;   // a caption, as the fee pages copy it
+  std::function<void(const QString&)> copyWhole_;  // a text of many lines
 
   TBannerStrip* Panel3 = nullptr;
   QTabWidget* PageControl1 = nullptr;

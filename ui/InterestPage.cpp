@@ -61,10 +61,12 @@ TEdit* NewNumberBox(QWidget* parent, const char* name, const char* tip, int left
 
 }  // namespace
 
-TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_ptr<const RateTables> rates)
+TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_ptr<const RateTables> rates,
+                             CopyText copyText)
     : QWidget(parent),
       platform_(platform),
       rates_(std::move(rates)),
+      copyText_(std::move(copyText)),
       newestLpr_(ToQString(NewestLprText(*rates_))) {
   setObjectName(QStringLiteral("TabSheetInterest"));
   Panel = NewPagePanel(this, "PanelInterest");
@@ -189,35 +191,54 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
          "2024-05-01:2024-05-31"));
   Place(SpansBox, 314, 84, 156, 21);
 
-  // The result: the total, the segments, the notes.
+  // The result: the total with what is done with it, then the segments and
+  // the notes, which take the rest of the page (placed by LayOutResults).
   NewLabel(p, "LabelTotal", "利息", DesignFont(Face::Song, 15, Weight::Bold), kBlack, 8, 114, 34, 15);
-  TotalButton = NewResultButton(p, "TotalButton", DesignFont(Face::Song, 16), 44, 109, 196, 26);
-  sheet_ = std::make_unique<SheetButtons>(p, platform_, "ButtonPrintInterest", "ButtonPdfInterest", 244, 110);
+  TotalButton = NewResultButton(p, "TotalButton", DesignFont(Face::Song, 16), 44, 109, 216, 26);
+  TotalButton->setFocusPolicy(Qt::TabFocus);
+  sheet_ = std::make_unique<SheetButtons>(p, platform_, "ButtonPrintInterest", "ButtonPdfInterest", 263, 110);
   CopyTableButton = new QPushButton(Ui("复制明细表"), p);
   CopyTableButton->setObjectName(QStringLiteral("CopyTableButton"));
-  CopyTableButton->setFont(song13);
+  CopyTableButton->setFont(song12);
   CopyTableButton->setToolTip(Ui("复制各段明细（制表符分隔），可粘贴到表格或文书"));
   CopyTableButton->setEnabled(false);
-  Place(CopyTableButton, 356, 110, 114, 24);
+  Place(CopyTableButton, 392, 110, 78, 24);
 
   SegmentTable = new QTableWidget(p);
   SegmentTable->setObjectName(QStringLiteral("SegmentTable"));
   SegmentTable->setFont(song12);
   SegmentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the table; the arrow keys move between its cells.
+  SegmentTable->setTabKeyNavigation(false);
+  SegmentTable->setWordWrap(true);
   SegmentTable->verticalHeader()->hide();
-  SegmentTable->verticalHeader()->setDefaultSectionSize(17);
+  SegmentTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  SegmentTable->verticalHeader()->setMinimumSectionSize(1);  // rows as high as their font, set when fitted
   SegmentTable->horizontalHeader()->setFont(song12);
+  SegmentTable->horizontalHeader()->setHighlightSections(false);
+  // The columns are as narrow as their texts, 天数 too.
+  SegmentTable->horizontalHeader()->setMinimumSectionSize(16);
   // Sized once a result is in, not cell by cell as the cells are set.
   SegmentTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  Place(SegmentTable, 8, 139, 462, 76);
 
   Notes = new QTextEdit(p);
   Notes->setObjectName(QStringLiteral("Notes"));
   Notes->setReadOnly(true);
+  // Reached with Tab and read with the arrow keys, like any text.
+  Notes->setTabChangesFocus(true);
+  Notes->setFocusPolicy(Qt::StrongFocus);
+  Notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Notes->setFrameShape(QFrame::NoFrame);
   Notes->setFont(song12);
   SetBackground(Notes, ButtonFace());
-  Place(Notes, 8, 217, 462, 40);
+
+  NotesButton = new QToolButton(p);
+  NotesButton->setObjectName(QStringLiteral("NotesButton"));
+  NotesButton->setFont(song12);
+  NotesButton->setText(Ui("全部说明"));
+  NotesButton->setToolTip(Ui("说明的行数多于此处所能显示的：点击在上方显示全部说明，按Esc或点击别处关闭"));
+  NotesButton->hide();
+  Panel->installEventFilter(this);
 
   ShowOptionsOfKind();
   ClearResults();
@@ -247,14 +268,16 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   On(platform_, ContractCheck, &QCheckBox::toggled, this, &TInterestPage::Recompute);
   On(platform_, TotalButton, &QToolButton::clicked, this, &TInterestPage::TotalClick);
   On(platform_, CopyTableButton, &QPushButton::clicked, this, &TInterestPage::CopyTableClick);
+  On(platform_, NotesButton, &QToolButton::clicked, this, &TInterestPage::ShowAllNotes);
+  SetTabOrder();
 }
 
 void TInterestPage::TotalClick() {
-  if (!TotalButton->text().isEmpty()) platform_.CopyToClipboard(TotalButton->text());
+  if (!TotalButton->text().isEmpty()) copyText_(TotalButton->text());
 }
 
 void TInterestPage::CopyTableClick() {
-  if (!tableText_.isEmpty()) platform_.CopyToClipboard(tableText_);
+  if (!tableText_.isEmpty()) copyText_(tableText_);
 }
 
 }  // namespace zorvalin

@@ -10,11 +10,14 @@
 // the caps and every caveat on lines of their own. The rules and all their
 // texts are the interest module's.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -33,7 +36,12 @@ namespace zorvalin {
 class TInterestPage : public QWidget {
   Q_OBJECT
  public:
-  TInterestPage(QWidget* parent, Platform& platform, std::shared_ptr<const RateTables> rates);
+  using CopyText = std::function<void(const QString&)>;
+  TInterestPage(QWidget* parent, Platform& platform, std::shared_ptr<const RateTables> rates,
+                CopyText copyText);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Recompute();
@@ -42,15 +50,25 @@ class TInterestPage : public QWidget {
   void ShowTable(const InterestTable& table);
   void TotalClick();
   void CopyTableClick();
-  int TextWidth(const QString& text);
   void ClearResults();
   void ShowRefusal(const QString& reason);
+  // The table and the notes share the room below the total; both grow with
+  // the window.
+  void LayOutResults();
+  void FitTableColumns();
+  void ShowAllNotes();
+  int TextWidth(const QString& text, const QFont& font);
+  void SetTabOrder();
 
   Platform& platform_;
   std::shared_ptr<const RateTables> rates_;
-  QString tableText_;           // the segments as copied, empty without a result
-  const QString newestLpr_;     // the rates never change while the page lives
-  QHash<QChar, int> advances_;  // the table's characters' widths, measured once
+  CopyText copyText_;
+  QString tableText_;        // the segments as copied, empty without a result
+  const QString newestLpr_;  // the rates never change while the page lives
+  InterestTable table_;      // the rows shown
+  // The table's characters' widths by font size, each measured once: the
+  // table is refilled on every keystroke.
+  QHash<int, QHash<QChar, qreal>> advances_;
 
   QFrame* Panel = nullptr;
   TComboBox* KindList = nullptr;
@@ -90,10 +108,12 @@ class TInterestPage : public QWidget {
   QLabel* CostsLabel = nullptr;
   TEdit* CostsBox = nullptr;
   QLabel* CostsUnit = nullptr;
-  TSpeedButton* TotalButton = nullptr;
+  TFittingButton* TotalButton = nullptr;  // the total; a click copies it
   QPushButton* CopyTableButton = nullptr;
-  QTableWidget* SegmentTable = nullptr;
-  QTextEdit* Notes = nullptr;
+  QTableWidget* SegmentTable = nullptr;  // the segments and payments
+  QTextEdit* Notes = nullptr;            // counting, owed amounts, caps, caveats
+  QToolButton* NotesButton = nullptr;    // every note, when they need more room than here
+  QPointer<QTextEdit> notesPopup_;       // what NotesButton shows, while open
   std::unique_ptr<SheetButtons> sheet_;  // "打印…" and "导出PDF…"
 };
 

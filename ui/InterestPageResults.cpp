@@ -57,10 +57,10 @@ void TInterestPage::Recompute() {
   const auto style = static_cast<DisplayMode>(TextStyleList->currentIndex());
   TotalButton->setText(ToQString(FenResultText(result.totalFen, style)));
 
-  // The table shows exactly the rows that are copied.
-  const InterestTable table = zorvalin::SegmentTable(result);
-  tableText_ = ToQString(TableText(table));
-  ShowTable(table);
+  // The table shows the rows that are copied, its days in figures to leave
+  // room for every column; the copy writes them out, for a document.
+  tableText_ = ToQString(TableText(zorvalin::SegmentTable(result)));
+  ShowTable(zorvalin::SegmentTable(result, TableDays::Numeric));
   CopyTableButton->setEnabled(true);
 
   Notes->clear();
@@ -80,6 +80,7 @@ void TInterestPage::Recompute() {
     addLine(ToQString(line), red ? kRed : kBlack);
   }
   addLine(newestLpr_, kBlack);
+  LayOutResults();
 
   sheet_->SetSource([request, result] {
     const Text words = FenResultText(result.totalFen, DisplayMode::Bill);
@@ -87,48 +88,48 @@ void TInterestPage::Recompute() {
   });
 }
 
-int TInterestPage::TextWidth(const QString& text) {
-  int width = 0;
-  for (const QChar c : text) {
-    auto known = advances_.constFind(c);
-    if (known == advances_.cend())
-      known = advances_.insert(c, QFontMetrics(SegmentTable->font()).horizontalAdvance(c));
-    width += *known;
-  }
-  return width;
-}
-
 void TInterestPage::ShowTable(const InterestTable& table) {
   // One repaint and one sizing for the whole table: a keystroke refills it.
   SegmentTable->setUpdatesEnabled(false);
+  table_ = table;
+  SegmentTable->clearSpans();
   SegmentTable->setColumnCount(static_cast<int>(table.header.size()));
   QStringList header;
   for (const Text& name : table.header) header << ToQString(name);
   SegmentTable->setHorizontalHeaderLabels(header);
   SegmentTable->setRowCount(static_cast<int>(table.rows.size()));
-  // Each column as wide as its widest text, summed from the characters'
-  // advances. The view's own sizing, and even a text's measure, shape every
-  // cell anew, which costs milliseconds a keystroke. A payment's long text
-  // sizes no column.
-  std::vector<int> widths;
-  for (const QString& name : header) widths.push_back(TextWidth(name));
+  const auto put = [this](int row, int column, const QString& text, Qt::Alignment alignment) {
+    QTableWidgetItem* item = SegmentTable->item(row, column);
+    if (item == nullptr) {
+      item = new QTableWidgetItem;
+      SegmentTable->setItem(row, column, item);
+    }
+    item->setText(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    // A text cut for want of room is whole under the pointer.
+    item->setToolTip(column == static_cast<int>(InterestTable::kRateColumn) || column == 1 ? text
+                                                                                           : QString());
+  };
+  const auto rate = InterestTable::kRateColumn;
   for (std::size_t row = 0; row < table.rows.size(); ++row) {
     const std::vector<Text>& cells = table.rows[row];
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-      const QString text = ToQString(cells[column]);
-      if (!table.paymentRows[row]) widths[column] = std::max(widths[column], TextWidth(text));
-      QTableWidgetItem* item = SegmentTable->item(static_cast<int>(row), static_cast<int>(column));
-      if (item == nullptr) {
-        SegmentTable->setItem(static_cast<int>(row), static_cast<int>(column), new QTableWidgetItem(text));
-      } else {
-        item->setText(text);
+    const int at = static_cast<int>(row);
+    if (table.paymentRows[row]) {
+      // The payment's day, then how it was settled across the rest of the row.
+      put(at, 0, ToQString(cells[0]), Qt::AlignLeft);
+      put(at, 1, ToQString(cells[rate]), Qt::AlignLeft);
+      for (std::size_t column = 2; column < cells.size(); ++column) {
+        put(at, static_cast<int>(column), QString(), Qt::AlignLeft);
       }
+      SegmentTable->setSpan(at, 1, 1, static_cast<int>(cells.size()) - 1);
+      continue;
+    }
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      put(at, static_cast<int>(column), ToQString(cells[column]),
+          table.figureColumns[column] ? Qt::AlignRight : Qt::AlignLeft);
     }
   }
-  constexpr int kCellPadding = 10;
-  for (std::size_t column = 0; column < widths.size(); ++column) {
-    SegmentTable->setColumnWidth(static_cast<int>(column), widths[column] + kCellPadding);
-  }
+  // Its columns are fitted as the results are laid out, once the notes are in.
   SegmentTable->setUpdatesEnabled(true);
 }
 
@@ -136,11 +137,14 @@ void TInterestPage::ClearResults() {
   TotalButton->setText(QString());
   sheet_->ClearSource();
   tableText_.clear();
+  table_ = {};
+  SegmentTable->clearSpans();
   SegmentTable->clear();
   SegmentTable->setRowCount(0);
   SegmentTable->setColumnCount(0);
   CopyTableButton->setEnabled(false);
   Notes->setPlainText(newestLpr_);
+  LayOutResults();
 }
 
 void TInterestPage::ShowRefusal(const QString& reason) {
@@ -150,6 +154,7 @@ void TInterestPage::ShowRefusal(const QString& reason) {
   QTextCharFormat red;
   red.setForeground(kRed);
   cursor.insertText(reason, red);
+  LayOutResults();
 }
 
 }  // namespace zorvalin

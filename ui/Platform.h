@@ -5,6 +5,9 @@
 
 #include <functional>
 
+#include <optional>
+
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -64,6 +67,11 @@ class Platform {
   // banner then shows its picture.
   virtual QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                        std::function<void()> onNavigateError) = 0;
+
+  // The main window's size as the user left it, kept per user; nullopt when
+  // none was kept or it cannot be read.
+  virtual std::optional<QSize> SavedWindowSize() = 0;
+  virtual void SaveWindowSize(QSize size) = 0;
 };
 
 // The application title: the caption of every message box.

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -185,6 +186,30 @@ QWidget* QtPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& address,
   QWidget* browser = module->CreateBannerBrowser(parent, address, std::move(onNavigateError));
   MarkStartup("browser made");
   return browser;
+}
+
+namespace {
+
+// ~/.config/zorvalin/window.ini (%APPDATA%\zorvalin\window.ini on Windows):
+// only the window's size, apart from the amounts' store.
+std::unique_ptr<QSettings> WindowSettings() {
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zorvalin"),
+                                     QStringLiteral("window"));
+}
+
+}  // namespace
+
+std::optional<QSize> QtPlatform::SavedWindowSize() {
+  const std::unique_ptr<QSettings> settings = WindowSettings();
+  const QSize size = settings->value(QStringLiteral("size")).toSize();
+  if (settings->status() != QSettings::NoError || !size.isValid()) return std::nullopt;
+  return size;
+}
+
+void QtPlatform::SaveWindowSize(QSize size) {
+  const std::unique_ptr<QSettings> settings = WindowSettings();
+  settings->setValue(QStringLiteral("size"), size);
+  settings->sync();  // a file that cannot be written keeps the size it had
 }
 
 }  // namespace zorvalin

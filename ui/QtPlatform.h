@@ -26,6 +26,8 @@ class QtPlatform : public Platform {
                        std::function<void(bool answered)> onAnswer) override;
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                std::function<void()> onNavigateError) override;
+  std::optional<QSize> SavedWindowSize() override;
+  void SaveWindowSize(QSize size) override;
 };
 
 // Keeps a modal window above the window it was opened from, while it lives.

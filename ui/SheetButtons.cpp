@@ -23,7 +23,7 @@ namespace {
 // The buttons' size: room for their captions in 宋体 12 within the top row
 // of a fee page, between the amount box and the calculator icon.
 constexpr int kPrintWidth = 52;
-constexpr int kPdfWidth = 62;
+constexpr int kPdfWidth = 66;
 constexpr int kGap = 3;
 constexpr int kHeight = 24;
 
@@ -32,6 +32,7 @@ TSpeedButton* NewSheetButton(QWidget* parent, const char* name, const char* capt
   TSpeedButton* button = NewSpeedButton(parent, name, caption, DesignFont(Face::Song, 12), kBlack,
                                         /*flat=*/false, left, top, width, kHeight);
   button->setToolTip(Ui(hint));
+  button->setFocusPolicy(Qt::TabFocus);  // reached with Tab, pressed with the space bar
   button->setEnabled(false);
   return button;
 }

@@ -37,6 +37,10 @@ class SheetButtons {
   // Nothing to print (the page shows no result): both are disabled again.
   void ClearSource();
 
+  // For the page's keyboard order.
+  TSpeedButton* PrintButton() const { return print_; }
+  TSpeedButton* PdfButton() const { return pdf_; }
+
   // The click handlers.
   void PrintClick();
   void ExportPdfClick();

@@ -634,7 +634,8 @@ void DatePageTest::controlsKeepTheirPlaces_data() {
   QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(367, 5, 76, 50);
   QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(440, 33, 52, 22);
   QTest::newRow("Edit5") << "Edit5" << QRect(79, 74, 122, 18);
-  QTest::newRow("Image6") << "Image6" << QRect(37, 98, 57, 152);
+  // As wide as its picture (50 px), clear of the calendar beside it.
+  QTest::newRow("Image6") << "Image6" << QRect(37, 98, 50, 152);
   QTest::newRow("GGdate") << "GGdate" << QRect(89, 98, 309, 154);
   QTest::newRow("Memo2") << "Memo2" << QRect(0, 56, 492, 233);
 }

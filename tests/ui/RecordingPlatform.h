@@ -29,11 +29,14 @@ class RecordingPlatform : public Platform {
                        std::function<void(bool answered)> onAnswer) override;
   QWidget* CreateBannerBrowser(QWidget* parent, const QUrl& address,
                                std::function<void()> onNavigateError) override;
+  std::optional<QSize> SavedWindowSize() override { return savedWindowSize; }
+  void SaveWindowSize(QSize size) override { savedWindowSize = size; }
 
-  QStringList messages;         // ShowMessage texts, in order
-  QStringList errors;           // error display texts, in order
-  QStringList clipboard;        // copied texts, in order
-  std::vector<QUrl> addresses;  // opened addresses
+  std::optional<QSize> savedWindowSize;  // what the program would find kept
+  QStringList messages;                  // ShowMessage texts, in order
+  QStringList errors;                    // error display texts, in order
+  QStringList clipboard;                 // copied texts, in order
+  std::vector<QUrl> addresses;           // opened addresses
   int modalDialogsShown = 0;
 
   // The file dialog: each question is recorded, and answered with
