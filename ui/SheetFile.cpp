@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "ui/SheetPainter.h"
+#include "ui/SheetPdfText.h"
 #include "ui/TextBridge.h"
 #include "ui/WholeFile.h"
 #include "zorvalin/Version.h"
@@ -27,7 +28,7 @@ QString WriteSheetPdf(const Sheet& sheet, const QString& path) {
     PaintSheetOnPage(painter, writer, sheet);
     painter.end();
   }
-  return WriteFileWhole(path, bytes);
+  return WriteFileWhole(path, WithSheetText(bytes));
 }
 
 }  // namespace zorvalin

@@ -8,23 +8,11 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/SheetFonts.h"
 #include "ui/TextBridge.h"
 
 namespace zorvalin {
 namespace {
-
-// Printed sizes in points; the gaps in multiples of a line.
-constexpr qreal kTitlePoints = 18;
-constexpr qreal kBodyPoints = 10.5;
-constexpr qreal kWorkingPoints = 9.5;
-constexpr qreal kNotePoints = 8.5;
-
-QFont PrintFont(const char* family, qreal points, bool bold = false) {
-  QFont font(QString::fromUtf8(family));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 // Lays the sheet out from the top of `area`; draws only when `draw`.
 // Returns the height used.
@@ -33,10 +21,10 @@ class Layout {
   Layout(QPainter& painter, const QRectF& area, bool draw) : painter_(painter), area_(area), draw_(draw) {}
 
   qreal Sheet(const zorvalin::Sheet& sheet) {
-    const QFont title = PrintFont("黑体", kTitlePoints, true);
-    const QFont body = PrintFont("宋体", kBodyPoints);
-    const QFont bold = PrintFont("黑体", kBodyPoints);
-    const QFont working = PrintFont("宋体", kWorkingPoints);
+    const QFont title = SheetFont(SheetStyle::Title);
+    const QFont body = SheetFont(SheetStyle::Body);
+    const QFont bold = SheetFont(SheetStyle::Bold);
+    const QFont working = SheetFont(SheetStyle::Working);
     const qreal line = QFontMetricsF(body, painter_.device()).height();
 
     Text(ToQString(sheet.title), title, 0, Qt::AlignHCenter);
@@ -62,7 +50,7 @@ class Layout {
   }
 
   qreal Notes(const std::vector<zorvalin::Text>& notes) {
-    const QFont note = PrintFont("宋体", kNotePoints);
+    const QFont note = SheetFont(SheetStyle::Note);
     Rule(0.5);
     y_ += QFontMetricsF(note, painter_.device()).height() * 0.3;
     for (const zorvalin::Text& text : notes) Text(ToQString(text), note, 0);
