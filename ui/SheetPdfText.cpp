@@ -1,6 +1,8 @@
 #include "ui/SheetPdfText.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QSet>
 
 #include "ui/LookAlikeCodePoints.h"
 #include "ui/PdfTextMaps.h"
@@ -10,11 +12,18 @@
 namespace zorvalin {
 namespace {
 
-// Worked out once: each font's look-ups cover the whole basic plane.
+// Worked out once, for each face once (the sizes share its character map):
+// each face's look-ups cover the whole basic plane.
 const CodePointFixes& SheetFixes() {
   static const CodePointFixes fixes = [] {
     CodePointFixes all;
-    for (const QFont& font : SheetFonts()) all.insert(LookAlikeCodePoints(font));
+    QSet<QString> faces;
+    for (const QFont& font : SheetFonts()) {
+      const QFontInfo face(font);
+      if (faces.contains(face.family() + face.styleName())) continue;
+      faces.insert(face.family() + face.styleName());
+      all.insert(LookAlikeCodePoints(font));
+    }
     return all;
   }();
   return fixes;
