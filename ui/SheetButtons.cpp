@@ -74,7 +74,7 @@ void SheetButtons::PrintClick() {
   platform_.PrintWithPreview(parent_->window(), [&sheet](QPrinter& printer) {
     UseSheetPage(printer);
     QPainter painter(&printer);
-    PaintSheetOnPage(painter, printer, sheet);
+    PaintSheetPages(painter, printer, sheet);
     // Printing to a PDF file (the preview draws with an engine of its own).
     const bool toPdfFile = painter.paintEngine()->type() == QPaintEngine::Pdf &&
                            printer.outputFormat() == QPrinter::PdfFormat &&

@@ -25,7 +25,7 @@ QString WriteSheetPdf(const Sheet& sheet, const QString& path) {
     UseSheetPage(writer);
     QPainter painter;
     if (!painter.begin(&writer)) return QStringLiteral("PDF");
-    PaintSheetOnPage(painter, writer, sheet);
+    PaintSheetPages(painter, writer, sheet);
     painter.end();
   }
   return WriteFileWhole(path, WithSheetText(bytes));

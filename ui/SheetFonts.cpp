@@ -14,6 +14,7 @@ QFont SheetFont(SheetStyle style) {
       {"黑体", 10.5, false},  // Bold: the headings and figures
       {"宋体", 9.5, false},   // Working
       {"宋体", 8.5, false},   // Note
+      {"黑体", 9.5, false},   // TableHeader, over cells in Working
   };
   const Look& look = kLooks[static_cast<int>(style)];
   QFont font(QString::fromUtf8(look.family));
@@ -29,8 +30,8 @@ QFont SheetFont(SheetStyle style) {
 
 std::vector<QFont> SheetFonts() {
   std::vector<QFont> fonts;
-  for (SheetStyle style :
-       {SheetStyle::Title, SheetStyle::Body, SheetStyle::Bold, SheetStyle::Working, SheetStyle::Note}) {
+  for (SheetStyle style : {SheetStyle::Title, SheetStyle::Body, SheetStyle::Bold, SheetStyle::Working,
+                           SheetStyle::Note, SheetStyle::TableHeader}) {
     fonts.push_back(SheetFont(style));
   }
   return fonts;

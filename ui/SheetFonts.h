@@ -7,7 +7,7 @@
 
 namespace zorvalin {
 
-enum class SheetStyle { Title, Body, Bold, Working, Note };
+enum class SheetStyle { Title, Body, Bold, Working, Note, TableHeader };
 
 QFont SheetFont(SheetStyle style);
 

@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/ui/PdfReading.h"
 #include "tests/ui/UiTestSupport.h"
 #include "zorvalin/Version.h"
 
@@ -19,38 +19,6 @@ using namespace zorvalin;
 using namespace zorvalin::test;
 
 namespace {
-
-// A poppler tool's standard output, or a note that it failed.
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess tool;
-  tool.start(program, arguments);
-  if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-    return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(tool.readAllStandardError()));
-  }
-  return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-// The PDF's text, each run of white space made one space, so that the
-// layout's gaps do not matter. Nothing else is folded: the text a viewer
-// finds is the text drawn.
-QString PdfText(const QString& path) {
-  QString text = Run(QStringLiteral("pdftotext"),
-                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-  text.replace(QRegularExpression(QStringLiteral("[ \\t\\x{3000}]+")), QStringLiteral(" "));
-  return text;
-}
-
-int PdfPages(const QString& path) {
-  const QString info = Run(QStringLiteral("pdfinfo"), {path});
-  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
-}
-
-// The fonts pdffonts lists, and those of them not embedded.
-QStringList FontRows(const QString& path) {
-  QStringList rows = Run(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts);
-  return rows.mid(2);  // below the header and its rule
-}
 
 QString Today() {
   const QDate today = QDate::currentDate();
@@ -85,7 +53,6 @@ class FeeSheetTest : public QObject {
   void cancelledDialogWritesNothing();
   void aNameWithoutTheSuffixAsksBeforeReplacing();
   void tooltipsShowTheWorking();
-  void interestSheetAsPdf();
 };
 
 void FeeSheetTest::buttonsWaitForAResult() {
@@ -138,7 +105,7 @@ void FeeSheetTest::caseFeeSheetAsPdf() {
                                Utf8("不是交费通知"),
                            });
   QCOMPARE(PdfPages(pdf), 1);
-  const QStringList fonts = FontRows(pdf);
+  const QStringList fonts = PdfFontRows(pdf);
   QVERIFY2(!fonts.isEmpty(), "no fonts listed");
   for (const QString& row : fonts) {
     // Columns: name, type, encoding, emb, sub, uni, object, ID.
@@ -268,55 +235,6 @@ void FeeSheetTest::tooltipsShowTheWorking() {
   QVERIFY(Find<QToolButton>(program.Form1(), "SpeedButton10")
               ->toolTip()
               .contains(Utf8("最高不超过30万元，按300000元交纳\n点击此处，自动复制计算结果")));
-}
-
-// The interest page's sheet: each segment with its working, the total in
-// figures and bill words; nothing to print while the page shows no result.
-void FeeSheetTest::interestSheetAsPdf() {
-  ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheetInterest"));
-  auto* pdfButton = Find<QToolButton>(form, "ButtonPdfInterest");
-  QVERIFY(!pdfButton->isEnabled());
-  Find<QDateEdit>(form, "FromDate")->setDate(QDate(2021, 1, 1));
-  Find<QDateEdit>(form, "ToDate")->setDate(QDate(2021, 7, 1));
-  Paste(Find<QLineEdit>(form, "PaymentsBox"), QStringLiteral("2021-03-01:4000"));
-  TypeKeys(Find<QLineEdit>(form, "PrincipalBox"), QStringLiteral("10000"));
-  QVERIFY(pdfButton->isEnabled());
-
-  program.platform.savePathAnswer = folder_.filePath(QStringLiteral("interest"));
-  QTest::mouseClick(pdfButton, Qt::LeftButton);
-  QCOMPARE(program.platform.messages, QStringList());
-  QVERIFY(program.platform.savePathSuggestions[0].endsWith(
-      Utf8("利息计算单-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + ".pdf"));
-  const QString pdf = folder_.filePath(QStringLiteral("interest.pdf"));
-  QCOMPARE(PdfPages(pdf), 1);
-  // 3.85 % a year: 10000 x 59 days (62.23); the payment settles that
-  // interest first (Civil Code art. 561), then 6062.23 x 122 days.
-  CheckLines(PdfText(pdf),
-             {
-                 Utf8("利息计算单"),
-                 Utf8("计算日期：") + Today(),
-                 Utf8("本金：10000.00元"),
-                 Utf8("期间：自2021年1月1日起至2021年7月1日止"),
-                 Utf8("计算程序：Zorvalin ") + QString::fromLatin1(kVersion),
-                 Utf8("第1段 2021年1月1日至2021年3月1日"),
-                 Utf8("10000.00元×3.85%（一年期LPR 3.85%，2020年12月21日公布）×59天÷365＝62.23元"),
-                 Utf8("还款：2021年3月1日 4000.00元"),
-                 Utf8("抵充顺序：先息后本（民法典第五百六十一条）"),
-                 Utf8("还款4000.00元：抵利息62.23元、抵本金3937.77元"),
-                 Utf8("6062.23元×3.85%（一年期LPR 3.85%，2021年2月22日公布）×122天÷365＝78.01元"),
-                 Utf8("计算规则：天数按算头不算尾计"),
-                 Utf8("利息合计"),
-                 Utf8("140.24元 人民币壹佰肆拾元零贰角肆分"),
-                 Utf8("尚欠本金6062.23元、利息78.01元，合计6140.24元"),
-             });
-
-  // A refused input takes the result, and the sheet, away.
-  TypeKeys(Find<QLineEdit>(form, "PrincipalBox"), QStringLiteral(".123"));
-  QVERIFY(!pdfButton->isEnabled());
-  QVERIFY(!Find<QToolButton>(form, "ButtonPrintInterest")->isEnabled());
 }
 
 ZORVALIN_UI_TEST_MAIN(FeeSheetTest)
