@@ -137,7 +137,8 @@ void FeeSheetTest::applicationFeeSheetAsPdf() {
   CheckLines(PdfText(pdf),
              {Utf8("申请金额：1000元（人民币壹仟元整）"), Utf8("一、申请执行费"), Utf8("二、申请保全措施费"),
               Utf8("30.00元 人民币叁拾元整"), Utf8("三、申请支付令费"),
-              Utf8("16.67元 人民币壹拾陆元陆角柒分"), Utf8("依据：《诉讼费用交纳办法》第十四条（三）")});
+              Utf8("16.67元 人民币壹拾陆元陆角柒分"), Utf8("依据：《诉讼费用交纳办法》第十四条（三）"),
+              Utf8("计算程序：Zorvalin ") + QString::fromLatin1(kVersion)});
   QCOMPARE(PdfPages(pdf), 1);
   QVERIFY(!PdfText(pdf).contains(Utf8("交纳方式")));
 }
