@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "interest/InterestTexts.h"
 #include "text/Cp936.h"
@@ -32,16 +33,11 @@ struct SheetWords {
   Text yuan = Cp936FromUtf8("元");
   Text separator = Cp936FromUtf8("；");
   Text space = Cp936FromUtf8(" ");
-  Text segment = Cp936FromUtf8("第");
-  Text segmentAfter = Cp936FromUtf8("段 ");
-  Text ordinarySegment = Cp936FromUtf8("一般债务利息第");
   Text to = Cp936FromUtf8("至");
   Text times = Cp936FromUtf8("×");
   Text days = Cp936FromUtf8("天");
   Text over = Cp936FromUtf8("÷");
   Text equals = Cp936FromUtf8("＝");
-  Text agreed = Cp936FromUtf8("按约定利率计");
-  Text paidOn = Cp936FromUtf8("还款 ");
   Text total = Cp936FromUtf8("利息合计");
   Text delayTotal = Cp936FromUtf8("迟延履行期间的债务利息合计");
   Text sum = Cp936FromUtf8("各段利息之和");
@@ -58,30 +54,29 @@ const SheetWords& Words() {
   return words;
 }
 
-// "10000.00元×3.85%（…）×59天÷365＝62.23元"; a daily rate has no year.
+// The rate as it is multiplied: "5.525%", "4.35%×2", "日万分之1.75"; its
+// origin is in the row's rate cell.
+Text FactorText(const SegmentRate& rate) {
+  switch (rate.form) {
+    case RateForm::Annual:
+      return PercentText(rate.annual);
+    case RateForm::DoubledAnnual:
+      return PercentText(rate.annual) + Words().times + Text("2");
+    case RateForm::DailyDelay:
+      break;
+  }
+  return RateText(rate);
+}
+
+// "10000.00元×3.85%×59天÷365＝62.23元"; a daily rate has no year.
 Text SegmentLine(const InterestSegment& segment, YearBasis basis) {
   const SheetWords& w = Words();
-  Text line = FenText(segment.principalFen) + w.yuan + w.times + RateText(segment.rate) + w.times +
+  Text line = FenText(segment.principalFen) + w.yuan + w.times + FactorText(segment.rate) + w.times +
               IntegerText(segment.days) + w.days;
   if (segment.rate.form != RateForm::DailyDelay) {
     line += w.over + Text(basis == YearBasis::Days360 ? "360" : "365");
   }
   return line + w.equals + FenText(segment.interestFen) + w.yuan;
-}
-
-SheetSection SegmentSection(const Text& heading, const InterestSegment& s, YearBasis basis, bool lending) {
-  const SheetWords& w = Words();
-  SheetSection section;
-  section.heading = heading + DayText(s.from) + w.to + DayText(s.to);
-  section.figure = FenText(s.interestFen) + w.yuan;
-  section.lines.push_back(SegmentLine(s, basis));
-  if (lending && s.agreedFen != s.interestFen)
-    section.lines.push_back(w.agreed + FenText(s.agreedFen) + w.yuan);
-  return section;
-}
-
-Text Ordinal(const Text& before, std::size_t index, const Text& after) {
-  return before + IntegerText(static_cast<std::int64_t>(index) + 1) + after;
 }
 
 // The inputs, each named, so that the sheet can be checked without the program.
@@ -129,31 +124,30 @@ Sheet InterestSheet(const InterestRequest& request, const InterestResult& result
   sheet.title = w.title;
   AddInputs(sheet, request, result, origin);
 
-  // The segments and the payments in the order of their days, as the table has them.
-  const bool lending = !result.caps.empty();
+  // The table the page shows, row for row, with each segment's working below it.
   const InterestTable table = SegmentTable(result);
-  // The table's first rows are the segments and the payments, interleaved.
+  sheet.table.header = table.header;
+  sheet.table.figureColumns.assign(table.header.size(), true);
+  sheet.table.figureColumns[0] = sheet.table.figureColumns[1] = sheet.table.figureColumns[4] = false;
+  // Its rows: the segments and the payments, interleaved; the total; then,
+  // for delayed performance, a heading, the ordinary part's segments and their subtotal.
+  std::vector<const InterestSegment*> segmentOfRow;
   std::size_t segment = 0;
-  std::size_t payment = 0;
   for (std::size_t row = 0; row < result.segments.size() + result.payments.size(); ++row) {
-    if (table.paymentRows[row]) {
-      const SettledPayment& p = result.payments[payment++];
-      SheetSection section;
-      section.heading = w.paidOn + DayText(p.day);
-      section.figure = FenText(p.amountFen) + w.yuan;
-      section.lines.push_back(table.rows[row][4]);
-      sheet.sections.push_back(std::move(section));
-    } else {
-      sheet.sections.push_back(SegmentSection(Ordinal(w.segment, segment, w.segmentAfter),
-                                              result.segments[segment], result.basis, lending));
-      ++segment;
-    }
+    segmentOfRow.push_back(table.paymentRows[row] ? nullptr : &result.segments[segment++]);
   }
-  if (result.delay) {
-    for (std::size_t i = 0; i < result.delay->ordinary.size(); ++i) {
-      sheet.sections.push_back(SegmentSection(Ordinal(w.ordinarySegment, i, w.segmentAfter),
-                                              result.delay->ordinary[i], result.basis, false));
-    }
+  segmentOfRow.push_back(nullptr);
+  if (result.delay && result.delay->ordinaryChoice) {
+    segmentOfRow.push_back(nullptr);
+    for (const InterestSegment& s : result.delay->ordinary) segmentOfRow.push_back(&s);
+  }
+  for (std::size_t row = 0; row < table.rows.size(); ++row) {
+    const InterestSegment* s = row < segmentOfRow.size() ? segmentOfRow[row] : nullptr;
+    SheetTableRow sheetRow{table.rows[row], s ? SegmentLine(*s, result.basis) : Text()};
+    // On paper a payment's settlement starts after its day, running on over the row.
+    if (row < table.paymentRows.size() && table.paymentRows[row])
+      std::swap(sheetRow.cells[1], sheetRow.cells[4]);
+    sheet.table.rows.push_back(std::move(sheetRow));
   }
   SheetSection total;
   total.heading = result.delay ? w.delayTotal : w.total;

@@ -1,7 +1,8 @@
 #pragma once
 // The interest page's calculation sheet (利息计算单): the principal, the
-// period and how its days were counted, each segment with how its interest
-// was reached, the total in figures and bill words, and the cap and caveats.
+// period and how its days were counted, the page's table of segments and
+// payments with how each segment's interest was reached, the total in figures
+// and bill words, and the cap and caveats.
 // The page passes what it alone knows: the day, the program's name and
 // version, and the total in bill words (the fee module writes those).
 

@@ -1,9 +1,11 @@
 #pragma once
 // A calculation sheet as plain data, for a court file: a title, the facts
-// the calculation started from, one section for each figure with how it was
-// reached, and the notes at the foot of the page. Each front end fills one
-// (the fee pages a 诉讼费用计算单); the window draws any sheet the same way,
-// on paper and into a PDF. All texts are code page 936.
+// the calculation started from, a table where the figures form rows (the
+// interest sheet's segments and payments), one section for each figure with
+// how it was reached, and the notes at the foot of the last page. Each front
+// end fills one (the fee pages a 诉讼费用计算单); the window draws any sheet
+// the same way, on paper and into a PDF, on as many pages as it takes. All
+// texts are code page 936.
 
 #include <vector>
 
@@ -24,11 +26,26 @@ struct SheetSection {
   std::vector<Text> lines;  // how the figure was reached, one line each
 };
 
+struct SheetTableRow {
+  // As many as the header has; a cell's text runs on over the empty cells
+  // after it ("合计" over an empty 止日).
+  std::vector<Text> cells;
+  Text working;  // how the row's figure was reached, below it; may be empty
+};
+
+// Drawn ruled, its header again on each page it goes on to.
+struct SheetTable {
+  std::vector<Text> header;         // "起日", "止日", "天数", …
+  std::vector<bool> figureColumns;  // set flush right; as many as the header has
+  std::vector<SheetTableRow> rows;
+};
+
 struct Sheet {
-  Text title;  // "诉讼费用计算单"
+  Text title;  // "诉讼费用计算单", on every page
   std::vector<SheetField> fields;
+  SheetTable table;  // after the fields; none when it has no rows
   std::vector<SheetSection> sections;
-  std::vector<Text> notes;  // at the foot of the page
+  std::vector<Text> notes;  // at the foot of the last page
 };
 
 }  // namespace zorvalin

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include "ui/EventGuard.h"
 #include "ui/SheetFile.h"
 #include "ui/SheetPainter.h"
+#include "ui/SheetPdfText.h"
 #include "ui/TextBridge.h"
 #include "zorvalin/Version.h"
 
@@ -73,7 +75,13 @@ void SheetButtons::PrintClick() {
   platform_.PrintWithPreview(parent_->window(), [&sheet](QPrinter& printer) {
     UseSheetPage(printer);
     QPainter painter(&printer);
-    PaintSheetOnPage(painter, printer, sheet);
+    PaintSheetPages(painter, printer, sheet);
+    // Printing to a PDF file (the preview draws with an engine of its own).
+    const bool toPdfFile = painter.paintEngine()->type() == QPaintEngine::Pdf &&
+                           printer.outputFormat() == QPrinter::PdfFormat &&
+                           !printer.outputFileName().isEmpty();
+    painter.end();
+    if (toPdfFile) FixSheetTextInFile(printer.outputFileName());
   });
 }
 

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "ui/SheetPainter.h"
+#include "ui/SheetPdfText.h"
 #include "ui/TextBridge.h"
 #include "ui/WholeFile.h"
 #include "zorvalin/Version.h"
@@ -24,10 +25,10 @@ QString WriteSheetPdf(const Sheet& sheet, const QString& path) {
     UseSheetPage(writer);
     QPainter painter;
     if (!painter.begin(&writer)) return QStringLiteral("PDF");
-    PaintSheetOnPage(painter, writer, sheet);
+    PaintSheetPages(painter, writer, sheet);
     painter.end();
   }
-  return WriteFileWhole(path, bytes);
+  return WriteFileWhole(path, WithSheetText(bytes));
 }
 
 }  // namespace zorvalin

@@ -1,60 +1,24 @@
 // The fee sheets of the two fee pages, as a user makes them: an amount
 // typed, then "导出PDF…" answered through the file dialog, or "打印…" through
 // the preview. The PDF is read back with poppler's tools: its text holds the
-// sheet's lines, it has one page, and its fonts are embedded. A path that
+// sheet's lines as drawn, it has one page, and its fonts are embedded. A path that
 // cannot be written gives a message and leaves no file.
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/ui/PdfReading.h"
 #include "tests/ui/UiTestSupport.h"
+#include "zorvalin/Version.h"
 
 using namespace zorvalin;
 using namespace zorvalin::test;
 
 namespace {
-
-// A poppler tool's standard output, or a note that it failed.
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess tool;
-  tool.start(program, arguments);
-  if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-    return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(tool.readAllStandardError()));
-  }
-  return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-// The PDF's text, each run of white space made one space, so that the
-// layout's gaps do not matter. The CJK fonts draw some characters with the
-// glyph of a radical (用 and ⽤, 民 and ⺠, 角 and ⻆), and the PDF's text map names the
-// radical: folded back here.
-QString PdfText(const QString& path) {
-  QString text = Run(QStringLiteral("pdftotext"),
-                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-  text = text.normalized(QString::NormalizationForm_KC);
-  // Radicals that have no compatibility mapping: ⺠ -> 民, ⻆ -> 角.
-  text.replace(QChar(0x2EA0), QChar(0x6C11));
-  text.replace(QChar(0x2EC6), QChar(0x89D2));
-  text.replace(QRegularExpression(QStringLiteral("[ \\t\\x{3000}]+")), QStringLiteral(" "));
-  return text;
-}
-
-int PdfPages(const QString& path) {
-  const QString info = Run(QStringLiteral("pdfinfo"), {path});
-  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
-}
-
-// The fonts pdffonts lists, and those of them not embedded.
-QStringList FontRows(const QString& path) {
-  QStringList rows = Run(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts);
-  return rows.mid(2);  // below the header and its rule
-}
 
 QString Today() {
   const QDate today = QDate::currentDate();
@@ -74,11 +38,7 @@ class FeeSheetTest : public QObject {
   }
 
   void CheckLines(const QString& text, const QStringList& lines) {
-    // Folded as the PDF's text is (full-width signs become narrow ones).
-    for (const QString& line : lines) {
-      const QString folded = line.normalized(QString::NormalizationForm_KC);
-      QVERIFY2(text.contains(folded), qPrintable(folded + "\nnot in:\n" + text));
-    }
+    for (const QString& line : lines) QVERIFY2(text.contains(line), qPrintable(line + "\nnot in:\n" + text));
   }
 
   QTemporaryDir folder_;
@@ -93,7 +53,6 @@ class FeeSheetTest : public QObject {
   void cancelledDialogWritesNothing();
   void aNameWithoutTheSuffixAsksBeforeReplacing();
   void tooltipsShowTheWorking();
-  void interestSheetAsPdf();
 };
 
 void FeeSheetTest::buttonsWaitForAResult() {
@@ -130,7 +89,7 @@ void FeeSheetTest::caseFeeSheetAsPdf() {
                                Utf8("标的金额：150000元（人民币壹拾伍万元整）"),
                                Utf8("交纳方式：全额交纳"),
                                Utf8("起算基数：离婚案件120元，人格权侵权案件300元"),
-                               Utf8("计算程序：Zorvalin"),
+                               Utf8("计算程序：Zorvalin ") + QString::fromLatin1(kVersion),
                                Utf8("一、财产案件受理费"),
                                Utf8("3300.00元 人民币叁仟叁佰元整"),
                                Utf8("依据：《诉讼费用交纳办法》第十三条（一）"),
@@ -146,7 +105,7 @@ void FeeSheetTest::caseFeeSheetAsPdf() {
                                Utf8("不是交费通知"),
                            });
   QCOMPARE(PdfPages(pdf), 1);
-  const QStringList fonts = FontRows(pdf);
+  const QStringList fonts = PdfFontRows(pdf);
   QVERIFY2(!fonts.isEmpty(), "no fonts listed");
   for (const QString& row : fonts) {
     // Columns: name, type, encoding, emb, sub, uni, object, ID.
@@ -178,7 +137,8 @@ void FeeSheetTest::applicationFeeSheetAsPdf() {
   CheckLines(PdfText(pdf),
              {Utf8("申请金额：1000元（人民币壹仟元整）"), Utf8("一、申请执行费"), Utf8("二、申请保全措施费"),
               Utf8("30.00元 人民币叁拾元整"), Utf8("三、申请支付令费"),
-              Utf8("16.67元 人民币壹拾陆元陆角柒分"), Utf8("依据：《诉讼费用交纳办法》第十四条（三）")});
+              Utf8("16.67元 人民币壹拾陆元陆角柒分"), Utf8("依据：《诉讼费用交纳办法》第十四条（三）"),
+              Utf8("计算程序：Zorvalin ") + QString::fromLatin1(kVersion)});
   QCOMPARE(PdfPages(pdf), 1);
   QVERIFY(!PdfText(pdf).contains(Utf8("交纳方式")));
 }
@@ -276,57 +236,6 @@ void FeeSheetTest::tooltipsShowTheWorking() {
   QVERIFY(Find<QToolButton>(program.Form1(), "SpeedButton10")
               ->toolTip()
               .contains(Utf8("最高不超过30万元，按300000元交纳\n点击此处，自动复制计算结果")));
-}
-
-// The interest page's sheet: each segment with its working, the total in
-// figures and bill words; nothing to print while the page shows no result.
-void FeeSheetTest::interestSheetAsPdf() {
-  ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheetInterest"));
-  auto* pdfButton = Find<QToolButton>(form, "ButtonPdfInterest");
-  QVERIFY(!pdfButton->isEnabled());
-  Find<QDateEdit>(form, "FromDate")->setDate(QDate(2021, 1, 1));
-  Find<QDateEdit>(form, "ToDate")->setDate(QDate(2021, 7, 1));
-  Paste(Find<QLineEdit>(form, "PaymentsBox"), QStringLiteral("2021-03-01:4000"));
-  TypeKeys(Find<QLineEdit>(form, "PrincipalBox"), QStringLiteral("10000"));
-  QVERIFY(pdfButton->isEnabled());
-
-  program.platform.savePathAnswer = folder_.filePath(QStringLiteral("interest"));
-  QTest::mouseClick(pdfButton, Qt::LeftButton);
-  QCOMPARE(program.platform.messages, QStringList());
-  QVERIFY(program.platform.savePathSuggestions[0].endsWith(
-      Utf8("利息计算单-") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + ".pdf"));
-  const QString pdf = folder_.filePath(QStringLiteral("interest.pdf"));
-  QCOMPARE(PdfPages(pdf), 1);
-  // 3.85 % a year: 10000 x 59 days (62.23); the payment settles that
-  // interest first (Civil Code art. 561), then 6062.23 x 122 days. (The PDF's text
-  // map loses the digits that the CJK font draws between two CJK signs, as
-  // "59" in "×59天": the lines are checked on either side of them.)
-  CheckLines(PdfText(pdf), {
-                               Utf8("利息计算单"),
-                               Utf8("计算日期：") + Today(),
-                               Utf8("本金：10000.00元"),
-                               Utf8("期间：自2021年1月1日起至2021年7月1日止"),
-                               Utf8("第1段 2021年1月1日至2021年3月1日"),
-                               Utf8("10000.00元×3.85%（一年期LPR"),
-                               Utf8("天÷365＝62.23元"),
-                               Utf8("还款：2021年3月1日 4000.00元"),
-                               Utf8("抵充顺序：先息后本（民法典第五百六十一条）"),
-                               Utf8("还款4000.00元：抵利息62.23元、抵本金3937.77元"),
-                               Utf8("6062.23元×3.85%（一年期LPR"),
-                               Utf8("天÷365＝78.01元"),
-                               Utf8("计算规则：天数按算头不算尾计"),
-                               Utf8("利息合计"),
-                               Utf8("140.24元 人民币壹佰肆拾元零贰角肆分"),
-                               Utf8("尚欠本金6062.23元、利息78.01元，合计6140.24元"),
-                           });
-
-  // A refused input takes the result, and the sheet, away.
-  TypeKeys(Find<QLineEdit>(form, "PrincipalBox"), QStringLiteral(".123"));
-  QVERIFY(!pdfButton->isEnabled());
-  QVERIFY(!Find<QToolButton>(form, "ButtonPrintInterest")->isEnabled());
 }
 
 ZORVALIN_UI_TEST_MAIN(FeeSheetTest)

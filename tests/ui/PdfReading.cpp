@@ -1,0 +1,64 @@
+#include "tests/ui/PdfReading.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace zorvalin::test {
+namespace {
+
+// White space as the layout leaves it, whatever its width: one space.
+QString OneSpace(QString text) {
+  return text.replace(QRegularExpression(QStringLiteral("[ \\t\\x{3000}]+")), QStringLiteral(" "));
+}
+
+}  // namespace
+
+QString RunPoppler(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+    return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(tool.readAllStandardError()));
+  }
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QString PdfText(const QString& path) {
+  return OneSpace(RunPoppler(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+}
+
+QString PdfPageText(const QString& path, int page) {
+  const QString number = QString::number(page);
+  return OneSpace(
+      RunPoppler(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                  QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+}
+
+int PdfPages(const QString& path) {
+  const QString info = RunPoppler(QStringLiteral("pdfinfo"), {path});
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QStringList PdfFontRows(const QString& path) {
+  QStringList rows = RunPoppler(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts);
+  return rows.mid(2);  // below the header and its rule
+}
+
+QList<double> PdfWordHeights(const QString& path, int page, const QString& word) {
+  const QString number = QString::number(page);
+  const QString boxes =
+      RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                               QStringLiteral("-l"), number, path, QStringLiteral("-")});
+  const QRegularExpression box(
+      QStringLiteral("<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\" xMax=\"[-\\d.]+\" yMax=\"([-\\d.]+)\">") +
+      QRegularExpression::escape(word) + QStringLiteral("</word>"));
+  QList<double> heights;
+  for (const QRegularExpressionMatch& match : box.globalMatch(boxes)) {
+    heights.append(match.captured(2).toDouble() - match.captured(1).toDouble());
+  }
+  return heights;
+}
+
+}  // namespace zorvalin::test
