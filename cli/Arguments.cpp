@@ -2,6 +2,8 @@
 
 #include "cli/Messages.h"
 
+#include <string>
+
 namespace zorvalin::cli {
 namespace {
 
@@ -10,6 +12,20 @@ bool IsOptionalValue(const KnownOption& option, std::string_view arg) {
     if (value == arg) return true;
   }
   return false;
+}
+
+// A word such as "2y" after an option of optional values: not a number,
+// not a date, so no operand; meant as the option's value, but not one of them.
+bool LooksLikeAValue(std::string_view arg) {
+  bool letter = false;
+  for (const char c : arg) {
+    const bool lower = c >= 'a' && c <= 'z';
+    const bool upper = c >= 'A' && c <= 'Z';
+    if (!lower && !upper && !(c >= '0' && c <= '9')) return false;
+    // An exponent ("1e5") leaves an amount an amount.
+    if ((lower || upper) && c != 'e' && c != 'E') letter = true;
+  }
+  return letter;
 }
 
 bool IsOperand(std::string_view arg) {
@@ -25,6 +41,16 @@ const KnownOption* Find(std::span<const KnownOption> known, std::string_view nam
 }
 
 }  // namespace
+
+UsageError BadChoice(std::string_view option, std::string_view value,
+                     std::span<const std::string_view> words) {
+  std::string listed;
+  for (const std::string_view word : words) listed += (listed.empty() ? "" : "|") + std::string(word);
+  const std::string name(option);
+  const std::string typed(value);
+  return UsageError(Bilingual("选项" + QuotedZh(name) + "的值" + QuotedZh(typed) + "不可用，应为 " + listed,
+                              "option " + QuotedEn(name) + " takes " + listed + ", not " + QuotedEn(typed)));
+}
 
 const std::string& Arguments::Value(std::string_view name, std::size_t index) const {
   return options.find(name)->second.at(index);
@@ -69,7 +95,11 @@ Arguments ParseArguments(std::span<const std::string> args, std::span<const Know
             "option " + QuotedEn(name) + " needs " + (option->values == 1 ? "a value" : "two values")));
       }
       for (int k = 0; k < option->values; ++k) values.push_back(args[++i]);
-      if (i + 1 < args.size() && IsOptionalValue(*option, args[i + 1])) values.push_back(args[++i]);
+      if (i + 1 < args.size() && IsOptionalValue(*option, args[i + 1])) {
+        values.push_back(args[++i]);
+      } else if (i + 1 < args.size() && !option->optionalValues.empty() && LooksLikeAValue(args[i + 1])) {
+        throw BadChoice(name, args[i + 1], option->optionalValues);
+      }
     }
     std::vector<std::string>& kept = parsed.options[name];
     if (!option->repeated) kept.clear();

@@ -38,6 +38,10 @@ struct Arguments {
   const std::string& Value(std::string_view name, std::size_t index = 0) const;
 };
 
+// An option's value that is not one of the words it takes, named.
+UsageError BadChoice(std::string_view option, std::string_view value,
+                     std::span<const std::string_view> words);
+
 // Options may stand anywhere among the operands, and "--name=value" is taken
 // for an option of one value. An argument that starts with "-" and then a
 // digit or a point is an operand (a negative amount or day count), as is "-"

@@ -1,6 +1,9 @@
 // zorvalin-cli interest AMOUNT FROM TO: the interest of a period, segment by segment.
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/Command.h"
 #include "cli/DayText.h"
@@ -55,6 +58,26 @@ std::string AsciiColons(std::string text) {
   return text;
 }
 
+// The payments of the --payment values, each value split as the page splits
+// its payments box: at semicolons, commas (full-width too), spaces and tabs.
+std::vector<std::string> PaymentEntries(const std::vector<std::string>& values) {
+  std::vector<std::string> entries;
+  for (std::string value : values) {
+    for (const char* wide : {"；", "，"}) {
+      for (std::size_t at = value.find(wide); at != std::string::npos; at = value.find(wide)) {
+        value.replace(at, std::string_view(wide).size(), ";");
+      }
+    }
+    std::size_t start = 0;
+    while (start <= value.size()) {
+      const std::size_t end = std::min(value.find_first_of(";, \t", start), value.size());
+      if (end > start) entries.push_back(value.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  return entries;
+}
+
 // A value of an option that must be one of the words.
 template <std::size_t N>
 std::size_t Choice(const Arguments& args, std::string_view option, const std::string_view (&words)[N]) {
@@ -62,10 +85,7 @@ std::size_t Choice(const Arguments& args, std::string_view option, const std::st
   for (std::size_t i = 0; i < N; ++i) {
     if (words[i] == value) return i;
   }
-  std::string listed;
-  for (const std::string_view word : words) listed += (listed.empty() ? "" : "|") + std::string(word);
-  throw UsageError(Bilingual("选项" + QuotedZh(option) + "的值应为 " + listed,
-                             "option " + QuotedEn(option) + " takes " + listed));
+  throw BadChoice(option, value, words);
 }
 
 void OnlyWith(const Arguments& args, std::string_view option, bool allowed, std::string_view kinds) {
@@ -203,7 +223,7 @@ class RequestReader {
     request.to = *to;
     if (!OptionalDay(args, "--fix-on", "利率确定日", "the fixing day", request.fixOn)) return std::nullopt;
     if (args.Has("--payment")) {
-      for (const std::string& typed : args.options.find("--payment")->second) {
+      for (const std::string& typed : PaymentEntries(args.options.find("--payment")->second)) {
         const std::string payment = AsciiColons(typed);
         const auto colon = payment.find(':');
         const auto day = Day(payment.substr(0, colon), "还款日", "the payment date");

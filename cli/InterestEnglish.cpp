@@ -37,6 +37,12 @@ std::string FaultOf(const InterestRefusal& refusal) {
       return " is not a number";
     case InputFault::NotPositive:
       return " must be greater than 0";
+    case InputFault::HasUnit:
+      return " carries a unit: write the figure in yuan alone (1500000, not 150万)";
+    case InputFault::HasSeparator:
+      return " has a thousands separator: write the figure without it (1000000, not 1,000,000)";
+    case InputFault::HasCurrencySign:
+      return " has a currency sign: write the figure alone (100, not ￥100)";
     case InputFault::TooManyPlaces:
       return money                                      ? " has more than two decimals"
              : refusal.field == InputField::BasisPoints ? " is not a whole number"

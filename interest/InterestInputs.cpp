@@ -8,8 +8,7 @@ namespace zorvalin {
 
 namespace {
 
-ReadNumber Read(std::string_view typed, int places, std::int64_t largest, bool positive) {
-  const FixedPoint read = ParseFixedPoint(typed, places, largest);
+ReadNumber Verdict(const FixedPoint& read, bool positive) {
   switch (read.verdict) {
     case FixedPointVerdict::Accepted:
       if (positive && read.scaled <= 0) return {InputFault::NotPositive};
@@ -22,15 +21,27 @@ ReadNumber Read(std::string_view typed, int places, std::int64_t largest, bool p
       return {InputFault::TooManyPlaces};
     case FixedPointVerdict::TooLarge:
       return {InputFault::TooLarge};
+    case FixedPointVerdict::HasUnit:
+      return {InputFault::HasUnit};
+    case FixedPointVerdict::HasSeparator:
+      return {InputFault::HasSeparator};
+    case FixedPointVerdict::HasCurrencySign:
+      return {InputFault::HasCurrencySign};
   }
   return {InputFault::NotANumber};
+}
+
+ReadNumber Read(std::string_view typed, int places, std::int64_t largest, bool positive) {
+  return Verdict(ParseFixedPoint(typed, places, largest), positive);
 }
 
 bool IsBlank(std::string_view typed) { return typed.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
-ReadNumber ReadYuan(const Text& typed) { return Read(typed.View(), 2, kLargestPrincipalFen, true); }
+ReadNumber ReadYuan(const Text& typed) {
+  return Verdict(ParseAmount(typed.View(), 2, kLargestPrincipalFen), true);
+}
 
 ReadNumber ReadOptionalYuan(const Text& typed) {
   if (IsBlank(typed.View())) return {std::nullopt, 0};

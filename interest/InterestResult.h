@@ -143,7 +143,17 @@ struct InterestResult {
 
 // A typed input that is refused, and how.
 enum class InputField { Principal, Payment, Multiplier, BasisPoints, AnnualRate, Costs };
-enum class InputFault { Empty, NotANumber, TooManyPlaces, TooLarge, NotPositive };
+enum class InputFault {
+  Empty,
+  NotANumber,
+  TooManyPlaces,
+  TooLarge,
+  NotPositive,
+  // An amount written as a document would: each misread easily by a factor.
+  HasUnit,
+  HasSeparator,
+  HasCurrencySign,
+};
 
 enum class RefusalKind {
   BadInput,              // field, fault (payment: which one); ordinary: of the ordinary part

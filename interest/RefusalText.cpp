@@ -23,6 +23,9 @@ struct Words {
   Text empty = Cp936FromUtf8("为空");
   Text notANumber = Cp936FromUtf8("不是数字");
   Text notPositive = Cp936FromUtf8("应大于0");
+  Text hasUnit = Cp936FromUtf8("带有单位：请以元为单位只写数字，如150万元写作1500000");
+  Text hasSeparator = Cp936FromUtf8("含有千位分隔符：请不加逗号，如1,000,000写作1000000");
+  Text hasCurrencySign = Cp936FromUtf8("含有货币符号：请只写数字，如￥100写作100");
   Text twoPlaces = Cp936FromUtf8("至多两位小数（到分）");
   Text fourPlaces = Cp936FromUtf8("至多4位小数");
   Text whole = Cp936FromUtf8("应为整数");
@@ -81,6 +84,12 @@ Text FaultText(InputField field, InputFault fault) {
       return w.notANumber;
     case InputFault::NotPositive:
       return w.notPositive;
+    case InputFault::HasUnit:
+      return w.hasUnit;
+    case InputFault::HasSeparator:
+      return w.hasSeparator;
+    case InputFault::HasCurrencySign:
+      return w.hasCurrencySign;
     case InputFault::TooManyPlaces:
       return money ? w.twoPlaces : field == InputField::BasisPoints ? w.whole : w.fourPlaces;
     case InputFault::TooLarge:

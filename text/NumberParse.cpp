@@ -1,7 +1,10 @@
 #include "text/NumberParse.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 
@@ -156,9 +159,60 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-// Digits are taken one by one, stopping the growth past the largest value,
-// so a text of any length is read without overflow.
-FixedPoint ParseFixedPoint(std::string_view text, int places, std::int64_t largest) {
+namespace {
+
+// The text with code page 936's full-width digits, point, signs and space
+// made ASCII. A lead byte and its trail are taken whole, so an ASCII byte is
+// never read out of the middle of a character.
+std::string NarrowFullWidth(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x81 || i + 1 == text.size()) {
+      out.push_back(text[i]);
+      continue;
+    }
+    const auto trail = static_cast<unsigned char>(text[i + 1]);
+    if (lead == 0xA3 && trail >= 0xB0 && trail <= 0xB9) {
+      out.push_back(static_cast<char>('0' + (trail - 0xB0)));
+    } else if (lead == 0xA3 && (trail == 0xAE || trail == 0xAD || trail == 0xAB)) {
+      out.push_back(trail == 0xAE ? '.' : trail == 0xAD ? '-' : '+');
+    } else if (lead == 0xA1 && trail == 0xA1) {
+      out.push_back(' ');
+    } else {
+      out.append(text.substr(i, 2));
+    }
+    ++i;
+  }
+  return out;
+}
+
+// Whether the code page 936 text holds one of the characters.
+bool HoldsAny(std::string_view text, std::initializer_list<std::string_view> characters) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t length = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+    for (const std::string_view c : characters) {
+      if (text.substr(i, length) == c) return true;
+    }
+    i += length - 1;
+  }
+  return false;
+}
+
+bool HoldsWord(std::string_view text, std::string_view word) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper.find(word) != std::string::npos;
+}
+
+}  // namespace
+
+// Digits are taken one by one, stopping the growth past the largest value,// Digits are taken one by one,
+// stopping the growth past the largest value, so a text of any length is read without overflow.
+FixedPoint ParseFixedPoint(std::string_view typed, int places, std::int64_t largest) {
+  const std::string narrowed = NarrowFullWidth(typed);
+  const std::string_view text = narrowed;
   if (text.find_first_not_of(' ') == std::string_view::npos) return {FixedPointVerdict::Empty, 0};
   auto [pos, negative] = SkipSpacesAndSign(text);
   std::size_t end = text.size();
@@ -167,7 +221,7 @@ FixedPoint ParseFixedPoint(std::string_view text, int places, std::int64_t large
   bool tooLarge = false;
   int decimals = -1;  // -1 until the point
   std::size_t digits = 0;
-  for (; pos < end; ++pos) {
+  for (; pos < end && text[pos] != 'e' && text[pos] != 'E'; ++pos) {
     const char c = text[pos];
     if (c == '.' && decimals < 0) {
       decimals = 0;
@@ -180,13 +234,51 @@ FixedPoint ParseFixedPoint(std::string_view text, int places, std::int64_t large
     if (magnitude > largest) tooLarge = true;
   }
   if (digits == 0) return {FixedPointVerdict::NotANumber, 0};
-  if (decimals > places) return {FixedPointVerdict::TooManyPlaces, 0};
-  for (int place = decimals < 0 ? 0 : decimals; place < places && !tooLarge; ++place) {
+  // The exponent moves the point: what is left after it are the places.
+  int exponent = 0;
+  if (pos < end) {
+    ++pos;  // past the e
+    bool negativeExponent = false;
+    if (pos < end && (text[pos] == '+' || text[pos] == '-')) negativeExponent = text[pos++] == '-';
+    if (pos == end) return {FixedPointVerdict::NotANumber, 0};
+    for (; pos < end; ++pos) {
+      if (!IsDigit(text[pos])) return {FixedPointVerdict::NotANumber, 0};
+      exponent = std::min(exponent * 10 + (text[pos] - '0'), 1000);
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  const int placesWritten = std::max(decimals, 0) - exponent;
+  if (placesWritten > places) return {FixedPointVerdict::TooManyPlaces, 0};
+  for (int place = placesWritten; place < places && !tooLarge && magnitude != 0; ++place) {
     magnitude *= 10;
     tooLarge = magnitude > largest;
   }
   if (tooLarge) return {FixedPointVerdict::TooLarge, 0};
   return {FixedPointVerdict::Accepted, negative ? -magnitude : magnitude};
+}
+
+FixedPoint ParseAmount(std::string_view typed, int places, std::int64_t largest) {
+  std::string text = NarrowFullWidth(typed);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  constexpr std::string_view kYuan = "\xD4\xAA";  // 元
+  if (text.size() >= kYuan.size() && std::string_view(text).substr(text.size() - kYuan.size()) == kYuan) {
+    text.resize(text.size() - kYuan.size());
+  }
+  const FixedPoint read = ParseFixedPoint(text, places, largest);
+  if (read.verdict != FixedPointVerdict::NotANumber) return read;
+  // 万 亿 千 百 角 分 块 毛
+  if (HoldsAny(text, {"\xCD\xF2", "\xD2\xDA", "\xC7\xA7", "\xB0\xD9", "\xBD\xC7", "\xB7\xD6", "\xBF\xE9",
+                      "\xC3\xAB", "\xD4\xAA"})) {
+    return {FixedPointVerdict::HasUnit, 0};
+  }
+  // ￥ $, and 人民币 RMB CNY
+  if (HoldsAny(text, {"\xA3\xA4", "$"}) || text.find("\xC8\xCB\xC3\xF1\xB1\xD2") != std::string::npos ||
+      HoldsWord(text, "RMB") || HoldsWord(text, "CNY")) {
+    return {FixedPointVerdict::HasCurrencySign, 0};
+  }
+  // , ，  '  _ between the figures
+  if (HoldsAny(text, {",", "\xA3\xAC", "'", "_"})) return {FixedPointVerdict::HasSeparator, 0};
+  return read;
 }
 
 }  // namespace zorvalin

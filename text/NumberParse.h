@@ -33,6 +33,10 @@ enum class FixedPointVerdict {
   NotANumber,     // anything but spaces, a sign, digits and one point
   TooManyPlaces,  // more decimals than places (trailing zeros too: "1.230" is three)
   TooLarge,       // the magnitude beyond the largest allowed
+  // An amount written as a document would write it, refused by name (ParseAmount only):
+  HasUnit,          // 万, 亿, 千, 百, 角, 分, 块, 毛
+  HasSeparator,     // a thousands separator: "1,000" or "1，000"
+  HasCurrencySign,  // ￥, $, 人民币, RMB, CNY
 };
 
 struct FixedPoint {
@@ -41,8 +45,17 @@ struct FixedPoint {
 };
 
 // Optional spaces around, an optional sign, digits with at most one decimal
-// point (at least one digit); no exponent. places is at most 8 and largest,
-// in the scaled unit, at most 10^17, so nothing overflows.
+// point (at least one digit), an optional exponent (e or E, optional sign,
+// digits), read exactly: "1e5" is 100000, "1.5e-2" has three places. The
+// full-width digits, point, signs and space of code page 936 read as the
+// ASCII ones. places is at most 8 and largest, in the scaled unit, at most
+// 10^17, so nothing overflows.
 FixedPoint ParseFixedPoint(std::string_view text, int places, std::int64_t largest);
+
+// An amount of money in yuan, as every amount box and the command line read
+// one: as ParseFixedPoint, and a trailing 元 is taken (it says what the box
+// already means); a unit, a thousands separator or a currency sign is
+// refused by name, since each is easily misread by a factor.
+FixedPoint ParseAmount(std::string_view text, int places, std::int64_t largest);
 
 }  // namespace zorvalin

@@ -25,8 +25,8 @@
 namespace zorvalin {
 namespace {
 
-// The principal with its fen: "99999999999.99" at most.
-constexpr int kPrincipalBoxMaxBytes = 14;
+// The principal with its fen and a 元: "99999999999.99元" at most.
+constexpr int kPrincipalBoxMaxBytes = 16;
 
 TDateEdit* NewDayBox(QWidget* parent, const char* name, QDate day, int left, int top, int width) {
   auto* box = new TDateEdit(parent);

@@ -92,6 +92,26 @@ TEST_F(CliInterest, Art561_PaymentsSettleInterestFirstUnlessAgreed) {
             "尚欠本金86050.68元、利息5205.48元、实现债权的费用0.00元，合计91256.16元\n");
 }
 
+TEST_F(CliInterest, PaymentsAreSeparatedAsTheWindowSeparatesThem) {
+  // Two payments in one value, with the window's separators (a full-width
+  // semicolon, a comma, a space), and a full-width amount with 元: the same
+  // as each in a --payment of its own.
+  const auto owed = [this](std::vector<std::string> payments) {
+    std::vector<std::string> args{"interest", "100000", "2023-01-01", "2024-01-01", "--rate", "12"};
+    for (const std::string& payment : payments) {
+      args.push_back("--payment");
+      args.push_back(payment);
+    }
+    const test::CliResult result = Run(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out.substr(result.out.rfind("尚欠"));
+  };
+  const std::string apart = owed({"2023-04-01:10000", "2023-07-01:20000"});
+  EXPECT_EQ(owed({"2023-04-01:10000；2023-07-01:20000"}), apart);
+  EXPECT_EQ(owed({"2023-04-01:10000, 2023-07-01:20000"}), apart);
+  EXPECT_EQ(owed({"2023-04-01:１００００元 2023-07-01：20000"}), apart);
+}
+
 TEST_F(CliInterest, AFilingDayThatChangesNothingIsSaid) {
   const test::CliResult result = Run({"interest", "10000", "2022-01-01", "2023-01-01", "--rate", "12",
                                       "--contract-date", "2021-06-01", "--filed", "2022-06-01"});
@@ -134,9 +154,21 @@ TEST_F(CliInterest, RefusalsAndUsageErrors) {
        "with --lpr, --benchmark, --benchmark-then-lpr\n详见 See: zorvalin-cli interest --help\n",
        2},
       {{"interest", "100", "2021-01-01", "2021-03-01", "--benchmark", "--tier", "2y"},
-       "zorvalin-cli: 选项“--tier”的值应为 6m|1y|3y|5y|over5y / option '--tier' takes 6m|1y|3y|5y|over5y\n"
+       "zorvalin-cli: 选项“--tier”的值“2y”不可用，应为 6m|1y|3y|5y|over5y / option '--tier' takes "
+       "6m|1y|3y|5y|over5y, not '2y'\n"
        "详见 See: zorvalin-cli interest --help\n",
        2},
+      // The tier following --benchmark, named, not taken for an operand.
+      {{"interest", "100", "2021-01-01", "2021-03-01", "--benchmark", "2y"},
+       "zorvalin-cli: 选项“--benchmark”的值“2y”不可用，应为 6m|1y|3y|5y|over5y / option '--benchmark' takes "
+       "6m|1y|3y|5y|over5y, not '2y'\n"
+       "详见 See: zorvalin-cli interest --help\n",
+       2},
+      // Amounts read as the window reads them: a unit refused by name.
+      {{"interest", "150万", "2021-01-01", "2021-03-01", "--rate", "4"},
+       "zorvalin-cli: 本金带有单位：请以元为单位只写数字，如150万元写作1500000 / the amount carries a unit: "
+       "write the figure in yuan alone (1500000, not 150万)\n",
+       1},
       {{"interest", "100", "2021-01-01", "2021-03-01", "--rate", "4", "--filed", "2021-01-01"},
        "zorvalin-cli: 选项“--filed”只用于 --rate --contract-date / option '--filed' goes only with --rate "
        "--contract-date\n详见 See: zorvalin-cli interest --help\n",
@@ -159,9 +191,8 @@ TEST_F(CliInterest, RefusalsAndUsageErrors) {
        "the filing day: give --filed\n",
        1},
       {{"interest", "100", "2021-01-01", "2021-03-01", "--lpr", "2y"},
-       "zorvalin-cli: 选项“--lpr”的值应为 1y|5y / option '--lpr' takes 1y|5y\n详见 See: zorvalin-cli "
-       "interest "
-       "--help\n",
+       "zorvalin-cli: 选项“--lpr”的值“2y”不可用，应为 1y|5y / option '--lpr' takes 1y|5y, not '2y'\n"
+       "详见 See: zorvalin-cli interest --help\n",
        2},
   };
   for (const StatusCase& c : cases) {

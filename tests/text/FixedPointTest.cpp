@@ -34,13 +34,79 @@ const ParseCase kParseCases[] = {
     {{"TrailingZeroCounts"}, "1.000", 2, 10000, FixedPointVerdict::TooManyPlaces, 0},
     {{"Blank"}, "   ", 2, 10000, FixedPointVerdict::Empty, 0},
     {{"SignOnly"}, "-", 2, 10000, FixedPointVerdict::NotANumber, 0},
-    {{"Exponent"}, "1e2", 2, 10000, FixedPointVerdict::NotANumber, 0},
+    // An exponent moves the point exactly, as the fee boxes read one.
+    {{"Exponent"}, "1e2", 2, 10000, FixedPointVerdict::Accepted, 10000},
+    {{"ExponentWithPlaces"}, "1.25E1", 2, 10000, FixedPointVerdict::Accepted, 1250},
+    {{"NegativeExponent"}, "125e-2", 2, 10000, FixedPointVerdict::Accepted, 125},
+    {{"ExponentPastThePlaces"}, "1e-3", 2, 10000, FixedPointVerdict::TooManyPlaces, 0},
+    {{"ExponentTooLarge"}, "1e99999", 2, 10000, FixedPointVerdict::TooLarge, 0},
+    {{"ExponentWithoutDigits"}, "1e+", 2, 10000, FixedPointVerdict::NotANumber, 0},
+    {{"ExponentAlone"}, "e2", 2, 10000, FixedPointVerdict::NotANumber, 0},
+    // Code page 936's full-width digits and point read as the ASCII ones.
+    {{"FullWidth"}, "\xA3\xB1\xA3\xB2\xA3\xAE\xA3\xB5", 2, 10000, FixedPointVerdict::Accepted, 1250},
     {{"TwoPoints"}, "1.2.3", 2, 10000, FixedPointVerdict::NotANumber, 0},
     {{"InnerSpace"}, "1 2", 2, 10000, FixedPointVerdict::NotANumber, 0},
     {{"Tab"}, "\t12", 2, 10000, FixedPointVerdict::NotANumber, 0},
 };
 
 class FixedPointParse : public ::testing::TestWithParam<ParseCase> {};
+
+// Amounts as people write them: what is plain is read, what is easily
+// misread by a factor is refused by name.
+const ParseCase kAmountCases[] = {
+    {{"Plain"}, "100000", 2, 100000000, FixedPointVerdict::Accepted, 10000000},
+    {{"TrailingYuan"}, "100000\xD4\xAA", 2, 100000000, FixedPointVerdict::Accepted, 10000000},
+    {{"TrailingYuanAfterSpace"}, "12.5 \xD4\xAA ", 2, 100000000, FixedPointVerdict::Accepted, 1250},
+    {{"FullWidthWithYuan"}, "\xA3\xB1\xA3\xB0\xD4\xAA", 2, 100000000, FixedPointVerdict::Accepted, 1000},
+    {{"Exponent"}, "1e5", 2, 100000000, FixedPointVerdict::Accepted, 10000000},
+    {{"TenThousand"}, "150\xCD\xF2", 2, 100000000, FixedPointVerdict::HasUnit, 0},  // 150万
+    {{"TenThousandYuan"}, "150\xCD\xF2\xD4\xAA", 2, 100000000, FixedPointVerdict::HasUnit, 0},
+    {{"Jiao"},
+     "3\xD4\xAA"
+     "5\xBD\xC7",
+     2,
+     100000000,
+     FixedPointVerdict::HasUnit,
+     0},  // 3元5角
+    {{"Comma"}, "1,000.00", 2, 100000000, FixedPointVerdict::HasSeparator, 0},
+    {{"FullWidthComma"},
+     "1\xA3\xAC"
+     "000",
+     2,
+     100000000,
+     FixedPointVerdict::HasSeparator,
+     0},
+    {{"YuanSign"},
+     "\xA3\xA4"
+     "100000",
+     2,
+     100000000,
+     FixedPointVerdict::HasCurrencySign,
+     0},  // ￥
+    {{"Dollar"}, "$100", 2, 100000000, FixedPointVerdict::HasCurrencySign, 0},
+    {{"Rmb"}, "rmb100", 2, 100000000, FixedPointVerdict::HasCurrencySign, 0},
+    {{"Renminbi"},
+     "\xC8\xCB\xC3\xF1\xB1\xD2"
+     "100",
+     2,
+     100000000,
+     FixedPointVerdict::HasCurrencySign,
+     0},
+    {{"Letters"}, "abc", 2, 100000000, FixedPointVerdict::NotANumber, 0},
+    {{"YuanAlone"}, "\xD4\xAA", 2, 100000000, FixedPointVerdict::Empty, 0},
+    {{"TooManyPlacesWithYuan"}, "1.005\xD4\xAA", 2, 100000000, FixedPointVerdict::TooManyPlaces, 0},
+};
+
+class AmountParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(AmountParse, Text) {
+  const ParseCase& c = GetParam();
+  const FixedPoint read = ParseAmount(c.text, c.places, c.largest);
+  EXPECT_EQ(read.verdict, c.verdict);
+  EXPECT_EQ(read.scaled, c.scaled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, AmountParse, ::testing::ValuesIn(kAmountCases), test::RowName());
 
 TEST_P(FixedPointParse, Text) {
   const ParseCase& c = GetParam();

@@ -261,6 +261,15 @@ void InterestPageTest::refusedInputsSayWhyAndShowNoTotal() {
        [&] { page.from->setDate(QDate(2021, 1, 1)); }, "2019年8月20日"},
       {"badly written payment", [&] { Paste(page.payments, QStringLiteral("2021-03-01 4000")); },
        [&] { ReplaceText(page.payments, QString()); }, "第1笔还款应写作"},
+      // Amounts as a document writes them: each refused by name.
+      {"a unit", [&] { Paste(page.principal, Utf8("1万")); },
+       [&] { ReplaceText(page.principal, QStringLiteral("10000")); }, "本金带有单位"},
+      {"a thousands separator", [&] { ReplaceText(page.principal, QStringLiteral("10,000.00")); },
+       [&] { ReplaceText(page.principal, QStringLiteral("10000")); }, "本金含有千位分隔符"},
+      {"a currency sign", [&] { Paste(page.principal, Utf8("￥10000")); },
+       [&] { ReplaceText(page.principal, QStringLiteral("10000")); }, "本金含有货币符号"},
+      {"a unit in a payment", [&] { Paste(page.payments, Utf8("2021-03-01:0.4万")); },
+       [&] { ReplaceText(page.payments, QString()); }, "第1笔还款金额带有单位"},
   };
   for (const auto& c : cases) {
     c.spoil();
@@ -270,6 +279,11 @@ void InterestPageTest::refusedInputsSayWhyAndShowNoTotal() {
     QVERIFY2(page.notes->toPlainText().contains(Utf8(c.reason)), qPrintable(page.notes->toPlainText()));
     QCOMPARE(page.notes->textCursor().charFormat().foreground().color(), kRed);
     c.mend();
+    QCOMPARE(page.total->text(), QStringLiteral("190.92"));
+  }
+  // What is plain is read: full-width digits, a trailing 元, an exponent.
+  for (const QString& same : {Utf8("１００００"), Utf8("10000元"), QStringLiteral("1e4")}) {
+    Paste(page.principal, same);
     QCOMPARE(page.total->text(), QStringLiteral("190.92"));
   }
   // An empty box shows nothing, and says nothing is wrong.

@@ -23,17 +23,12 @@ QString Today() {
   return QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day());
 }
 
-// The page's table, a row of cells each.
-QList<QStringList> PageRows(TForm1& form) {
-  auto* table = Find<QTableWidget>(form, "SegmentTable");
+// The page's rows as its copy gives them: the days written out, as a sheet has them.
+QList<QStringList> PageRows(ProgramUnderTest& program) {
+  Find<QPushButton>(program.Form1(), "CopyTableButton")->click();
   QList<QStringList> rows;
-  for (int row = 0; row < table->rowCount(); ++row) {
-    QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column) {
-      cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    }
-    rows << cells;
-  }
+  const QStringList lines = program.platform.clipboard.last().split(u'\n', Qt::SkipEmptyParts);
+  for (const QString& line : lines.mid(1)) rows << line.split(u'\t');
   return rows;
 }
 
@@ -146,7 +141,7 @@ void InterestSheetPdfTest::longSheetGoesOnToMorePages() {
   }
   Type(program, QDate(2019, 8, 20), QDate(2024, 1, 1), payments.join(u';'), QStringLiteral("1.3"),
        QStringLiteral("1000000"));
-  const QList<QStringList> rows = PageRows(program.Form1());
+  const QList<QStringList> rows = PageRows(program);
   QCOMPARE(std::count_if(rows.begin(), rows.end(), IsSegment), 60);
   const QString pdf = Export(program, QStringLiteral("long.pdf"));
   QCOMPARE(program.platform.messages, QStringList());
