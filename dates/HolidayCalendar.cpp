@@ -114,11 +114,14 @@ std::vector<int> HolidayCalendar::UnrecordedYears(Date lastDay) const {
 
 std::vector<int> HolidayCalendar::UnrecordedYears(sys_days first, sys_days last) const {
   std::vector<int> years;
+  constexpr int kLastYear = 9999;  // the last the program shows
   for (sys_days day = first; day <= last; day += days{1}) {
     const int year = ArrangementYear(day);
-    if (!IsKnownYear(year) && (years.empty() || years.back() != year)) {
-      years.push_back(year);
-    }
+    if (IsKnownYear(year)) continue;
+    // December 9999 counts for a year no one will see; the note names the
+    // year the user typed.
+    const int named = std::min(year, kLastYear);
+    if (years.empty() || years.back() != named) years.push_back(named);
   }
   return years;
 }

@@ -202,10 +202,21 @@ void TDatePage::SpeedButton1Click() {
     SetTextColour(Label14, result.marks.red ? kRed : kBlack);
     Label14->adjustSize();
     LabelDeadline->Show(result.deadlineLine);
+  } catch (const ParseError&) {
+    ResetCount(Ui("“") + Edit2->text() + Ui("”不是-2147483648至2147483647之间的整数"));
+  } catch (const DateRangeError&) {
+    ResetCount(Ui("推算的日期不在1601年1月1日至9999年12月31日之间"));
   } catch (const std::exception&) {
-    platform_.ShowMessage(window(), Ui("填写有误，系统恢复默认值"));
-    SetEditText(Edit2, Text("0"), [this] { SpeedButton1Click(); });
+    ResetCount(QString());
   }
+}
+
+// The box says what was wrong, under the words the program has always used,
+// and the count goes back to 0, which shows the start day.
+void TDatePage::ResetCount(const QString& reason) {
+  const QString message = Ui("填写有误，系统恢复默认值");
+  platform_.ShowMessage(window(), reason.isEmpty() ? message : message + u'\n' + reason);
+  SetEditText(Edit2, Text("0"), [this] { SpeedButton1Click(); });
 }
 
 void TDatePage::Edit2KeyPress(QChar key) {

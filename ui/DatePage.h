@@ -30,6 +30,7 @@ class TDatePage : public QWidget {
 
  private:
   void SpeedButton1Click();
+  void ResetCount(const QString& reason);
   void Edit2KeyPress(QChar key);
   void SpeedButton2MouseEnter();
   void SpeedButton2MouseLeave();

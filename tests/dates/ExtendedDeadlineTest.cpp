@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                  DayKind::Ordinary, "届满日为工作日，无需顺延（2028年节假日安排未收录，仅按周末计）"},
         LineCase{"DecemberWeekendOfTheLastKnownYear", 2027y / December / 25, 2027y / December / 27,
                  DayKind::Ordinary,
-                 "届满日逢周末，顺延至2027年12月27日 星期一（2028年节假日安排未收录，仅按周末计）"}),
+                 "届满日逢周末，顺延至2027年12月27日 星期一（2028年节假日安排未收录，仅按周末计）"},
+        // The last December the program shows names its own year, not 10000.
+        LineCase{"DecemberOfTheLastYearShown", 9999y / December / 1, 9999y / December / 1, DayKind::Ordinary,
+                 "届满日为工作日，无需顺延（9999年节假日安排未收录，仅按周末计）"}),
     test::RowName());
 
 TEST(DeadlineLine, NamesEveryUnknownYearTheExtensionCrosses) {

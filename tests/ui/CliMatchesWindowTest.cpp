@@ -198,7 +198,7 @@ class CliMatchesWindowTest : public QObject {
       QCOMPARE(run.status, 1);
       QCOMPARE(QString::fromStdString(run.out), QString());
       QCOMPARE(program_->platform.messages.size(), messagesBefore + 1);
-      QCOMPARE(program_->platform.messages.last(), Utf8("填写有误，系统恢复默认值"));
+      QCOMPARE(program_->platform.messages.last().section(u'\n', 0, 0), Utf8("填写有误，系统恢复默认值"));
       QCOMPARE(count->text(), QStringLiteral("0"));
     }
   }

@@ -207,7 +207,8 @@ void DatePageHolidaysTest::resetPathEmptiesTheLineWithTheMarks() {
 
   Paste(page.days, QStringLiteral("2147483647"));  // beyond the calendar
 
-  QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage)});
+  QCOMPARE(program.platform.messages.size(), 1);
+  QCOMPARE(program.platform.messages[0].section(u'\n', 0, 0), Utf8(kResetMessage));
   // While the box shows, the line is empty with the marks; the previous date stays.
   QCOMPARE(whileTold, (QStringList{QString(), QString(), Utf8("2026年2月15日")}));
   // The reset to 0 shows the start day, a Sunday of the break, and its line.

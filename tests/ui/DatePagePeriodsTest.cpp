@@ -137,7 +137,8 @@ void DatePagePeriodsTest::badCountInMonthsResetsToZero() {
   page.picker->setDate(start);
   ChooseItem(page.units, unit);
   Paste(page.count, count);
-  QCOMPARE(program.platform.messages, QStringList{Utf8("填写有误，系统恢复默认值")});
+  QCOMPARE(program.platform.messages.size(), 1);
+  QCOMPARE(program.platform.messages[0].section(u'\n', 0, 0), Utf8("填写有误，系统恢复默认值"));
   QCOMPARE(page.count->text(), QStringLiteral("0"));
   QCOMPARE(page.units->currentIndex(), unit);  // the unit stays
   QCOMPARE(Find<QCalendarWidget>(page.form, "GGdate")->selectedDate(), start);

@@ -455,7 +455,15 @@ void DatePageTest::badCountsResetToZero() {
 
   Paste(Edit2, pasted);
 
-  QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage)});
+  // The box says what was wrong: a count that is no 32-bit integer, or a
+  // day the calendar does not reach.
+  const bool integer = QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(pasted).hasMatch();
+  bool parsed = false;
+  const qlonglong value = pasted.toLongLong(&parsed);
+  const bool inRange = integer && parsed && value >= -2147483648LL && value <= 2147483647LL;
+  const QString reason = inRange ? Utf8("推算的日期不在1601年1月1日至9999年12月31日之间")
+                                 : Utf8("“") + pasted + Utf8("”不是-2147483648至2147483647之间的整数");
+  QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage) + u'\n' + reason});
   QCOMPARE(Edit2->text(), QStringLiteral("0"));
   // The nested run with 0 days shows the start day itself.
   const Shown shown = ShownResult(form);
@@ -483,7 +491,8 @@ void DatePageTest::signTypedIntoTheEmptiedField() {
 
   TypeKeys(Edit2, QStringLiteral("-"));
 
-  QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage)});
+  QCOMPARE(program.platform.messages.size(), 1);
+  QCOMPARE(program.platform.messages[0].section(u'\n', 0, 0), Utf8(kResetMessage));
   QCOMPARE(Edit2->text(), QStringLiteral("0"));
   QCOMPARE(Edit5->text(), Utf8("2007年10月1日"));
   QCOMPARE(Label13->text(), Utf8("星期一"));
