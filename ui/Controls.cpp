@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QValidator>
@@ -130,6 +131,27 @@ void TComboBox::hidePopup() {
 }
 
 TDateEdit::TDateEdit(QWidget* parent) : QDateEdit(parent) { lineEdit()->installEventFilter(this); }
+
+QString ImpossibleDayText(const QString& typed) {
+  const QStringList parts = typed.split(u'-');
+  return Ui("“") + typed + Ui("”：") + parts.value(0) + Ui("年") + QString::number(parts.value(1).toInt()) +
+         Ui("月没有") + QString::number(parts.value(2).toInt()) + Ui("日，日期未改动");
+}
+
+QValidator::State TDateEdit::validate(QString& input, int& pos) const {
+  // Every part written out, and yet no such day: Qt would take the last day
+  // of the month instead.
+  static const QRegularExpression written(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+  if (written.match(input).hasMatch() && !QDate::fromString(input, displayFormat()).isValid()) {
+    const QString typed = input;
+    QMetaObject::invokeMethod(
+        const_cast<TDateEdit*>(this),
+        [box = const_cast<TDateEdit*>(this), typed] { Q_EMIT box->impossibleDayTyped(typed); },
+        Qt::QueuedConnection);
+    return QValidator::Invalid;
+  }
+  return QDateEdit::validate(input, pos);
+}
 
 bool TDateEdit::eventFilter(QObject* watched, QEvent* event) {
   // The click has placed the cursor, which chose the current part.

@@ -63,14 +63,23 @@ class TComboBox : public QComboBox {
 
 // A click selects the part of the date under the pointer (year, month or
 // day), so that digits typed next replace it rather than being refused.
+// A day that does not exist (2023-02-29) is refused as typed, not moved to
+// the nearest one: the box keeps its day and reports the text.
 class TDateEdit : public QDateEdit {
   Q_OBJECT
  public:
   explicit TDateEdit(QWidget* parent);
 
+ Q_SIGNALS:
+  void impossibleDayTyped(const QString& typed);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  QValidator::State validate(QString& input, int& pos) const override;
 };
+
+// What a box says of such a day: "“2023-02-29”：2023年2月没有29日，日期未改动".
+QString ImpossibleDayText(const QString& typed);
 
 class TSpeedButton : public QToolButton {
   Q_OBJECT

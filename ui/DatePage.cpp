@@ -169,6 +169,10 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   LabelDeadline->stackUnder(Memo2);  // the help covers it too
 
   On(platform_, DateTimePicker1, &QDateEdit::dateChanged, this, &TDatePage::SpeedButton1Click);
+  On(platform_, DateTimePicker1, &TDateEdit::impossibleDayTyped, this,
+     [](TDatePage* page, const QString& typed) {
+       page->platform_.ShowMessage(page->window(), ImpossibleDayText(typed));
+     });
   On(platform_, Edit2, &QLineEdit::textChanged, this, &TDatePage::SpeedButton1Click);
   On(platform_, SpeedButton1, &QToolButton::clicked, this, &TDatePage::SpeedButton1Click);
   On(platform_, Edit2, &TEdit::keyPressed, this, &TDatePage::Edit2KeyPress);

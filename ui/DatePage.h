@@ -49,7 +49,7 @@ class TDatePage : public QWidget {
   QFrame* Panel1 = nullptr;
   QFrame* Bevel3 = nullptr;
   QLabel* Label3 = nullptr;
-  QDateEdit* DateTimePicker1 = nullptr;
+  TDateEdit* DateTimePicker1 = nullptr;
   QLabel* Label5 = nullptr;
   TEdit* Edit2 = nullptr;
   TComboBox* ComboBoxUnit = nullptr;

@@ -255,6 +255,11 @@ TInterestPage::TInterestPage(QWidget* parent, Platform& platform, std::shared_pt
   for (TDateEdit* day : {FromDate, ToDate, ContractDate, FilingDate, FixOnDate}) {
     On(platform_, day, &QDateEdit::dateChanged, this, &TInterestPage::Recompute);
   }
+  for (TDateEdit* day : {FromDate, ToDate, ContractDate, FilingDate, FixOnDate}) {
+    On(platform_, day, &TDateEdit::impossibleDayTyped, this, [](TInterestPage* page, const QString& typed) {
+      page->platform_.ShowMessage(page->window(), ImpossibleDayText(typed));
+    });
+  }
   for (TDateEdit* day : {ToDate, ContractDate}) {
     On(platform_, day, &QDateEdit::dateChanged, this, &TInterestPage::ShowOptionsOfKind);
   }

@@ -99,6 +99,7 @@ class InterestPageTest : public QObject {
   void capOfAnOldContractUsesTheFilingDayAtOnce();
   void raisesAreOfferedByName();
   void badlyWrittenSpanSaysHow();
+  void impossibleDayIsRefusedNotMoved();
 };
 
 void InterestPageTest::totalOfTypedInputs_data() {
@@ -414,6 +415,27 @@ void InterestPageTest::badlyWrittenSpanSaysHow() {
   // Mended, its ten days are left out: 10000 x 1.75‱ x (182 - 10) = 301.00.
   ReplaceText(spans, QStringLiteral("2024-03-01:2024-03-10"));
   QCOMPARE(page.total->text(), QStringLiteral("301.00"));
+}
+
+void InterestPageTest::impossibleDayIsRefusedNotMoved() {
+  InterestPageFixture fixture;
+  QVERIFY(fixture.Started());
+  InterestControls& page = fixture.Page();
+  page.from->setDate(QDate(2023, 2, 1));
+  TypeKeys(page.principal, QStringLiteral("10000"));
+  // 29 typed into the day of 2023-02-01: no such day, so the box keeps its
+  // day and says why, where it once took 28 February.
+  page.from->setFocus();
+  page.from->setSelectedSection(QDateTimeEdit::DaySection);
+  QTest::keyClicks(page.from, QStringLiteral("29"));
+  QTest::keyClick(page.from, Qt::Key_Tab);
+  QTRY_COMPARE(fixture.Platform().messages, QStringList{Utf8("“2023-02-29”：2023年2月没有29日，日期未改动")});
+  QVERIFY(page.from->date() != QDate(2023, 2, 28));
+  // A day that exists is taken as typed.
+  page.from->setFocus();
+  page.from->setSelectedSection(QDateTimeEdit::DaySection);
+  QTest::keyClicks(page.from, QStringLiteral("28"));
+  QCOMPARE(page.from->date(), QDate(2023, 2, 28));
 }
 
 ZORVALIN_UI_TEST_MAIN(InterestPageTest)

@@ -439,5 +439,5 @@ void InterestResultsRoomTest::copyingSaysSoInTheStatusBar() {
   QCOMPARE(bar->currentMessage(), Utf8("已复制"));
 }
 
-QTEST_MAIN(InterestResultsRoomTest)
+ZORVALIN_UI_TEST_MAIN(InterestResultsRoomTest)
 #include "InterestResultsRoomTest.moc"

@@ -179,5 +179,5 @@ void PageLayoutTest::noControlOverlapsOrIsCut() {
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
-QTEST_MAIN(PageLayoutTest)
+ZORVALIN_UI_TEST_MAIN(PageLayoutTest)
 #include "PageLayoutTest.moc"
