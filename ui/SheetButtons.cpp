@@ -31,8 +31,12 @@ constexpr int kHeight = 24;
 
 TSpeedButton* NewSheetButton(QWidget* parent, const char* name, const char* caption, const char* hint,
                              int left, int top, int width) {
-  TSpeedButton* button = NewSpeedButton(parent, name, caption, DesignFont(Face::Song, 12), kBlack,
-                                        /*flat=*/false, left, top, width, kHeight);
+  // Unshaped, the font draws its one ellipsis after 印 and after PDF alike
+  // (shaped, a Latin run takes a low one and a Chinese run a centred one).
+  QFont font = DesignFont(Face::Song, 12);
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  TSpeedButton* button =
+      NewSpeedButton(parent, name, caption, font, kBlack, /*flat=*/false, left, top, width, kHeight);
   button->setToolTip(Ui(hint));
   button->setFocusPolicy(Qt::TabFocus);  // reached with Tab, pressed with the space bar
   button->setEnabled(false);

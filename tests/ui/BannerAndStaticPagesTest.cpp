@@ -420,6 +420,7 @@ void BannerAndStaticPagesTest::aboutPage() {
     QVERIFY2(lines[i].isEmpty() == empty, qPrintable(QString::number(i + 1)));
   }
   QVERIFY(lines[0].contains(QStringLiteral("Zorvalin")));
+  QCOMPARE(lines[1], Utf8("用于诉讼费用、利息与期限计算"));  // every kind of page
   QVERIFY(memo->isReadOnly());
   QCOMPARE(memo->lineWrapMode(), QTextEdit::NoWrap);
   QCOMPARE(memo->frameShape(), QFrame::NoFrame);

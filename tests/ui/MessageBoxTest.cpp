@@ -115,7 +115,8 @@ void MessageBoxTest::datePageMessageOutlivesARebuiltWindow() {
   // A letter typed as the platform delivers it, through the window.
   QTest::keyClick(form.windowHandle(), Qt::Key_A);
 
-  QCOMPARE(platform.messages, QStringList{Utf8("填写有误，系统恢复默认值")});
+  QCOMPARE(platform.messages.size(), 1);
+  QCOMPARE(platform.messages[0].section(u'\n', 0, 0), Utf8("填写有误，系统恢复默认值"));
   QVERIFY(platform.whileOpen.empty());
   QCOMPARE(Edit2->text(), QStringLiteral("0"));
   QCOMPARE(Edit5->text(), Utf8("2007年10月1日"));

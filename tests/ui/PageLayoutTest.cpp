@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextLayout>
 
 #include "tests/ui/UiTestSupport.h"
 
@@ -125,6 +126,17 @@ QStringList LayoutFaults(QWidget* page) {
   return faults;
 }
 
+// The glyph a caption ends with, as its button's font draws it.
+quint32 LastGlyph(const QAbstractButton* button) {
+  QTextLayout layout(button->text(), button->font());
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.isEmpty() || runs.last().glyphIndexes().isEmpty()) return 0;
+  return runs.last().glyphIndexes().last();
+}
+
 }  // namespace
 
 class PageLayoutTest : public QObject {
@@ -133,6 +145,7 @@ class PageLayoutTest : public QObject {
  private Q_SLOTS:
   void noControlOverlapsOrIsCut_data();
   void noControlOverlapsOrIsCut();
+  void theEllipsisIsDrawnAlikeAfterChineseAndLatin();
 };
 
 void PageLayoutTest::noControlOverlapsOrIsCut_data() {
@@ -177,6 +190,22 @@ void PageLayoutTest::noControlOverlapsOrIsCut() {
   QApplication::processEvents();
   const QStringList faults = LayoutFaults(shown);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// "打印…" and "导出PDF…" end with the same mark: after Chinese and after
+// Latin letters alike, not a centred one in one and a low one in the other.
+void PageLayoutTest::theEllipsisIsDrawnAlikeAfterChineseAndLatin() {
+  ProgramUnderTest program;
+  QVERIFY(program.Start());
+  QTRY_VERIFY(program.Form1().findChild<QWidget*>(QStringLiteral("TabSheetInterest")) != nullptr);
+  for (const auto& [print, pdf] :
+       {std::pair{"ButtonPrint1", "ButtonPdf1"}, std::pair{"ButtonPrint2", "ButtonPdf2"},
+        std::pair{"ButtonPrintInterest", "ButtonPdfInterest"}}) {
+    const auto* printButton = Find<QAbstractButton>(program.Form1(), print);
+    const auto* pdfButton = Find<QAbstractButton>(program.Form1(), pdf);
+    QVERIFY(printButton->text().endsWith(QChar(0x2026)) && pdfButton->text().endsWith(QChar(0x2026)));
+    QCOMPARE(LastGlyph(pdfButton), LastGlyph(printButton));
+  }
 }
 
 ZORVALIN_UI_TEST_MAIN(PageLayoutTest)
