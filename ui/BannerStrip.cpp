@@ -14,6 +14,8 @@ TBannerStrip::TBannerStrip(QWidget* parent, Platform& platform) : QFrame(parent)
   setFixedHeight(81);
   setFrameStyle(QFrame::NoFrame);
   setFont(DesignFont(Face::Song, 12));
+  // Widened, the strip goes on in the colour of its picture's right edge.
+  SetBackground(this, QColor(0x2b, 0x57, 0x97));
 
   Edit1 = new TEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
