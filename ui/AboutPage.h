@@ -21,13 +21,13 @@ class TAboutPage : public QWidget {
 
   Platform& platform_;
 
-  QFrame* Panel4 = nullptr;
-  TImage* Image1 = nullptr;
-  QFrame* Shape1 = nullptr;
-  QFrame* Shape2 = nullptr;
+  QFrame* Panel4 = nullptr;    // the page's panel
+  TImage* Image1 = nullptr;    // the framed emblem
+  QFrame* Shape1 = nullptr;    // a rule beside the emblem
+  QFrame* Shape2 = nullptr;    // a rule above the text
   QTextEdit* Memo1 = nullptr;  // a fixed line pitch, so the twelve lines fit
-  QFrame* Panel6 = nullptr;
-  TImage* Image2 = nullptr;
+  QFrame* Panel6 = nullptr;    // holds the website link
+  TImage* Image2 = nullptr;    // the emblem and website link; a click opens the site
 };
 
 }  // namespace zorvalin

@@ -37,21 +37,21 @@ class TApplicationFeePage : public TFeePage {
 
   void Compute() override { Button2Click(); }
 
-  QLabel* Label19 = nullptr;
-  TEdit* Edit7 = nullptr;
-  QLabel* Label28 = nullptr;
-  QPushButton* Button2 = nullptr;
-  TImage* Image5 = nullptr;
-  QLabel* Label25 = nullptr;
-  QLabel* Label22 = nullptr;
-  TComboBox* ComboBox3 = nullptr;
-  QFrame* Bevel2 = nullptr;
-  QLabel* Label18 = nullptr;
-  QLabel* Label20 = nullptr;
-  QLabel* Label21 = nullptr;
-  TSpeedButton* SpeedButton4 = nullptr;
-  TSpeedButton* SpeedButton7 = nullptr;
-  TSpeedButton* SpeedButton8 = nullptr;
+  QLabel* Label19 = nullptr;             // 输入金额
+  TEdit* Edit7 = nullptr;                // the amount typed
+  QLabel* Label28 = nullptr;             // 元
+  QPushButton* Button2 = nullptr;        // computes, as typing does
+  TImage* Image5 = nullptr;              // starts the desktop calculator
+  QLabel* Label25 = nullptr;             // the amount in Chinese numerals
+  QLabel* Label22 = nullptr;             // 选项
+  TComboBox* ComboBox3 = nullptr;        // 小写金额 / 大写金额 / 票据大写
+  QFrame* Bevel2 = nullptr;              // frames the three results
+  QLabel* Label18 = nullptr;             // 执行案件
+  QLabel* Label20 = nullptr;             // 财产保全
+  QLabel* Label21 = nullptr;             // 支付令
+  TSpeedButton* SpeedButton4 = nullptr;  // the execution fee; a click copies it
+  TSpeedButton* SpeedButton7 = nullptr;  // the preservation fee
+  TSpeedButton* SpeedButton8 = nullptr;  // the payment-order fee
   std::unique_ptr<SheetButtons> sheet_;  // "打印…" and "导出PDF…"
 };
 

@@ -40,8 +40,8 @@ class TBannerStrip : public QFrame {
   bool painted_ = false;
   bool checked_ = false;  // the banner address has been asked, once per run
 
-  TEdit* Edit1 = nullptr;  // hidden
-  TImage* Image3 = nullptr;
+  TEdit* Edit1 = nullptr;    // hidden
+  TImage* Image3 = nullptr;  // the banner's picture; a click opens the website
   QFrame* Panel7 = nullptr;  // above Image3, holds the browser
   // Made once painted, if the banner page answers; it deletes itself after a
   // failed navigation.

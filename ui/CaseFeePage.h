@@ -60,28 +60,28 @@ class TCaseFeePage : public TFeePage {
   std::optional<BasesSource> shownSource_;
   TForm2* Form2 = nullptr;
 
-  QLabel* Label26 = nullptr;  // the "50%" watermark, behind every other control
-  QLabel* Label8 = nullptr;
-  TEdit* edtBd = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* Button1 = nullptr;
-  TImage* Image4 = nullptr;
-  QLabel* Label24 = nullptr;
-  QLabel* Label34 = nullptr;
-  TComboBox* ComboBox1 = nullptr;
-  TComboBox* ComboBox2 = nullptr;
-  QLabel* Label29 = nullptr;
-  TSpeedButton* SpeedButtonjishu = nullptr;
-  QFrame* Bevel1 = nullptr;
-  QLabel* label = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label6 = nullptr;
-  QLabel* Label33 = nullptr;
-  QLabel* Label4 = nullptr;
-  TSpeedButton* SpeedButton3 = nullptr;
-  TSpeedButton* SpeedButton5 = nullptr;
-  TSpeedButton* SpeedButton6 = nullptr;
-  std::unique_ptr<SheetButtons> sheet_;  // "打印…" and "导出PDF…"
+  QLabel* Label26 = nullptr;                 // the "50%" watermark, behind every other control
+  QLabel* Label8 = nullptr;                  // 标的金额
+  TEdit* edtBd = nullptr;                    // the amount typed
+  QLabel* Label2 = nullptr;                  // 元
+  QPushButton* Button1 = nullptr;            // 输入完毕: computes, as typing does
+  TImage* Image4 = nullptr;                  // starts the desktop calculator
+  QLabel* Label24 = nullptr;                 // the amount in Chinese numerals
+  QLabel* Label34 = nullptr;                 // 选项
+  TComboBox* ComboBox1 = nullptr;            // 全额交纳 / 减半交纳
+  TComboBox* ComboBox2 = nullptr;            // 小写金额 / 大写金额 / 票据大写
+  QLabel* Label29 = nullptr;                 // 基数
+  TSpeedButton* SpeedButtonjishu = nullptr;  // the bases in use; opens the base-amount dialog
+  QFrame* Bevel1 = nullptr;                  // frames the three results
+  QLabel* label = nullptr;                   // 财产案件
+  QLabel* Label7 = nullptr;                  // 离婚案件
+  QLabel* Label6 = nullptr;                  // (涉及财产)
+  QLabel* Label33 = nullptr;                 // 人格权侵权
+  QLabel* Label4 = nullptr;                  // 损害赔偿
+  TSpeedButton* SpeedButton3 = nullptr;      // the property case fee; a click copies it
+  TSpeedButton* SpeedButton5 = nullptr;      // the divorce case fee
+  TSpeedButton* SpeedButton6 = nullptr;      // the personality-rights case fee
+  std::unique_ptr<SheetButtons> sheet_;      // "打印…" and "导出PDF…"
 };
 
 }  // namespace zorvalin

@@ -46,25 +46,25 @@ class TDatePage : public QWidget {
   Platform& platform_;
   std::shared_ptr<const HolidayCalendar> holidays_;
 
-  QFrame* Panel1 = nullptr;
-  QFrame* Bevel3 = nullptr;
-  QLabel* Label3 = nullptr;
-  TDateEdit* DateTimePicker1 = nullptr;
-  QLabel* Label5 = nullptr;
-  TEdit* Edit2 = nullptr;
-  TComboBox* ComboBoxUnit = nullptr;
-  QLabel* LabelPeriod = nullptr;
-  TComboBox* ComboBoxPeriod = nullptr;
-  QLabel* LabelBasis = nullptr;
-  TSpeedButton* SpeedButton2 = nullptr;
-  TSpeedButton* SpeedButton1 = nullptr;
-  QLineEdit* Edit5 = nullptr;
-  QLabel* Label13 = nullptr;
-  QLabel* Label14 = nullptr;
-  TImage* Image6 = nullptr;
-  TMonthCalendar* GGdate = nullptr;
-  TDeadlineLine* LabelDeadline = nullptr;
-  QTextEdit* Memo2 = nullptr;  // a fixed line pitch, so the fifteen lines fit
+  QFrame* Panel1 = nullptr;                // the page's panel
+  QFrame* Bevel3 = nullptr;                // frames the inputs
+  QLabel* Label3 = nullptr;                // 起算日
+  TDateEdit* DateTimePicker1 = nullptr;    // the start day
+  QLabel* Label5 = nullptr;                // 天数 / 月数 / 年数
+  TEdit* Edit2 = nullptr;                  // the count of days, months or years
+  TComboBox* ComboBoxUnit = nullptr;       // 日 / 月 / 年
+  QLabel* LabelPeriod = nullptr;           // 常用期间
+  TComboBox* ComboBoxPeriod = nullptr;     // the common periods of procedure
+  QLabel* LabelBasis = nullptr;            // the chosen period's law and article
+  TSpeedButton* SpeedButton2 = nullptr;    // 显示说明: shows Memo2 under the pointer
+  TSpeedButton* SpeedButton1 = nullptr;    // 计算
+  QLineEdit* Edit5 = nullptr;              // the result day, written out
+  QLabel* Label13 = nullptr;               // the result's weekday
+  QLabel* Label14 = nullptr;               // the result's marks (假日 …, 调休上班)
+  TImage* Image6 = nullptr;                // 计算结果, from top to bottom
+  TMonthCalendar* GGdate = nullptr;        // the result day's month
+  TDeadlineLine* LabelDeadline = nullptr;  // the deadline, extended past days off
+  QTextEdit* Memo2 = nullptr;              // a fixed line pitch, so the fifteen lines fit
 };
 
 }  // namespace zorvalin

@@ -39,12 +39,12 @@ class TForm2 : public QDialog {
   BaseAmountStore store_;
   SummaryReceiver whenStored_;
 
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label3 = nullptr;
-  TEdit* Edit1 = nullptr;  // the divorce base
-  QLabel* Label2 = nullptr;
-  QLabel* Label4 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;        // holds the two bases
+  QLabel* Label1 = nullptr;              // 离婚案件
+  QLabel* Label3 = nullptr;              // (50-300)
+  TEdit* Edit1 = nullptr;                // the divorce base
+  QLabel* Label2 = nullptr;              // 人格权侵权
+  QLabel* Label4 = nullptr;              // (100-500)
   TEdit* Edit2 = nullptr;                // the personality-rights base
   TSpeedButton* SpeedButton1 = nullptr;  // 确定修改
   TSpeedButton* SpeedButton2 = nullptr;  // 返回

@@ -36,19 +36,19 @@ class TOtherFeesPage : public TFeePage {
 
   void Compute() override { Button3Click(); }
 
-  QLabel* Label35 = nullptr;  // 输入金额
-  TEdit* Edit8 = nullptr;
-  QLabel* Label36 = nullptr;  // 元
-  QLabel* Label38 = nullptr;  // 选项
-  TComboBox* ComboBox4 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QLabel* Label37 = nullptr;  // the amount in Chinese numerals
-  QFrame* Bevel4 = nullptr;
-  QLabel* Label39 = nullptr;  // names the intellectual-property result
-  QLabel* Label40 = nullptr;  // names the bankruptcy result
-  TSpeedButton* SpeedButton9 = nullptr;
-  TSpeedButton* SpeedButton10 = nullptr;
-  OtherFeeKindList* ScrollBox1 = nullptr;
+  QLabel* Label35 = nullptr;               // 输入金额
+  TEdit* Edit8 = nullptr;                  // the amount typed
+  QLabel* Label36 = nullptr;               // 元
+  QLabel* Label38 = nullptr;               // 选项
+  TComboBox* ComboBox4 = nullptr;          // 小写金额 / 大写金额 / 票据大写
+  QPushButton* Button3 = nullptr;          // computes, as typing does
+  QLabel* Label37 = nullptr;               // the amount in Chinese numerals
+  QFrame* Bevel4 = nullptr;                // frames the two results
+  QLabel* Label39 = nullptr;               // names the intellectual-property result
+  QLabel* Label40 = nullptr;               // names the bankruptcy result
+  TSpeedButton* SpeedButton9 = nullptr;    // the intellectual-property fee; a click copies it
+  TSpeedButton* SpeedButton10 = nullptr;   // the bankruptcy fee
+  OtherFeeKindList* ScrollBox1 = nullptr;  // the other fee kinds of Articles 13 and 14
 };
 
 }  // namespace zorvalin
