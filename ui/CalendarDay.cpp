@@ -16,4 +16,8 @@ QDate DayOf(Date date) {
                static_cast<int>(static_cast<unsigned>(day.day())));
 }
 
+QDate FirstShownDay() { return DayOf(kFirstSupportedDate); }
+
+QDate LastShownDay() { return DayOf(kLastSupportedDate); }
+
 }  // namespace zorvalin

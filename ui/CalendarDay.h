@@ -13,6 +13,10 @@ namespace zorvalin {
 Date DateOf(QDate day);
 QDate DayOf(Date date);
 
+// The first and the last day a date control offers: the days the program supports.
+QDate FirstShownDay();
+QDate LastShownDay();
+
 // The control's day as a calendar day, for the computations that count whole days.
 std::chrono::sys_days SysDayOf(QDate day);
 

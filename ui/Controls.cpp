@@ -15,6 +15,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ui/CalendarDay.h"
 #include "ui/TextBridge.h"
 
 namespace zorvalin {
@@ -272,7 +273,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 TMonthCalendar::TMonthCalendar(QWidget* parent) : QCalendarWidget(parent) {
-  setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+  setDateRange(FirstShownDay(), LastShownDay());
 }
 
 void TMonthCalendar::SetDate(QDate day) {

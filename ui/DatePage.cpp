@@ -87,7 +87,7 @@ TDatePage::TDatePage(QWidget* parent, Platform& platform, std::shared_ptr<const 
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
   DateTimePicker1->setCalendarPopup(true);
   DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  DateTimePicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+  DateTimePicker1->setDateRange(FirstShownDay(), LastShownDay());
   Place(DateTimePicker1, 80, 5, 120, 21);
   DateTimePicker1->calendarWidget()->setLocale(chinese);  // a window of its own
 

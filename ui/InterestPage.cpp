@@ -33,7 +33,7 @@ TDateEdit* NewDayBox(QWidget* parent, const char* name, QDate day, int left, int
   box->setObjectName(QString::fromLatin1(name));
   box->setCalendarPopup(true);
   box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-  box->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+  box->setDateRange(FirstShownDay(), LastShownDay());
   box->setDate(day);
   box->calendarWidget()->setLocale(QLocale(QLocale::Chinese, QLocale::China));
   Place(box, left, top, width, 21);
