@@ -9,8 +9,7 @@
 namespace zorvalin::cli {
 
 int RunBases(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr KnownOption kOptions[] = {{"--set", 2}, {"--init", 0}, {"--repair", 0}, {"--json", 0}};
-  const Arguments args = ParseArguments(argv, kOptions);
+  const Arguments args = ParseArguments(argv, kBasesOptions);
   if (args.help) {
     context.out << BasesHelp(context.stores);
     return kExitOk;

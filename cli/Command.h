@@ -12,6 +12,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/BaseSource.h"
+#include "cli/CommandOptions.h"
 #include "cli/FeeFigures.h"
 #include "cli/OutputText.h"
 #include "dates/HolidayCalendar.h"
@@ -75,16 +76,6 @@ int RunBatch(std::span<const std::string> args, CommandContext& context);
 int RunBases(std::span<const std::string> args, CommandContext& context);
 int RunInterest(std::span<const std::string> args, CommandContext& context);
 int RunRates(std::span<const std::string> args, CommandContext& context);
-
-// The options that fee and batch share.
-inline constexpr KnownOption kFeeKnownOptions[] = {{"--half", 0},         {"--chinese", 0},
-                                                   {"--words", 1},        {"--json", 0},
-                                                   {"--divorce-base", 1}, {"--personality-base", 1}};
-
-// fee's own: the shared ones and --working.
-inline constexpr KnownOption kFeeCommandOptions[] = {
-    {"--half", 0},    {"--chinese", 0},      {"--words", 1},           {"--json", 0},
-    {"--working", 0}, {"--divorce-base", 1}, {"--personality-base", 1}};
 
 struct FeeCommandLine {
   FeeSettings settings;

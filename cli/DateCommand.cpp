@@ -50,9 +50,7 @@ int ListPeriods(const Arguments& args, CommandContext& context) {
 }  // namespace
 
 int RunDate(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr KnownOption kOptions[] = {
-      {"--json", 0}, {"--unit", 1}, {"--period", 1}, {"--list-periods", 0}};
-  const Arguments args = ParseArguments(argv, kOptions);
+  const Arguments args = ParseArguments(argv, kDateOptions);
   if (args.help) {
     context.out << DateHelp();
     return kExitOk;

@@ -50,8 +50,7 @@ std::string YearsText(const std::vector<int>& years, std::string_view separator)
 }  // namespace
 
 int RunDays(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr KnownOption kOptions[] = {{"--json", 0}};
-  const Arguments args = ParseArguments(argv, kOptions);
+  const Arguments args = ParseArguments(argv, kDaysOptions);
   if (args.help) {
     context.out << DaysHelp();
     return kExitOk;

@@ -22,32 +22,6 @@ namespace {
 
 using std::chrono::sys_days;
 
-constexpr std::string_view kTiers[] = {"6m", "1y", "3y", "5y", "over5y"};
-
-constexpr KnownOption kOptions[] = {{"--lpr", 1},
-                                    {"--benchmark", 0, false, kTiers},
-                                    {"--benchmark-then-lpr", 0},
-                                    {"--rate", 1},
-                                    {"--delay", 0},
-                                    {"--times", 1},
-                                    {"--plus-bp", 1},
-                                    {"--basis", 1},
-                                    {"--days", 1},
-                                    {"--payment", 1, true},
-                                    {"--contract-date", 1},
-                                    {"--filed", 1},
-                                    {"--tier", 1},
-                                    {"--fix-on", 1},
-                                    {"--principal-first", 0},
-                                    {"--costs", 1},
-                                    {"--exclude", 1, true},
-                                    {"--ordinary", 1},
-                                    {"--ordinary-times", 1},
-                                    {"--ordinary-plus-bp", 1},
-                                    {"--ordinary-tier", 1},
-                                    {"--ordinary-fix-on", 1},
-                                    {"--json", 0}};
-
 constexpr std::string_view kKindOptions[] = {"--lpr", "--benchmark", "--benchmark-then-lpr", "--rate",
                                              "--delay"};
 
@@ -273,7 +247,7 @@ class RequestReader {
 }  // namespace
 
 int RunInterest(std::span<const std::string> argv, CommandContext& context) {
-  const Arguments args = ParseArguments(argv, kOptions);
+  const Arguments args = ParseArguments(argv, kInterestOptions);
   if (args.help) {
     context.out << InterestHelp();
     return kExitOk;

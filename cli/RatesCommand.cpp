@@ -34,8 +34,7 @@ void AppendJsonSources(std::string& out, std::string_view key,
 }  // namespace
 
 int RunRates(std::span<const std::string> argv, CommandContext& context) {
-  static constexpr KnownOption kOptions[] = {{"--json", 0}};
-  const Arguments args = ParseArguments(argv, kOptions);
+  const Arguments args = ParseArguments(argv, kRatesOptions);
   if (args.help) {
     context.out << RatesHelp();
     return kExitOk;

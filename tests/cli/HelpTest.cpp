@@ -1,15 +1,17 @@
 // --help of the program and of every command: shown on standard output, with
 // exit status 0, whatever else the command line holds.
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TableRows.h"
-
+#include "cli/CommandOptions.h"
 #include "tests/cli/CliTestSupport.h"
+#include "tests/support/TableRows.h"
 
 namespace zorvalin {
 namespace {
@@ -66,6 +68,26 @@ TEST_P(HelpTest, IsShownWithStatusZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, HelpTest, ::testing::ValuesIn(kHelps), test::RowName());
+
+// Every option a command takes is told in its --help and in the manual page
+// (where roff writes each "-" as "\-").
+TEST(OptionsTold, InTheHelpAndTheManual) {
+  std::ifstream file(ZORVALIN_CLI_MANUAL);
+  ASSERT_TRUE(file) << ZORVALIN_CLI_MANUAL;
+  const std::string manual((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string store = "/nowhere/registry.sqlite3";
+  for (const cli::CommandOptions& command : cli::kCommandOptions) {
+    const test::CliResult help = test::RunCliInProcess({std::string(command.command), "--help"}, "", store);
+    for (const cli::KnownOption& option : command.options) {
+      const std::string name(option.name);
+      EXPECT_NE(help.out.find(name), std::string::npos) << command.command << " --help lacks " << name;
+      std::string roff;
+      for (const char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+      EXPECT_NE(manual.find(roff), std::string::npos)
+          << "the manual lacks " << command.command << " " << name;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zorvalin
