@@ -62,12 +62,22 @@ TEST_P(HelpTest, IsShownWithStatusZero) {
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.substr(0, result.out.find('\n')), GetParam().firstLine);
   EXPECT_EQ(result.out.find(store) != std::string::npos, GetParam().namesTheStore);
+  // The ranges and defaults are put in from the base amounts' module.
+  EXPECT_EQ(result.out.find("{"), std::string::npos) << result.out;
   if (GetParam().args.front() != "date") {
     EXPECT_NE(result.out.find("2  用法有误 / usage error"), std::string::npos) << "exit statuses listed";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, HelpTest, ::testing::ValuesIn(kHelps), test::RowName());
+
+TEST(BaseAmountsInHelp, TheirRangesAndDefaults) {
+  const std::string store = "/nowhere/registry.sqlite3";
+  const test::CliResult fee = test::RunCliInProcess({"fee", "--help"}, "", store);
+  EXPECT_NE(fee.out.find("离婚案件基数（50-300）"), std::string::npos) << fee.out;
+  EXPECT_NE(fee.out.find("人格权侵权案件基数（100-500）"), std::string::npos) << fee.out;
+  EXPECT_NE(fee.out.find("默认基数 50 和 100"), std::string::npos) << fee.out;
+}
 
 // Every option a command takes is told in its --help and in the manual page
 // (where roff writes each "-" as "\-").
