@@ -1,6 +1,9 @@
 #include "cli/InterestEnglish.h"
 
+#include <string>
+
 #include "cli/DayText.h"
+#include "interest/InterestInputs.h"
 #include "interest/InterestTexts.h"
 #include "text/Cp936.h"
 
@@ -48,10 +51,13 @@ std::string FaultOf(const InterestRefusal& refusal) {
              : refusal.field == InputField::BasisPoints ? " is not a whole number"
                                                         : " has more than four decimals";
     case InputFault::TooLarge:
-      return money                                      ? " is above 99999999999 yuan"
-             : refusal.field == InputField::Multiplier  ? " is above 100"
-             : refusal.field == InputField::BasisPoints ? " lies outside -10000 to 10000"
-                                                        : " is above 1000%";
+      // The limits as the reading of the inputs has them.
+      return money ? " is above " + std::to_string(kLargestPrincipalFen / 100) + " yuan"
+             : refusal.field == InputField::Multiplier ? " is above " + std::to_string(kLargestMultiplier)
+             : refusal.field == InputField::BasisPoints
+                 ? " lies outside " + std::to_string(-kLargestBasisPoints) + " to " +
+                       std::to_string(kLargestBasisPoints)
+                 : " is above " + std::to_string(kLargestAnnualRatePercent) + "%";
   }
   return " is not a number";
 }

@@ -50,16 +50,16 @@ ReadNumber ReadOptionalYuan(const Text& typed) {
 
 ReadNumber ReadMultiplier(const Text& typed) {
   if (IsBlank(typed.View())) return {std::nullopt, 10'000};
-  return Read(typed.View(), 4, 100 * 10'000, true);
+  return Read(typed.View(), 4, kLargestMultiplier * 10'000, true);
 }
 
 ReadNumber ReadBasisPoints(const Text& typed) {
   if (IsBlank(typed.View())) return {std::nullopt, 0};
-  return Read(typed.View(), 0, 10'000, false);
+  return Read(typed.View(), 0, kLargestBasisPoints, false);
 }
 
 ReadNumber ReadAnnualRate(const Text& typed) {
-  const ReadNumber read = Read(typed.View(), 4, 1000 * 10'000, true);
+  const ReadNumber read = Read(typed.View(), 4, kLargestAnnualRatePercent * 10'000, true);
   if (read.fault) return read;
   return {std::nullopt, read.value * (kRateUnitsPerPercent / 10'000)};
 }

@@ -2,6 +2,7 @@
 
 #include "interest/InterestTexts.h"
 
+#include "interest/InterestInputs.h"
 #include "text/Cp936.h"
 #include "text/NumberText.h"
 
@@ -29,10 +30,13 @@ struct Words {
   Text twoPlaces = Cp936FromUtf8("至多两位小数（到分）");
   Text fourPlaces = Cp936FromUtf8("至多4位小数");
   Text whole = Cp936FromUtf8("应为整数");
-  Text principalTooLarge = Cp936FromUtf8("超过99999999999元");
-  Text multiplierTooLarge = Cp936FromUtf8("超过100");
-  Text pointsTooLarge = Cp936FromUtf8("应在-10000至10000之间");
-  Text rateTooLarge = Cp936FromUtf8("超过1000%");
+  // The limits as the reading of the inputs has them.
+  Text principalTooLarge =
+      Cp936FromUtf8("超过") + IntegerText(kLargestPrincipalFen / 100) + Cp936FromUtf8("元");
+  Text multiplierTooLarge = Cp936FromUtf8("超过") + IntegerText(kLargestMultiplier);
+  Text pointsTooLarge = Cp936FromUtf8("应在") + IntegerText(-kLargestBasisPoints) + Cp936FromUtf8("至") +
+                        IntegerText(kLargestBasisPoints) + Cp936FromUtf8("之间");
+  Text rateTooLarge = Cp936FromUtf8("超过") + IntegerText(kLargestAnnualRatePercent) + Cp936FromUtf8("%");
   Text negativeRate = Cp936FromUtf8("LPR加点后的利率小于0");
   Text reversed = Cp936FromUtf8("止日早于起日");
   Text beforeLpr = Cp936FromUtf8("早于2019年8月20日，当时没有LPR；此前的期间请改用“基准利率，再LPR”计算");
