@@ -1,6 +1,5 @@
 // zorvalin-cli interest AMOUNT FROM TO: the interest of a period, segment by segment.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "fees/AmountText.h"
 #include "interest/InterestCalculation.h"
 #include "interest/InterestTexts.h"
+#include "interest/PaymentList.h"
 #include "text/Cp936.h"
 
 namespace zorvalin::cli {
@@ -33,21 +33,11 @@ std::string AsciiColons(std::string text) {
 }
 
 // The payments of the --payment values, each value split as the page splits
-// its payments box: at semicolons, commas (full-width too), spaces and tabs.
+// its payments box.
 std::vector<std::string> PaymentEntries(const std::vector<std::string>& values) {
   std::vector<std::string> entries;
-  for (std::string value : values) {
-    for (const char* wide : {"；", "，"}) {
-      for (std::size_t at = value.find(wide); at != std::string::npos; at = value.find(wide)) {
-        value.replace(at, std::string_view(wide).size(), ";");
-      }
-    }
-    std::size_t start = 0;
-    while (start <= value.size()) {
-      const std::size_t end = std::min(value.find_first_of(";, \t", start), value.size());
-      if (end > start) entries.push_back(value.substr(start, end - start));
-      start = end + 1;
-    }
+  for (const std::string& value : values) {
+    for (const Text& entry : ListEntries(TypedText(value))) entries.push_back(Utf8FromCp936(entry));
   }
   return entries;
 }

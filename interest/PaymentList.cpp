@@ -41,39 +41,48 @@ struct Entry {
   std::string_view rest;
 };
 
-std::optional<std::size_t> ReadEntries(const std::string& line, std::vector<Entry>& entries) {
-  std::size_t at = 0;
-  while (true) {
-    while (at < line.size() && IsSeparator(line[at])) ++at;
-    if (at == line.size()) return std::nullopt;
-    std::size_t end = at;
-    while (end < line.size() && !IsSeparator(line[end])) ++end;
-    const std::string_view entry = std::string_view(line).substr(at, end - at);
+std::optional<std::size_t> ReadEntries(const std::vector<Text>& pieces, std::vector<Entry>& entries) {
+  for (const Text& piece : pieces) {
+    const std::string_view entry = piece.View();
     const std::size_t colon = entry.find(':');
     const auto day = colon == std::string_view::npos ? std::nullopt : DayOfIsoText(entry.substr(0, colon));
     if (!day) return entries.size();
     entries.push_back({*day, entry.substr(colon + 1)});
-    at = end;
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-PaymentListRead ReadPaymentList(const Text& typed) {
+std::vector<Text> ListEntries(const Text& typed) {
   const std::string line = AsciiSeparators(typed.View());
+  std::vector<Text> pieces;
+  std::size_t at = 0;
+  while (true) {
+    while (at < line.size() && IsSeparator(line[at])) ++at;
+    if (at == line.size()) return pieces;
+    std::size_t end = at;
+    while (end < line.size() && !IsSeparator(line[end])) ++end;
+    pieces.emplace_back(line.substr(at, end - at));
+    at = end;
+  }
+}
+
+PaymentListRead ReadPaymentList(const Text& typed) {
+  const std::vector<Text> pieces = ListEntries(typed);
   std::vector<Entry> entries;
   PaymentListRead read;
-  read.badEntry = ReadEntries(line, entries);
+  read.badEntry = ReadEntries(pieces, entries);
   if (read.badEntry) return read;
   for (const Entry& entry : entries) read.payments.push_back({entry.day, Text(entry.rest)});
   return read;
 }
 
 SpanListRead ReadSpanList(const Text& typed) {
-  const std::string line = AsciiSeparators(typed.View());
+  const std::vector<Text> pieces = ListEntries(typed);
   std::vector<Entry> entries;
   SpanListRead read;
-  read.badEntry = ReadEntries(line, entries);
+  read.badEntry = ReadEntries(pieces, entries);
   if (read.badEntry) return read;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto last = DayOfIsoText(entries[i].rest);

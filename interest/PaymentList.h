@@ -14,6 +14,11 @@
 
 namespace zorvalin {
 
+// The entries of such a line, each as typed but with the full-width
+// separators and colon made ASCII; the command line splits its --payment
+// values by it, as the page splits its box.
+std::vector<Text> ListEntries(const Text& typed);
+
 struct PaymentListRead {
   std::vector<TypedPayment> payments;
   std::optional<std::size_t> badEntry;  // the first entry not so written, counted from 0
