@@ -282,7 +282,7 @@ void TInterestPage::TotalClick() {
 }
 
 void TInterestPage::CopyTableClick() {
-  if (!tableText_.isEmpty()) copyText_(tableText_);
+  if (result_) copyText_(ToQString(TableText(zorvalin::SegmentTable(*result_))));
 }
 
 }  // namespace zorvalin

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QCheckBox>
@@ -63,9 +64,9 @@ class TInterestPage : public QWidget {
   Platform& platform_;
   std::shared_ptr<const RateTables> rates_;
   CopyText copyText_;
-  QString tableText_;        // the segments as copied, empty without a result
-  const QString newestLpr_;  // the rates never change while the page lives
-  InterestTable table_;      // the rows shown
+  std::optional<InterestResult> result_;  // the result shown, for the table's copy
+  const QString newestLpr_;               // the rates never change while the page lives
+  InterestTable table_;                   // the rows shown
   // The table's characters' widths by font size, each measured once: the
   // table is refilled on every keystroke.
   QHash<int, QHash<QChar, qreal>> advances_;

@@ -58,8 +58,8 @@ void TInterestPage::Recompute() {
   TotalButton->setText(ToQString(FenResultText(result.totalFen, style)));
 
   // The table shows the rows that are copied, its days in figures to leave
-  // room for every column; the copy writes them out, for a document.
-  tableText_ = ToQString(TableText(zorvalin::SegmentTable(result)));
+  // room for every column; the copy, made when asked, writes them out.
+  result_ = result;
   ShowTable(zorvalin::SegmentTable(result, TableDays::Numeric));
   CopyTableButton->setEnabled(true);
 
@@ -136,7 +136,7 @@ void TInterestPage::ShowTable(const InterestTable& table) {
 void TInterestPage::ClearResults() {
   TotalButton->setText(QString());
   sheet_->ClearSource();
-  tableText_.clear();
+  result_.reset();
   table_ = {};
   SegmentTable->clearSpans();
   SegmentTable->clear();
