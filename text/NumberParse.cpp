@@ -210,9 +210,10 @@ bool HoldsWord(std::string_view text, std::string_view word) {
 
 // Digits are taken one by one, stopping the growth past the largest value,// Digits are taken one by one,
 // stopping the growth past the largest value, so a text of any length is read without overflow.
-FixedPoint ParseFixedPoint(std::string_view typed, int places, std::int64_t largest) {
-  const std::string narrowed = NarrowFullWidth(typed);
-  const std::string_view text = narrowed;
+namespace {
+
+// ParseFixedPoint of a text whose full-width characters are already narrowed.
+FixedPoint ParseNarrowed(std::string_view text, int places, std::int64_t largest) {
   if (text.find_first_not_of(' ') == std::string_view::npos) return {FixedPointVerdict::Empty, 0};
   auto [pos, negative] = SkipSpacesAndSign(text);
   std::size_t end = text.size();
@@ -257,6 +258,12 @@ FixedPoint ParseFixedPoint(std::string_view typed, int places, std::int64_t larg
   return {FixedPointVerdict::Accepted, negative ? -magnitude : magnitude};
 }
 
+}  // namespace
+
+FixedPoint ParseFixedPoint(std::string_view typed, int places, std::int64_t largest) {
+  return ParseNarrowed(NarrowFullWidth(typed), places, largest);
+}
+
 FixedPoint ParseAmount(std::string_view typed, int places, std::int64_t largest) {
   std::string text = NarrowFullWidth(typed);
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -264,7 +271,7 @@ FixedPoint ParseAmount(std::string_view typed, int places, std::int64_t largest)
   if (text.size() >= kYuan.size() && std::string_view(text).substr(text.size() - kYuan.size()) == kYuan) {
     text.resize(text.size() - kYuan.size());
   }
-  const FixedPoint read = ParseFixedPoint(text, places, largest);
+  const FixedPoint read = ParseNarrowed(text, places, largest);
   if (read.verdict != FixedPointVerdict::NotANumber) return read;
   // 万 亿 千 百 角 分 块 毛
   if (HoldsAny(text, {"\xCD\xF2", "\xD2\xDA", "\xC7\xA7", "\xB0\xD9", "\xBD\xC7", "\xB7\xD6", "\xBF\xE9",
