@@ -70,6 +70,7 @@ class TInterestPage : public QWidget {
   // The table's characters' widths by font size, each measured once: the
   // table is refilled on every keystroke.
   QHash<int, QHash<QChar, qreal>> advances_;
+  QHash<int, std::vector<int>> naturalWidths_;  // the shown rows' columns by font size
 
   QFrame* Panel = nullptr;
   TComboBox* KindList = nullptr;

@@ -92,6 +92,7 @@ void TInterestPage::ShowTable(const InterestTable& table) {
   // One repaint and one sizing for the whole table: a keystroke refills it.
   SegmentTable->setUpdatesEnabled(false);
   table_ = table;
+  naturalWidths_.clear();
   SegmentTable->clearSpans();
   SegmentTable->setColumnCount(static_cast<int>(table.header.size()));
   QStringList header;
@@ -138,6 +139,7 @@ void TInterestPage::ClearResults() {
   sheet_->ClearSource();
   result_.reset();
   table_ = {};
+  naturalWidths_.clear();
   SegmentTable->clearSpans();
   SegmentTable->clear();
   SegmentTable->setRowCount(0);

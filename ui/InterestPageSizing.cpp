@@ -134,7 +134,10 @@ void TInterestPage::FitTableColumns() {
   // The widest text of each column, the rate's source aside: a rate shows
   // at least its figure, and the rest of its text, cut when there is no
   // room, is in the cell's tooltip. A payment's text wraps across the row.
+  // Measured once a result and font size: the layout fits the columns twice.
   const auto naturalWidths = [&](const QFont& font) {
+    const auto known = naturalWidths_.constFind(font.pixelSize());
+    if (known != naturalWidths_.cend()) return *known;
     std::vector<int> widths(static_cast<std::size_t>(columns), 0);
     for (int column = 0; column < columns; ++column) {
       widths[column] = TextWidth(ToQString(table_.header[column]), font);
@@ -148,6 +151,7 @@ void TInterestPage::FitTableColumns() {
       }
     }
     for (int& width : widths) width += kCellPadding;
+    naturalWidths_.insert(font.pixelSize(), widths);
     return widths;
   };
 
