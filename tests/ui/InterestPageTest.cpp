@@ -10,80 +10,11 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "tests/ui/InterestPageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
 using namespace zorvalin::test;
-
-namespace {
-
-struct InterestControls {
-  explicit InterestControls(TForm1& form)
-      : page(Find<QWidget>(form, "TabSheetInterest")),
-        kind(Find<TComboBox>(form, "KindList")),
-        principal(Find<TEdit>(form, "PrincipalBox")),
-        textStyle(Find<TComboBox>(form, "TextStyleList")),
-        from(Find<QDateEdit>(form, "FromDate")),
-        to(Find<QDateEdit>(form, "ToDate")),
-        dayCount(Find<TComboBox>(form, "DayCountList")),
-        basis(Find<TComboBox>(form, "BasisList")),
-        multiplier(Find<TEdit>(form, "MultiplierBox")),
-        points(Find<TEdit>(form, "PointsBox")),
-        rate(Find<TEdit>(form, "RateBox")),
-        contract(Find<QCheckBox>(form, "ContractCheck")),
-        contractDate(Find<QDateEdit>(form, "ContractDate")),
-        filingDate(Find<QDateEdit>(form, "FilingDate")),
-        payments(Find<TEdit>(form, "PaymentsBox")),
-        total(Find<TSpeedButton>(form, "TotalButton")),
-        copyTable(Find<QPushButton>(form, "CopyTableButton")),
-        table(Find<QTableWidget>(form, "SegmentTable")),
-        notes(Find<QTextEdit>(form, "Notes")) {}
-
-  QWidget* page;
-  TComboBox* kind;
-  TEdit* principal;
-  TComboBox* textStyle;
-  QDateEdit* from;
-  QDateEdit* to;
-  TComboBox* dayCount;
-  TComboBox* basis;
-  TEdit* multiplier;
-  TEdit* points;
-  TEdit* rate;
-  QCheckBox* contract;
-  QDateEdit* contractDate;
-  QDateEdit* filingDate;
-  TEdit* payments;
-  TSpeedButton* total;
-  QPushButton* copyTable;
-  QTableWidget* table;
-  QTextEdit* notes;
-};
-
-// The page of a started program, in view.
-class InterestPageFixture {
- public:
-  InterestPageFixture() {
-    started_ = program_.Start();
-    if (!started_) return;
-    auto* tabs = Find<QTabWidget>(program_.Form1(), "PageControl1");
-    QTRY_VERIFY(program_.Form1().findChild<QWidget*>(QStringLiteral("TabSheetInterest")) != nullptr);
-    controls_.emplace(program_.Form1());
-    tabs->setCurrentWidget(controls_->page);
-  }
-  bool Started() const { return started_ && controls_.has_value(); }
-  InterestControls& Page() { return *controls_; }
-  RecordingPlatform& Platform() { return program_.platform; }
-
- private:
-  ProgramUnderTest program_;
-  bool started_ = false;
-  std::optional<InterestControls> controls_;
-};
-
-enum Kind { Lpr = 0, Benchmark = 1, BenchmarkThenLpr = 2, FixedRate = 3, Delay = 4 };
-
-}  // namespace
 
 class InterestPageTest : public QObject {
   Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include "tests/ui/InterestPageFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
@@ -19,66 +20,6 @@ using namespace zorvalin::test;
 namespace {
 
 constexpr QSize kDesignSize(487, 409);
-
-struct Page {
-  explicit Page(TForm1& form)
-      : page(Find<QWidget>(form, "TabSheetInterest")),
-        kind(Find<TComboBox>(form, "KindList")),
-        principal(Find<TEdit>(form, "PrincipalBox")),
-        from(Find<QDateEdit>(form, "FromDate")),
-        to(Find<QDateEdit>(form, "ToDate")),
-        dayCount(Find<TComboBox>(form, "DayCountList")),
-        basis(Find<TComboBox>(form, "BasisList")),
-        multiplier(Find<TEdit>(form, "MultiplierBox")),
-        rate(Find<TEdit>(form, "RateBox")),
-        contract(Find<QCheckBox>(form, "ContractCheck")),
-        contractDate(Find<QDateEdit>(form, "ContractDate")),
-        payments(Find<TEdit>(form, "PaymentsBox")),
-        total(Find<TFittingButton>(form, "TotalButton")),
-        table(Find<QTableWidget>(form, "SegmentTable")),
-        notes(Find<QTextEdit>(form, "Notes")),
-        notesButton(Find<QToolButton>(form, "NotesButton")) {}
-
-  QWidget* page;
-  TComboBox* kind;
-  TEdit* principal;
-  QDateEdit* from;
-  QDateEdit* to;
-  TComboBox* dayCount;
-  TComboBox* basis;
-  TEdit* multiplier;
-  TEdit* rate;
-  QCheckBox* contract;
-  QDateEdit* contractDate;
-  TEdit* payments;
-  TFittingButton* total;
-  QTableWidget* table;
-  QTextEdit* notes;
-  QToolButton* notesButton;
-};
-
-enum Kind { Lpr = 0, FixedRate = 3 };
-
-// The started program on its interest page.
-class Fixture {
- public:
-  Fixture() : Fixture(std::nullopt) {}
-  explicit Fixture(std::optional<QSize> savedSize) {
-    program_.platform.savedWindowSize = savedSize;
-    if (!program_.Start()) return;
-    QTRY_VERIFY(program_.Form1().findChild<QWidget*>(QStringLiteral("TabSheetInterest")) != nullptr);
-    page_.emplace(program_.Form1());
-    Find<QTabWidget>(program_.Form1(), "PageControl1")->setCurrentWidget(page_->page);
-  }
-  bool Started() const { return page_.has_value(); }
-  Page& P() { return *page_; }
-  TForm1& Form() { return program_.Form1(); }
-  RecordingPlatform& Platform() { return program_.platform; }
-
- private:
-  ProgramUnderTest program_;
-  std::optional<Page> page_;
-};
 
 // Forty payments of 1000 yuan, on the 1st of each month from September 2019.
 QString FortyPayments() {
@@ -180,9 +121,9 @@ void InterestResultsRoomTest::tableShowsFourRowsAndEveryColumn() {
   QFETCH(QString, payments);
   QFETCH(bool, lending);
   QFETCH(int, columns);
-  Fixture fixture;
+  InterestPageFixture fixture;
   QVERIFY(fixture.Started());
-  Page& page = fixture.P();
+  InterestControls& page = fixture.Page();
   ChooseItem(page.kind, kind);
   page.from->setDate(from);
   page.to->setDate(to);
@@ -229,9 +170,9 @@ void InterestResultsRoomTest::tableShowsFourRowsAndEveryColumn() {
 }
 
 void InterestResultsRoomTest::notesShowEveryLine() {
-  Fixture fixture;
+  InterestPageFixture fixture;
   QVERIFY(fixture.Started());
-  Page& page = fixture.P();
+  InterestControls& page = fixture.Page();
   // An old lending contract over 2020-08-20 at 30 %: the cap's lines, the
   // amounts above it, the caveats; more lines than the design size shows.
   ChooseItem(page.kind, FixedRate);
@@ -267,9 +208,9 @@ void InterestResultsRoomTest::notesShowEveryLine() {
 }
 
 void InterestResultsRoomTest::enlargedWindowGrowsTableAndNotes() {
-  Fixture fixture;
+  InterestPageFixture fixture;
   QVERIFY(fixture.Started());
-  Page& page = fixture.P();
+  InterestControls& page = fixture.Page();
   ChooseItem(page.kind, Lpr);
   page.from->setDate(QDate(2019, 8, 20));
   page.to->setDate(QDate(2024, 1, 1));
@@ -296,7 +237,7 @@ void InterestResultsRoomTest::enlargedWindowGrowsTableAndNotes() {
 
 void InterestResultsRoomTest::windowSizeIsKeptForTheNextStart() {
   {
-    Fixture fixture(QSize(800, 600));
+    InterestPageFixture fixture(QSize(800, 600));
     QVERIFY(fixture.Started());
     QCOMPARE(fixture.Form().size(), QSize(800, 600));
     fixture.Form().resize(700, 650);
@@ -305,10 +246,10 @@ void InterestResultsRoomTest::windowSizeIsKeptForTheNextStart() {
   }
   // None kept: the design's size. One beyond the screen (an edited file, a
   // smaller screen since): within the screen.
-  Fixture first;
+  InterestPageFixture first;
   QVERIFY(first.Started());
   QCOMPARE(first.Form().size(), kDesignSize);
-  Fixture huge(QSize(100000, 100000));
+  InterestPageFixture huge(QSize(100000, 100000));
   QVERIFY(huge.Started());
   const QSize screen = huge.Form().screen()->availableSize();
   QVERIFY(huge.Form().width() <= screen.width() && huge.Form().height() <= screen.height());
@@ -334,9 +275,9 @@ void InterestResultsRoomTest::totalShowsItsWholeText_data() {
 
 void InterestResultsRoomTest::totalShowsItsWholeText() {
   QFETCH(QString, text);
-  Fixture fixture;
+  InterestPageFixture fixture;
   QVERIFY(fixture.Started());
-  TFittingButton* total = fixture.P().total;
+  TFittingButton* total = fixture.Page().total;
   total->setText(text);
   const TFittingButton::CaptionFit fit = total->FitCaption();
   QCOMPARE(fit.lines.join(QString()), text);
@@ -353,9 +294,9 @@ void InterestResultsRoomTest::totalShowsItsWholeText() {
 }
 
 void InterestResultsRoomTest::largestTotalOfThePageFits() {
-  Fixture fixture;
+  InterestPageFixture fixture;
   QVERIFY(fixture.Started());
-  Page& page = fixture.P();
+  InterestControls& page = fixture.Page();
   ChooseItem(page.kind, FixedRate);
   ChooseItem(page.dayCount, 2);  // 算头又算尾
   ChooseItem(page.basis, 1);     // 一年按360天
@@ -373,9 +314,9 @@ void InterestResultsRoomTest::largestTotalOfThePageFits() {
 }
 
 void InterestResultsRoomTest::tabVisitsEveryControlInReadingOrder() {
-  Fixture fixture;
+  InterestPageFixture fixture;
   QVERIFY(fixture.Started());
-  Page& page = fixture.P();
+  InterestControls& page = fixture.Page();
   ChooseItem(page.kind, Lpr);
   page.from->setDate(QDate(2019, 8, 20));
   page.to->setDate(QDate(2024, 1, 1));
@@ -418,9 +359,9 @@ void InterestResultsRoomTest::tabVisitsEveryControlInReadingOrder() {
 }
 
 void InterestResultsRoomTest::copyingSaysSoInTheStatusBar() {
-  Fixture fixture;
+  InterestPageFixture fixture;
   QVERIFY(fixture.Started());
-  Page& page = fixture.P();
+  InterestControls& page = fixture.Page();
   TypeKeys(page.principal, QStringLiteral("10000"));
   auto* bar = Find<QStatusBar>(fixture.Form(), "StatusBar1");
   QVERIFY(bar->currentMessage().isEmpty());
