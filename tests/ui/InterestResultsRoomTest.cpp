@@ -21,6 +21,15 @@ namespace {
 
 constexpr QSize kDesignSize(487, 409);
 
+// 250000 at the one-year LPR from its first day to 2024: fourteen segments.
+void TypeFourteenSegments(InterestControls& page) {
+  ChooseItem(page.kind, Lpr);
+  page.from->setDate(QDate(2019, 8, 20));
+  page.to->setDate(QDate(2024, 1, 1));
+  TypeKeys(page.principal, QStringLiteral("250000"));
+  QApplication::processEvents();
+}
+
 // Forty payments of 1000 yuan, on the 1st of each month from September 2019.
 QString FortyPayments() {
   QStringList entries;
@@ -211,11 +220,7 @@ void InterestResultsRoomTest::enlargedWindowGrowsTableAndNotes() {
   InterestPageFixture fixture;
   QVERIFY(fixture.Started());
   InterestControls& page = fixture.Page();
-  ChooseItem(page.kind, Lpr);
-  page.from->setDate(QDate(2019, 8, 20));
-  page.to->setDate(QDate(2024, 1, 1));
-  TypeKeys(page.principal, QStringLiteral("250000"));
-  QApplication::processEvents();
+  TypeFourteenSegments(page);
   const QSize tableAtDesign = page.table->size();
   const int rowsAtDesign = WholeRowsInView(page.table);
 
@@ -317,11 +322,7 @@ void InterestResultsRoomTest::tabVisitsEveryControlInReadingOrder() {
   InterestPageFixture fixture;
   QVERIFY(fixture.Started());
   InterestControls& page = fixture.Page();
-  ChooseItem(page.kind, Lpr);
-  page.from->setDate(QDate(2019, 8, 20));
-  page.to->setDate(QDate(2024, 1, 1));
-  TypeKeys(page.principal, QStringLiteral("250000"));
-  QApplication::processEvents();
+  TypeFourteenSegments(page);
   QApplication::setActiveWindow(&fixture.Form());
   page.kind->setFocus();
   QTRY_VERIFY(page.kind->hasFocus());
