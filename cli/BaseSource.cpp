@@ -89,8 +89,7 @@ std::optional<BaseAmounts> ReadStoredBases(const StoreLocations& stores, std::st
     std::optional<BaseAmounts> bases = store.ReadBasesIfStored();
     if (bases) return bases;
     const std::string path = store.StoreInUse();
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) {
+    if (!StoreIsThere(path)) {
       // A build run from source, or an installation whose store was removed:
       // the defaults, as the window's first start shows them.
       note = Bilingual(BasesSourceNote({BasesOrigin::Defaults, path, stores.machineStore}),
@@ -124,8 +123,7 @@ bool RepairStore(const StoreLocations& stores, const BaseAmounts& bases, std::st
   StoreTrouble trouble = DiagnoseStore(path);
   if (trouble == StoreTrouble::ReadOnly && store.IsSharedStore(path)) trouble = StoreTrouble::None;
   if (trouble == StoreTrouble::None) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) {
+    if (!StoreIsThere(path)) {
       error = Bilingual("尚无设置库 " + path + "，无可修复；建立设置库请用 --init 或 --set",
                         "there is no settings store at " + path + " to repair; --init or --set makes one");
     } else {

@@ -5,13 +5,14 @@
 
 #include "cli/Messages.h"
 #include "dates/HolidaySources.h"
+#include "text/PlatformFiles.h"
 
 namespace zorvalin::cli {
 namespace {
 
 // what: "the holiday arrangements file"
 std::string EnglishOfProblem(const DataFileProblem& problem, const std::string& what) {
-  const std::string file = problem.file.empty() ? "(built in)" : problem.file.string();
+  const std::string file = problem.file.empty() ? "(built in)" : Utf8FromPath(problem.file);
   if (problem.line > 0) {
     return what + " " + file + " has a bad line " + std::to_string(problem.line) + "; none of it is used";
   }

@@ -6,6 +6,7 @@
 #include "cli/Messages.h"
 #include "interest/InterestTexts.h"
 #include "text/Cp936.h"
+#include "text/PlatformFiles.h"
 
 namespace zorvalin::cli {
 namespace {
@@ -15,7 +16,7 @@ std::string IsoDay(std::chrono::sys_days day) { return IsoDate(std::chrono::year
 // "内置 built in" and each file taken after it.
 std::string SourcesLine(const std::vector<std::filesystem::path>& files) {
   std::string line = "内置 built in";
-  for (const auto& file : files) line += ", " + file.string();
+  for (const auto& file : files) line += ", " + Utf8FromPath(file);
   return line;
 }
 
@@ -26,7 +27,7 @@ void AppendJsonSources(std::string& out, std::string_view key,
   out += ":[\"built-in\"";
   for (const auto& file : files) {
     out += ",";
-    AppendJsonString(out, Utf8Lossy(file.native()));
+    AppendJsonString(out, Utf8Lossy(Utf8FromPath(file)));
   }
   out += "]";
 }

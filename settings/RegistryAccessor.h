@@ -1,6 +1,8 @@
 #pragma once
-// A registry-style store of keys and named values in one SQLite database
-// file, with the primitives the base amounts are built on. Key paths and value
+// A registry-style store of keys and named values, with the primitives the
+// base amounts are built on: on Debian one SQLite database file
+// (SqliteRegistryAccessor.cpp), on Windows the registry itself
+// (WindowsRegistryAccessor.cpp); the build chooses. Key paths and value
 // names compare case-insensitively. Every primitive is one transaction, unless
 // a RegistryTransaction joins several into one.
 //

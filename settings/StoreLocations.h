@@ -22,12 +22,14 @@ struct StoreLocations {
   std::string userStore;  // empty: this user has no store of their own
 };
 
-// The machine-wide store this build was configured with (ZORVALIN_STORE_PATH).
+// The machine-wide store this build was configured with (ZORVALIN_STORE_PATH);
+// on Windows, the machine's key in the registry.
 std::string DefaultStorePath();
 
 // A user's own store: ZORVALIN_USER_STORE_SUBPATH below their state folder,
 // which is $XDG_STATE_HOME when that is an absolute path, else
-// $HOME/.local/state. Empty when neither gives a folder.
+// $HOME/.local/state. Empty when neither gives a folder. On Windows, the
+// user's virtual store in the registry (WindowsStoreLocations.cpp).
 std::string UserStorePath(const char* xdgStateHome, const char* home);
 
 // Both stores for the user running this process (from its environment).

@@ -29,6 +29,10 @@ std::string StoreTroubleReason(StoreTrouble trouble);
 // for None.
 std::string StoreTroubleLines(StoreTrouble trouble, bool sharedStore);
 
+// Whether there is a store at path at all: a file (or anything else) there;
+// in the Windows registry, the base amounts' key.
+bool StoreIsThere(const std::string& path);
+
 // "<path>.damaged-YYYYMMDD", with "-2", "-3", ... when that is taken.
 std::string SetAsideName(const std::string& path, std::time_t day);
 

@@ -1,61 +1,24 @@
 #include "text/Cp936.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstddef>
+
+#include "text/CodePageConversion.h"
 
 namespace zorvalin {
 namespace {
 
-// One iconv descriptor per conversion: descriptors carry shift state and are
-// not safe to share between threads, and no caller converts in a tight loop
-// (constant texts are converted once and kept).
-class IconvHandle {
- public:
-  IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw TextConversionError(std::string("iconv cannot convert from ") + from + " to " + to);
-    }
-  }
-  ~IconvHandle() { iconv_close(cd_); }
-  IconvHandle(const IconvHandle&) = delete;
-  IconvHandle& operator=(const IconvHandle&) = delete;
+const char* EncodingName(Encoding encoding) { return encoding == Encoding::Utf8 ? "UTF-8" : "CP936"; }
 
-  // Converts as much of [in, in + inLeft) as it can and appends it to out.
-  // Returns 0 when everything was converted, otherwise the errno of the stop
-  // (EILSEQ: invalid or unrepresentable sequence; EINVAL: truncated sequence),
-  // with in and inLeft pointing at the offending bytes.
-  int ConvertInto(const char*& in, std::size_t& inLeft, std::string& out) {
-    char buffer[256];
-    while (inLeft > 0) {
-      char* outPtr = buffer;
-      std::size_t outLeft = sizeof buffer;
-      char* inPtr = const_cast<char*>(in);  // iconv's signature lacks const
-      const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-      const int error = errno;
-      in = inPtr;
-      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-      if (rc == static_cast<std::size_t>(-1) && error != E2BIG) {
-        return error;
-      }
-    }
-    return 0;
-  }
-
- private:
-  iconv_t cd_;
-};
-
-std::string ConvertStrict(std::string_view input, const char* to, const char* from) {
-  IconvHandle handle(to, from);
+std::string ConvertStrict(std::string_view input, Encoding to, Encoding from) {
+  CodePageConversion handle(to, from);
   std::string out;
   out.reserve(input.size() + 8);
   const char* in = input.data();
   std::size_t inLeft = input.size();
-  if (handle.ConvertInto(in, inLeft, out) != 0) {
-    throw TextConversionError(std::string("text is not valid ") + from + " or has no " + to +
-                              " form at byte " + std::to_string(static_cast<std::size_t>(in - input.data())));
+  if (!handle.ConvertInto(in, inLeft, out)) {
+    throw TextConversionError(std::string("text is not valid ") + EncodingName(from) + " or has no " +
+                              EncodingName(to) + " form at byte " +
+                              std::to_string(static_cast<std::size_t>(in - input.data())));
   }
   return out;
 }
@@ -71,20 +34,24 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-Text Cp936FromUtf8(std::string_view utf8) { return Text(ConvertStrict(utf8, "CP936", "UTF-8")); }
+Text Cp936FromUtf8(std::string_view utf8) {
+  return Text(ConvertStrict(utf8, Encoding::Cp936, Encoding::Utf8));
+}
 
-std::string Utf8FromCp936(const Text& cp936) { return ConvertStrict(cp936.View(), "UTF-8", "CP936"); }
+std::string Utf8FromCp936(const Text& cp936) {
+  return ConvertStrict(cp936.View(), Encoding::Utf8, Encoding::Cp936);
+}
 
 namespace {
 
 // Converts from UTF-8 with the handle; whatever cannot be converted (a
 // character the target lacks, a bad byte, a truncated tail) becomes '?'.
-std::string ConvertLossy(IconvHandle& handle, std::string_view utf8) {
+std::string ConvertLossy(CodePageConversion& handle, std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   const char* in = utf8.data();
   std::size_t inLeft = utf8.size();
-  while (handle.ConvertInto(in, inLeft, out) != 0) {
+  while (!handle.ConvertInto(in, inLeft, out)) {
     // Skip the character that cannot be converted (or the one bad byte, or
     // the truncated tail), but never beyond the end of the input.
     std::size_t skip = Utf8SequenceLength(static_cast<unsigned char>(*in));
@@ -107,12 +74,12 @@ std::string ConvertLossy(IconvHandle& handle, std::string_view utf8) {
 }  // namespace
 
 Text Cp936FromUtf8Lossy(std::string_view utf8) {
-  IconvHandle handle("CP936", "UTF-8");
+  CodePageConversion handle(Encoding::Cp936, Encoding::Utf8);
   return Text(ConvertLossy(handle, utf8));
 }
 
 std::string Utf8Lossy(std::string_view bytes) {
-  IconvHandle handle("UTF-8", "UTF-8");
+  CodePageConversion handle(Encoding::Utf8, Encoding::Utf8);
   return ConvertLossy(handle, bytes);
 }
 

@@ -4,29 +4,18 @@
 // read, and how a file that is not used is told. A file is only ever read.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "text/PlatformFiles.h"
 #include "text/Text.h"
 
 namespace zorvalin {
 
-// The machine's data files: /etc/zorvalin/<name>.
-inline constexpr const char* kSystemDataFolder = "/etc/zorvalin";
-
-// The value of an environment variable, or nothing when it is not set.
-using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
-
-std::optional<std::string> ProcessEnvironment(const char* name);
-
-// The files of that name, in the order they are read: the system's
-// (kSystemDataFolder), then the user's, $XDG_DATA_HOME/zorvalin/<name> or,
-// when XDG_DATA_HOME is unset, empty or relative,
-// $HOME/.local/share/zorvalin/<name>; no user file without an absolute HOME
-// either.
+// The files of that name, in the order they are read: the system's, then the
+// user's (SystemDataFolder and UserDataFolder in PlatformFiles.h say where).
 std::vector<std::filesystem::path> DataFilePaths(std::string_view name,
                                                  const EnvironmentLookup& environment = ProcessEnvironment);
 

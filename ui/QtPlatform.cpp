@@ -13,16 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWindow>
-
-#include "ui/BannerProbe.h"
-#include "ui/BrowserModuleLoader.h"
-#include "ui/StartupTrace.h"
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace zorvalin {
 namespace {
@@ -45,20 +36,6 @@ class MessageBox : public QMessageBox {
  private:
   StayAbove stayAbove_;
 };
-
-// Whether the banner may have a browser at all. Chromium cannot sandbox a
-// process that runs as root, and a page fetched over plain http must never
-// run script unsandboxed in a root process: as root the banner keeps its
-// picture, and not even the probe is sent.
-bool BannerBrowserAllowed() {
-#ifndef ZORVALIN_WITH_WEBENGINE
-  return false;  // no module is built
-#elif defined(Q_OS_UNIX)
-  return geteuid() != 0;
-#else
-  return true;
-#endif
-}
 
 }  // namespace
 
@@ -157,35 +134,6 @@ bool QtPlatform::StartCalculator() {
   }
   return false;
 #endif
-}
-
-void QtPlatform::CheckBannerPage(QObject* context, const QUrl& address,
-                                 std::function<void(bool answered)> onAnswer) {
-  if (!BannerBrowserAllowed()) {
-    QTimer::singleShot(0, context, [onAnswer = std::move(onAnswer)] { onAnswer(false); });
-    return;
-  }
-  auto* probe = new BannerProbe(address, BannerProbe::kTimeout, context);
-  QObject::connect(probe, &BannerProbe::finished, context,
-                   [probe, onAnswer = std::move(onAnswer)](bool answered) {
-                     probe->deleteLater();  // with it goes its network access
-                     MarkStartup(answered ? "banner answered" : "banner not answered");
-                     onAnswer(answered);
-                   });
-  MarkStartup("banner check");
-  probe->Start();
-}
-
-QWidget* QtPlatform::CreateBannerBrowser(QWidget* parent, const QUrl& address,
-                                         std::function<void()> onNavigateError) {
-  if (!BannerBrowserAllowed()) return nullptr;
-  BannerBrowserFactory* module =
-      LoadBrowserModule(BrowserModuleFolders(QCoreApplication::applicationDirPath()));
-  if (module == nullptr) return nullptr;
-  MarkStartup("browser module loaded");
-  QWidget* browser = module->CreateBannerBrowser(parent, address, std::move(onNavigateError));
-  MarkStartup("browser made");
-  return browser;
 }
 
 namespace {

@@ -4,7 +4,10 @@
 
 #include <QSaveFile>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -35,7 +38,8 @@ QString Reason(int error, const QFileDevice& file) {
 // that fills up on a delayed write is found before the rename.
 bool SyncToDisk(QFileDevice& file) {
 #ifdef Q_OS_WIN
-  return file.flush();
+  const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
+  return file.flush() && handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle);
 #else
   return ::fsync(file.handle()) == 0;
 #endif

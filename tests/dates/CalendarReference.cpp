@@ -1,5 +1,9 @@
 #include "tests/dates/CalendarReference.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -9,6 +13,39 @@ namespace zorvalin::test {
 
 static_assert(sizeof(std::time_t) >= 8, "the reference calendar needs a 64-bit time_t");
 
+#ifdef _WIN32
+// Windows' own calendar, whose FILETIME counts 100 ns from 1601-01-01 (its C
+// library's gmtime stops at 3000).
+namespace {
+constexpr long long kFileTimeEpochSerial = kUnixEpochSerial - 134774;  // 1601-01-01
+constexpr long long kFileTimeDay = 86400LL * 10000000LL;
+}  // namespace
+
+std::tm ReferenceDay(long long serial) {
+  const auto ticks = static_cast<unsigned long long>((serial - kFileTimeEpochSerial) * kFileTimeDay);
+  const FILETIME fileTime{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  SYSTEMTIME system{};
+  if (!::FileTimeToSystemTime(&fileTime, &system)) throw std::runtime_error("FileTimeToSystemTime failed");
+  std::tm day{};
+  day.tm_year = system.wYear - 1900;
+  day.tm_mon = system.wMonth - 1;
+  day.tm_mday = system.wDay;
+  day.tm_wday = system.wDayOfWeek;
+  return day;
+}
+
+long long ReferenceSerial(int year, int month, int day) {
+  SYSTEMTIME system{};
+  system.wYear = static_cast<WORD>(year);
+  system.wMonth = static_cast<WORD>(month);
+  system.wDay = static_cast<WORD>(day);
+  FILETIME fileTime{};
+  if (!::SystemTimeToFileTime(&system, &fileTime)) throw std::runtime_error("SystemTimeToFileTime failed");
+  const unsigned long long ticks =
+      (static_cast<unsigned long long>(fileTime.dwHighDateTime) << 32) | fileTime.dwLowDateTime;
+  return static_cast<long long>(ticks / kFileTimeDay) + kFileTimeEpochSerial;
+}
+#else
 std::tm ReferenceDay(long long serial) {
   const std::time_t seconds = static_cast<std::time_t>((serial - kUnixEpochSerial) * 86400);
   std::tm day{};
@@ -26,6 +63,7 @@ long long ReferenceSerial(int year, int month, int day) {
   const std::time_t seconds = timegm(&civil);
   return static_cast<long long>(seconds) / 86400 + kUnixEpochSerial;
 }
+#endif
 
 std::string ReferenceDateTextUtf8(const std::tm& day) {
   char text[64];

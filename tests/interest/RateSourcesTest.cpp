@@ -3,12 +3,12 @@
 // told with its line, and the files' paths from the environment.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "interest/InterestCalculation.h"
@@ -26,9 +26,8 @@ using test::P;
 class RateSources : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zorvalin-rates-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    folder_ = fs::temp_directory_path() / ("zorvalin-rates-" + std::to_string(std::random_device{}()));
+    ASSERT_TRUE(fs::create_directory(folder_));
     files_.lpr = {folder_ / "etc" / "lpr-cn.csv", folder_ / "data" / "lpr-cn.csv"};
     files_.benchmark = {folder_ / "etc" / "pboc-benchmark-cn.csv",
                         folder_ / "data" / "pboc-benchmark-cn.csv"};
@@ -116,6 +115,8 @@ TEST_F(RateSources, AFolderInPlaceOfAFileIsUnreadable) {
                                             " 无法读取（不是普通文件），整个文件未采用。");
 }
 
+// The Debian folders; Windows' are in tests/text/WindowsDataFilesTest.cpp.
+#ifndef _WIN32
 TEST(RateFilePaths, FollowTheDataFolders) {
   const std::map<std::string, std::string> environment = {{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/u"}};
   const RateFiles files = RateFilePaths([&](const char* name) -> std::optional<std::string> {
@@ -126,6 +127,7 @@ TEST(RateFilePaths, FollowTheDataFolders) {
   EXPECT_EQ(files.benchmark, (std::vector<fs::path>{"/etc/zorvalin/pboc-benchmark-cn.csv",
                                                     "/x/data/zorvalin/pboc-benchmark-cn.csv"}));
 }
+#endif
 
 }  // namespace
 }  // namespace zorvalin

@@ -21,18 +21,6 @@ using store::SplitKeyPath;
 using store::Sql;
 using store::StatementUse;
 
-RegistryError CreateKeyError(const std::string& path) {
-  return RegistryError("Failed to create key " + path);
-}
-
-RegistryError GetDataError(const std::string& name) {
-  return RegistryError("Failed to get data for '" + name + "'");
-}
-
-RegistryError SetDataError(const std::string& name) {
-  return RegistryError("Failed to set data for '" + name + "'");
-}
-
 RegistryAccessor::RegistryAccessor(std::string storePath)
     : RegistryAccessor(std::move(storePath), StoreOptions{}) {}
 
@@ -182,19 +170,6 @@ void RegistryAccessor::RollBackTransaction() {
     impl_->DropGroupChanges();
   }
   impl_->group = store::RegistryDatabase::Group{};
-}
-
-RegistryTransaction::RegistryTransaction(RegistryAccessor& registry, Kind kind) : registry_(registry) {
-  registry_.BeginTransaction(kind == Kind::Write);
-}
-
-RegistryTransaction::~RegistryTransaction() {
-  if (!ended_) registry_.RollBackTransaction();
-}
-
-void RegistryTransaction::Commit() {
-  ended_ = true;
-  registry_.CommitTransaction();
 }
 
 }  // namespace zorvalin
