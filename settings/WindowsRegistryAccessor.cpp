@@ -2,7 +2,7 @@
 // older program kept the base amounts.
 //
 // A store path names the registry key that stands for the key paths' first
-// name, \Software:
+// name, \Software, and for the root "\" too:
 // - "HKEY_LOCAL_MACHINE\Software": the machine's key, opened in the
 //   registry's 32-bit view, as the older 32-bit program saw it (on 64-bit
 //   Windows its values are under SOFTWARE\WOW6432Node);
@@ -77,6 +77,8 @@ struct RegistryDatabase {
     if (!placeKnown) return std::nullopt;
     std::string_view rest = path;
     if (!rest.empty() && rest.front() == '\\') rest.remove_prefix(1);
+    // The root, which a first start opens to make the store: the store's own key.
+    if (rest.empty()) return softwareKey;
     constexpr std::string_view kSoftware = "software";
     if (rest.size() < kSoftware.size()) return std::nullopt;
     for (std::size_t i = 0; i < kSoftware.size(); ++i) {

@@ -24,6 +24,7 @@ VIAddVersionKey /LANG=2052 "ProductName" "${PRODUCT_CHINESE}"
 VIAddVersionKey /LANG=2052 "FileDescription" "${PRODUCT_CHINESE} 安装程序"
 VIAddVersionKey /LANG=2052 "FileVersion" "${ZORVALIN_VERSION}"
 VIAddVersionKey /LANG=2052 "ProductVersion" "${ZORVALIN_VERSION}"
+VIAddVersionKey /LANG=2052 "LegalCopyright" "© 2026 The Zorvalin project"
 
 !define MUI_ICON "${ZORVALIN_ICON}"
 !define MUI_UNICON "${ZORVALIN_ICON}"
