@@ -52,23 +52,36 @@ void ModalPlatform::RunNextAction() {
   action();
 }
 
+namespace {
+
+// A store of the test's own: a file in its temporary folder; on Windows, where the store is the
+// registry, a key of its own below HKEY_CURRENT_USER\Software\ZorvalinTests, named after the
+// folder so that no two tests share one.
+std::string TestStorePath(const QTemporaryDir& folder, const char* name) {
+#ifdef Q_OS_WIN
+  return "HKEY_CURRENT_USER\\Software\\ZorvalinTests\\" + QFileInfo(folder.path()).fileName().toStdString() +
+         "\\" + QString::fromLatin1(name).replace(u'/', u'\\').toStdString();
+#else
+  return folder.filePath(QString::fromLatin1(name) + QStringLiteral("/registry.sqlite3")).toStdString();
+#endif
+}
+
+}  // namespace
+
 ProgramUnderTest::ProgramUnderTest()
     : ownPlatform_(std::make_unique<RecordingPlatform>()),
       platform(*ownPlatform_),
-      storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
+      storePath_(TestStorePath(folder_, "store")) {}
 
 ProgramUnderTest::ProgramUnderTest(RecordingPlatform& testPlatform)
-    : platform(testPlatform),
-      storePath_(folder_.filePath(QStringLiteral("store/registry.sqlite3")).toStdString()) {}
+    : platform(testPlatform), storePath_(TestStorePath(folder_, "store")) {}
 
 ProgramUnderTest::~ProgramUnderTest() {
   // The dialog may still be open when a test ends.
   if (windows_.Form2) windows_.Form2->hide();
 }
 
-void ProgramUnderTest::UseOwnStorePlace() {
-  ownStorePath_ = folder_.filePath(QStringLiteral("home/zorvalin/registry.sqlite3")).toStdString();
-}
+void ProgramUnderTest::UseOwnStorePlace() { ownStorePath_ = TestStorePath(folder_, "home/zorvalin"); }
 
 void ProgramUnderTest::StoreBases(std::int32_t divorceBase, std::int32_t personalityBase) {
   Store().WriteBases(divorceBase, personalityBase);
