@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bases/BaseAmounts.h"
+#include "text/PlatformFiles.h"
 
 namespace zorvalin::cli {
 namespace {
@@ -38,7 +39,9 @@ std::string Filled(std::string text) {
       {"{personality-range}",
        std::to_string(kPersonalityBaseMin) + "-" + std::to_string(kPersonalityBaseMax)},
       {"{divorce-default}", std::to_string(defaults.divorceBase)},
-      {"{personality-default}", std::to_string(defaults.personalityBase)}};
+      {"{personality-default}", std::to_string(defaults.personalityBase)},
+      {"{system-data-folder}", SystemDataFolderNamed()},
+      {"{user-data-folder}", UserDataFolderNamed()}};
   for (const auto& [name, value] : values) {
     for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
       text.replace(at, name.size(), value);
@@ -134,42 +137,43 @@ std::string FeeHelp(const StoreLocations& stores) {
 }
 
 std::string DateHelp() {
-  return std::string(
-             "用法 Usage: zorvalin-cli date START COUNT [--unit day|month|year] [--json]\n"
-             "            zorvalin-cli date START --period NAME [--json]\n"
-             "            zorvalin-cli date --list-periods [--json]\n"
-             "\n"
-             "从起算日的第二日起计算期间，得出届满日、星期、标记（假日、节日）和顺延说明。\n"
-             "按月、年计算的，到期月的对应日为最后一日；没有对应日的，为该月末日（民法典第二百零二条）。\n"
-             "Counts a period from the day after START: the resulting day, its weekday, its marks\n"
-             "(weekend, holidays) and the deadline line (whether the day is a day off and, if so,\n"
-             "the working day the period runs to), as the window's date page shows them. A period of\n"
-             "months or years ends on the corresponding day of the final month, or on that month's\n"
-             "last day when it has none (Civil Code art. 202): 2026-01-31 + 1 month is 2026-02-28.\n"
-             "\n"
-             "  START   起算日 yyyy-mm-dd 或 yyyymmdd，1601-01-01 至 9999-12-31 / the start date\n"
-             "  COUNT   日数、月数或年数，整数，可为负 / the count, a whole number, may be negative\n"
-             "\n"
-             "输出四行：日期、星期、标记（无标记时为空行）、顺延说明；--period 另加一行依据。\n"
-             "Prints four lines: the date, its weekday, its marks (an empty line when there are none),\n"
-             "the deadline line; --period adds a line with the law and article. --json adds deadline,\n"
-             "the extended deadline as yyyy-mm-dd, and unit.\n"
-             "\n"
-             "节假日安排：内置各年，其后 /etc/zorvalin/holidays-cn.csv 和\n"
-             "$XDG_DATA_HOME/zorvalin/holidays-cn.csv，与窗口相同。\n"
-             "Holiday arrangements: the built-in years, then /etc/zorvalin/holidays-cn.csv and\n"
-             "$XDG_DATA_HOME/zorvalin/holidays-cn.csv, as the window reads them.\n"
-             "\n"
-             "选项 Options:\n"
-             "  --unit day|month|year  期间单位：日（默认）、月、年 / the unit of COUNT, day by default\n"
-             "  --period NAME          常用期间（名称或中文名），定出期间长度 / a common period, by its\n"
-             "                         name or its Chinese name, which sets count and unit\n"
-             "  --list-periods         列出常用期间及其法律依据 / list the common periods with their\n"
-             "                         law and article\n"
-             "  --json                 输出一行 JSON / one JSON object instead\n"
-             "  -h, --help             显示本说明 / show this help\n"
-             "\n") +
-         kExitStatus;
+  return Filled(
+      std::string(
+          "用法 Usage: zorvalin-cli date START COUNT [--unit day|month|year] [--json]\n"
+          "            zorvalin-cli date START --period NAME [--json]\n"
+          "            zorvalin-cli date --list-periods [--json]\n"
+          "\n"
+          "从起算日的第二日起计算期间，得出届满日、星期、标记（假日、节日）和顺延说明。\n"
+          "按月、年计算的，到期月的对应日为最后一日；没有对应日的，为该月末日（民法典第二百零二条）。\n"
+          "Counts a period from the day after START: the resulting day, its weekday, its marks\n"
+          "(weekend, holidays) and the deadline line (whether the day is a day off and, if so,\n"
+          "the working day the period runs to), as the window's date page shows them. A period of\n"
+          "months or years ends on the corresponding day of the final month, or on that month's\n"
+          "last day when it has none (Civil Code art. 202): 2026-01-31 + 1 month is 2026-02-28.\n"
+          "\n"
+          "  START   起算日 yyyy-mm-dd 或 yyyymmdd，1601-01-01 至 9999-12-31 / the start date\n"
+          "  COUNT   日数、月数或年数，整数，可为负 / the count, a whole number, may be negative\n"
+          "\n"
+          "输出四行：日期、星期、标记（无标记时为空行）、顺延说明；--period 另加一行依据。\n"
+          "Prints four lines: the date, its weekday, its marks (an empty line when there are none),\n"
+          "the deadline line; --period adds a line with the law and article. --json adds deadline,\n"
+          "the extended deadline as yyyy-mm-dd, and unit.\n"
+          "\n"
+          "节假日安排：内置各年，其后 {system-data-folder}holidays-cn.csv 和\n"
+          "{user-data-folder}holidays-cn.csv，与窗口相同。\n"
+          "Holiday arrangements: the built-in years, then {system-data-folder}holidays-cn.csv and\n"
+          "{user-data-folder}holidays-cn.csv, as the window reads them.\n"
+          "\n"
+          "选项 Options:\n"
+          "  --unit day|month|year  期间单位：日（默认）、月、年 / the unit of COUNT, day by default\n"
+          "  --period NAME          常用期间（名称或中文名），定出期间长度 / a common period, by its\n"
+          "                         name or its Chinese name, which sets count and unit\n"
+          "  --list-periods         列出常用期间及其法律依据 / list the common periods with their\n"
+          "                         law and article\n"
+          "  --json                 输出一行 JSON / one JSON object instead\n"
+          "  -h, --help             显示本说明 / show this help\n"
+          "\n") +
+      kExitStatus);
 }
 
 std::string DaysHelp() {
@@ -257,91 +261,92 @@ std::string BasesHelp(const StoreLocations& stores) {
 namespace {
 
 constexpr const char* kRateFiles =
-    "利率表：内置，其后 /etc/zorvalin/ 和 $XDG_DATA_HOME/zorvalin/ 中的 lpr-cn.csv 与\n"
+    "利率表：内置，其后 {system-data-folder} 和 {user-data-folder} 中的 lpr-cn.csv 与\n"
     "pboc-benchmark-cn.csv，与窗口相同；文件中的行添加或替换同一日的行。\n"
-    "Rate tables: the built-in ones, then lpr-cn.csv and pboc-benchmark-cn.csv in /etc/zorvalin/\n"
-    "and $XDG_DATA_HOME/zorvalin/, as the window reads them; a file's rows add to the table or\n"
+    "Rate tables: the built-in ones, then lpr-cn.csv and pboc-benchmark-cn.csv in {system-data-folder}\n"
+    "and {user-data-folder}, as the window reads them; a file's rows add to the table or\n"
     "replace the row of the same day.\n";
 
 }  // namespace
 
 std::string InterestHelp() {
-  return std::string(
-             "用法 Usage: zorvalin-cli interest AMOUNT FROM TO KIND [OPTIONS]\n"
-             "\n"
-             "从起日至止日的利息，按利率或本金变化分段，各段四舍五入到分，合计为各段之和。\n"
-             "The interest from FROM to TO, in segments wherever the rate or the principal changes;\n"
-             "each segment is rounded half up to the fen, the total is their sum.\n"
-             "\n"
-             "  AMOUNT  本金（元），至多两位小数 / the principal in yuan, at most two decimals\n"
-             "  FROM TO 起日、止日 yyyy-mm-dd 或 yyyymmdd / the period's first and last day\n"
-             "\n"
-             "计算方式 KIND（选一）/ Kind (one of):\n"
-             "  --lpr 1y|5y            LPR（一年期或五年期以上）×倍数＋加点 / the LPR x --times + --plus-bp\n"
-             "  --benchmark [TIER]     贷款基准利率×倍数 / the benchmark rate x --times\n"
-             "  --benchmark-then-lpr   2019-08-19 前基准利率，其后一年期 LPR，同一倍数 / the benchmark\n"
-             "                         to 2019-08-19, then the one-year LPR, one multiplier\n"
-             "  --rate PCT             约定年利率（百分数）/ a fixed annual rate in percent\n"
-             "  --delay                迟延履行期间的债务利息：2014-08-01 起加倍部分（日万分之1.75），\n"
-             "                         此前按法释〔2009〕6号（基准利率×2，含一般债务利息）另计；\n"
-             "                         FROM 为生效法律文书确定的履行期间届满之日，TO 为履行完毕之日，\n"
-             "                         如 interest 100000 2024-03-31 2025-03-31 --delay /\n"
-             "                         interest for delayed performance; FROM is the last day of the\n"
-             "                         performance period, TO the day the debt was paid\n"
-             "\n"
-             "选项 Options:\n"
-             "  --times X              倍数，如 1.3、1.5（上浮30%、50%）、4 / the multiplier\n"
-             "  --plus-bp N            加点（基点，可为负）/ basis points added, may be negative\n"
-             "  --tier TIER            基准利率档次 6m|1y|3y|5y|over5y，默认按期间长度 / the benchmark's\n"
-             "                         tier, by default the period's own\n"
-             "  --fix-on DATE          （--lpr、--benchmark-then-lpr）全期按该日（如违约行为发生日）的利率 "
-             "/\n"
-             "                         the rate in force that day (e.g. the breach) for the whole period\n"
-             "  --basis 365|360        一年的天数，默认 365 / days a year\n"
-             "  --days head|tail|both  算头不算尾（默认）、算尾不算头、算头又算尾 / which end days count\n"
-             "  --payment DATE:AMOUNT  部分还款，可重复，或以分号、逗号、空格隔开多笔；先抵利息后抵本金\n"
-             "                         （民法典第五百六十一条）/ a partial payment, repeatable or several\n"
-             "                         separated by ; , or spaces; settles interest, then principal\n"
-             "  --principal-first      还款先抵本金（当事人约定）/ payments settle the principal first, as "
-             "agreed\n"
-             "  --costs AMOUNT         实现债权的费用，还款最先抵充 / costs of enforcing the claim, settled "
-             "first\n"
-             "  --contract-date DATE   （--rate）民间借贷合同成立日：按法释〔2020〕17号计受保护的利息 /\n"
-             "                         the private-lending contract's day: the interest the law protects\n"
-             "  --filed DATE           起诉日，2020-08-20 前成立的合同从该日起按起诉时 LPR 的四倍 /\n"
-             "                         the filing day, for a contract made before 2020-08-20\n"
-             "  --exclude FROM:TO      （--delay）停止计算期间（两端都计），可重复 / days left out, "
-             "repeatable\n"
-             "  --ordinary KIND        （--delay）一般债务利息，按 "
-             "lpr1y|lpr5y|benchmark|benchmark-then-lpr|\n"
-             "                         rate:PCT，自 2014-08-01 起 / the ordinary part, from 2014-08-01\n"
-             "  --ordinary-times X, --ordinary-plus-bp N, --ordinary-tier TIER, --ordinary-fix-on DATE\n"
-             "                         一般债务利息的倍数、加点、档次、利率确定日 / its own options\n"
-             "  --json                 输出一行 JSON / one JSON object instead\n"
-             "  -h, --help             显示本说明 / show this help\n"
-             "\n"
-             "输出各段和各笔还款（以制表符分隔）、合计、计日方式、抵充顺序和尚欠的本金与利息；\n"
-             "提示（如超出所收录的 LPR）写到标准错误。\n"
-             "Prints the segments and payments (tab-separated), the total, how days were counted, the\n"
-             "order payments were settled in and what is still owed; caveats go to standard error.\n"
-             "\n") +
-         kRateFiles + "\n" + kExitStatus;
+  return Filled(
+      std::string(
+          "用法 Usage: zorvalin-cli interest AMOUNT FROM TO KIND [OPTIONS]\n"
+          "\n"
+          "从起日至止日的利息，按利率或本金变化分段，各段四舍五入到分，合计为各段之和。\n"
+          "The interest from FROM to TO, in segments wherever the rate or the principal changes;\n"
+          "each segment is rounded half up to the fen, the total is their sum.\n"
+          "\n"
+          "  AMOUNT  本金（元），至多两位小数 / the principal in yuan, at most two decimals\n"
+          "  FROM TO 起日、止日 yyyy-mm-dd 或 yyyymmdd / the period's first and last day\n"
+          "\n"
+          "计算方式 KIND（选一）/ Kind (one of):\n"
+          "  --lpr 1y|5y            LPR（一年期或五年期以上）×倍数＋加点 / the LPR x --times + --plus-bp\n"
+          "  --benchmark [TIER]     贷款基准利率×倍数 / the benchmark rate x --times\n"
+          "  --benchmark-then-lpr   2019-08-19 前基准利率，其后一年期 LPR，同一倍数 / the benchmark\n"
+          "                         to 2019-08-19, then the one-year LPR, one multiplier\n"
+          "  --rate PCT             约定年利率（百分数）/ a fixed annual rate in percent\n"
+          "  --delay                迟延履行期间的债务利息：2014-08-01 起加倍部分（日万分之1.75），\n"
+          "                         此前按法释〔2009〕6号（基准利率×2，含一般债务利息）另计；\n"
+          "                         FROM 为生效法律文书确定的履行期间届满之日，TO 为履行完毕之日，\n"
+          "                         如 interest 100000 2024-03-31 2025-03-31 --delay /\n"
+          "                         interest for delayed performance; FROM is the last day of the\n"
+          "                         performance period, TO the day the debt was paid\n"
+          "\n"
+          "选项 Options:\n"
+          "  --times X              倍数，如 1.3、1.5（上浮30%、50%）、4 / the multiplier\n"
+          "  --plus-bp N            加点（基点，可为负）/ basis points added, may be negative\n"
+          "  --tier TIER            基准利率档次 6m|1y|3y|5y|over5y，默认按期间长度 / the benchmark's\n"
+          "                         tier, by default the period's own\n"
+          "  --fix-on DATE          （--lpr、--benchmark-then-lpr）全期按该日（如违约行为发生日）的利率 "
+          "/\n"
+          "                         the rate in force that day (e.g. the breach) for the whole period\n"
+          "  --basis 365|360        一年的天数，默认 365 / days a year\n"
+          "  --days head|tail|both  算头不算尾（默认）、算尾不算头、算头又算尾 / which end days count\n"
+          "  --payment DATE:AMOUNT  部分还款，可重复，或以分号、逗号、空格隔开多笔；先抵利息后抵本金\n"
+          "                         （民法典第五百六十一条）/ a partial payment, repeatable or several\n"
+          "                         separated by ; , or spaces; settles interest, then principal\n"
+          "  --principal-first      还款先抵本金（当事人约定）/ payments settle the principal first, as "
+          "agreed\n"
+          "  --costs AMOUNT         实现债权的费用，还款最先抵充 / costs of enforcing the claim, settled "
+          "first\n"
+          "  --contract-date DATE   （--rate）民间借贷合同成立日：按法释〔2020〕17号计受保护的利息 /\n"
+          "                         the private-lending contract's day: the interest the law protects\n"
+          "  --filed DATE           起诉日，2020-08-20 前成立的合同从该日起按起诉时 LPR 的四倍 /\n"
+          "                         the filing day, for a contract made before 2020-08-20\n"
+          "  --exclude FROM:TO      （--delay）停止计算期间（两端都计），可重复 / days left out, "
+          "repeatable\n"
+          "  --ordinary KIND        （--delay）一般债务利息，按 "
+          "lpr1y|lpr5y|benchmark|benchmark-then-lpr|\n"
+          "                         rate:PCT，自 2014-08-01 起 / the ordinary part, from 2014-08-01\n"
+          "  --ordinary-times X, --ordinary-plus-bp N, --ordinary-tier TIER, --ordinary-fix-on DATE\n"
+          "                         一般债务利息的倍数、加点、档次、利率确定日 / its own options\n"
+          "  --json                 输出一行 JSON / one JSON object instead\n"
+          "  -h, --help             显示本说明 / show this help\n"
+          "\n"
+          "输出各段和各笔还款（以制表符分隔）、合计、计日方式、抵充顺序和尚欠的本金与利息；\n"
+          "提示（如超出所收录的 LPR）写到标准错误。\n"
+          "Prints the segments and payments (tab-separated), the total, how days were counted, the\n"
+          "order payments were settled in and what is still owed; caveats go to standard error.\n"
+          "\n") +
+      kRateFiles + "\n" + kExitStatus);
 }
 
 std::string RatesHelp() {
-  return std::string(
-             "用法 Usage: zorvalin-cli rates [--json]\n"
-             "\n"
-             "显示所收录的最新 LPR 和贷款基准利率，以及各表的来源。\n"
-             "Shows the newest LPR and benchmark rates held, and where each table comes from.\n"
-             "\n") +
-         kRateFiles +
-         "\n"
-         "选项 Options:\n"
-         "  --json                 输出一行 JSON / one JSON object instead\n"
-         "  -h, --help             显示本说明 / show this help\n"
-         "\n" +
-         kExitStatus;
+  return Filled(
+      std::string("用法 Usage: zorvalin-cli rates [--json]\n"
+                  "\n"
+                  "显示所收录的最新 LPR 和贷款基准利率，以及各表的来源。\n"
+                  "Shows the newest LPR and benchmark rates held, and where each table comes from.\n"
+                  "\n") +
+      kRateFiles +
+      "\n"
+      "选项 Options:\n"
+      "  --json                 输出一行 JSON / one JSON object instead\n"
+      "  -h, --help             显示本说明 / show this help\n"
+      "\n" +
+      kExitStatus);
 }
 
 }  // namespace zorvalin::cli

@@ -33,6 +33,12 @@ std::filesystem::path SystemDataFolder(const EnvironmentLookup& environment);
 // (nothing without an absolute HOME either); on Windows %APPDATA%\Zorvalin.
 std::optional<std::filesystem::path> UserDataFolder(const EnvironmentLookup& environment);
 
+// The two folders as the help names them, with a separator at the end:
+// "/etc/zorvalin/" and "$XDG_DATA_HOME/zorvalin/"; on Windows
+// "%ProgramData%\Zorvalin\" and "%APPDATA%\Zorvalin\".
+std::string SystemDataFolderNamed();
+std::string UserDataFolderNamed();
+
 enum class FileFailure {
   NoPermission,
   NotRegular,  // a folder, a device, a pipe

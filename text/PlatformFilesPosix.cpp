@@ -61,6 +61,10 @@ std::optional<fs::path> UserDataFolder(const EnvironmentLookup& environment) {
   return std::nullopt;
 }
 
+std::string SystemDataFolderNamed() { return "/etc/zorvalin/"; }
+
+std::string UserDataFolderNamed() { return "$XDG_DATA_HOME/zorvalin/"; }
+
 WholeFile ReadWholeFile(const fs::path& path, std::uintmax_t largestSize) {
   WholeFile read;
   const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));

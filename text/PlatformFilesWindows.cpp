@@ -63,6 +63,10 @@ std::optional<fs::path> UserDataFolder(const EnvironmentLookup& environment) {
   return FolderFromEnvironment(environment, "APPDATA");
 }
 
+std::string SystemDataFolderNamed() { return "%ProgramData%\\Zorvalin\\"; }
+
+std::string UserDataFolderNamed() { return "%APPDATA%\\Zorvalin\\"; }
+
 WholeFile ReadWholeFile(const fs::path& path, std::uintmax_t largestSize) {
   WholeFile read;
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
