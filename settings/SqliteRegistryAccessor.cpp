@@ -21,12 +21,6 @@ using store::SplitKeyPath;
 using store::Sql;
 using store::StatementUse;
 
-RegistryAccessor::RegistryAccessor(std::string storePath)
-    : RegistryAccessor(std::move(storePath), StoreOptions{}) {}
-
-RegistryAccessor::RegistryAccessor(std::string storePath, std::chrono::milliseconds busyTimeout)
-    : RegistryAccessor(std::move(storePath), StoreOptions{.busyTimeout = busyTimeout}) {}
-
 RegistryAccessor::RegistryAccessor(std::string storePath, StoreOptions options)
     : impl_(std::make_unique<store::RegistryDatabase>()) {
   impl_->storePath = std::move(storePath);
@@ -35,11 +29,6 @@ RegistryAccessor::RegistryAccessor(std::string storePath, StoreOptions options)
 
 RegistryAccessor::~RegistryAccessor() {
   RollBackTransaction();
-  CloseKey();
-}
-
-void RegistryAccessor::RootKey(RegistryRoot) {
-  // There is one root; choosing it again, as with any root change, closes the open key.
   CloseKey();
 }
 

@@ -168,22 +168,11 @@ struct RegistryDatabase {
 
 namespace zorvalin {
 
-RegistryAccessor::RegistryAccessor(std::string storePath)
-    : RegistryAccessor(std::move(storePath), StoreOptions{}) {}
-
-RegistryAccessor::RegistryAccessor(std::string storePath, std::chrono::milliseconds busyTimeout)
-    : RegistryAccessor(std::move(storePath), StoreOptions{.busyTimeout = busyTimeout}) {}
-
 RegistryAccessor::RegistryAccessor(std::string storePath, StoreOptions options)
     : impl_(std::make_unique<store::RegistryDatabase>(std::move(storePath), options)) {}
 
 RegistryAccessor::~RegistryAccessor() {
   RollBackTransaction();
-  CloseKey();
-}
-
-void RegistryAccessor::RootKey(RegistryRoot) {
-  // There is one root; choosing it again, as with any root change, closes the open key.
   CloseKey();
 }
 
