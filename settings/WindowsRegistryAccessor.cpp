@@ -41,7 +41,6 @@ struct RegistryDatabase {
   };
   struct Group {
     bool active = false;
-    bool write = false;
     bool broken = false;
     std::vector<std::wstring> madeKeys;  // below the hive, in the order made
     std::vector<ValueBefore> valuesBefore;
@@ -264,11 +263,12 @@ void RegistryAccessor::CloseKey() {
   impl_->openKeyPath.clear();
 }
 
-void RegistryAccessor::BeginTransaction(bool write) {
+// A read transaction needs nothing of the registry: each read sees the values
+// as they are.
+void RegistryAccessor::BeginTransaction(bool) {
   RollBackTransaction();
   impl_->group = store::RegistryDatabase::Group{};
   impl_->group.active = true;
-  impl_->group.write = write;
 }
 
 void RegistryAccessor::CommitTransaction() {
