@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "tests/ui/LinuxTools.h"
+
 namespace zorvalin::test {
 namespace {
 
@@ -15,7 +17,7 @@ QString OneSpace(QString text) {
 
 QString RunPoppler(const QString& program, const QStringList& arguments) {
   QProcess tool;
-  tool.start(program, arguments);
+  tool.start(LinuxTool(program), arguments);
   if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
     return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(tool.readAllStandardError()));
   }
@@ -23,34 +25,36 @@ QString RunPoppler(const QString& program, const QStringList& arguments) {
 }
 
 QString PdfText(const QString& path) {
-  return OneSpace(RunPoppler(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+  return OneSpace(RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                           PathForLinuxTool(path), QStringLiteral("-")}));
 }
 
 QString PdfPageText(const QString& path, int page) {
   const QString number = QString::number(page);
-  return OneSpace(
-      RunPoppler(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                  QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+  return OneSpace(RunPoppler(
+      QStringLiteral("pdftotext"),
+      {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+       QStringLiteral("-enc"), QStringLiteral("UTF-8"), PathForLinuxTool(path), QStringLiteral("-")}));
 }
 
 int PdfPages(const QString& path) {
-  const QString info = RunPoppler(QStringLiteral("pdfinfo"), {path});
+  const QString info = RunPoppler(QStringLiteral("pdfinfo"), {PathForLinuxTool(path)});
   const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
   return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 QStringList PdfFontRows(const QString& path) {
-  QStringList rows = RunPoppler(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts);
+  QStringList rows =
+      RunPoppler(QStringLiteral("pdffonts"), {PathForLinuxTool(path)}).split(u'\n', Qt::SkipEmptyParts);
   return rows.mid(2);  // below the header and its rule
 }
 
 QList<double> PdfWordHeights(const QString& path, int page, const QString& word) {
   const QString number = QString::number(page);
   const QString boxes =
-      RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
-                                               QStringLiteral("-l"), number, path, QStringLiteral("-")});
+      RunPoppler(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                  PathForLinuxTool(path), QStringLiteral("-")});
   const QRegularExpression box(
       QStringLiteral("<word xMin=\"[-\\d.]+\" yMin=\"([-\\d.]+)\" xMax=\"[-\\d.]+\" yMax=\"([-\\d.]+)\">") +
       QRegularExpression::escape(word) + QStringLiteral("</word>"));

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/ui/LinuxTools.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/LookAlikeCodePoints.h"
 #include "ui/PdfTextMaps.h"
@@ -185,8 +186,9 @@ void PdfTextMapsTest::aSheetPdfReadsBackAsDrawn() {
   QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixed) == fixed.size());
   file.close();
   QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file.fileName(), QStringLiteral("-")});
+  pdftotext.start(LinuxTool(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), PathForLinuxTool(file.fileName()),
+                   QStringLiteral("-")});
   QVERIFY(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0);
   QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardError()), QString());
   // 宋体 and 黑体 each, then the page's end.

@@ -1,0 +1,45 @@
+#include <windows.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <string>
+
+#include "tests/ui/LinuxTools.h"
+
+namespace zorvalin::test {
+namespace {
+
+// Wine's own conversions between its drives and the Linux folders, which kernel32 exports under
+// Wine alone; each answer is allocated on the process heap.
+using UnixNameOf = char* (*)(const wchar_t*);
+using DosNameOf = wchar_t* (*)(const char*);
+
+FARPROC WineFunction(const char* name) { return GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name); }
+
+}  // namespace
+
+bool RunsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+QString LinuxTool(const QString& name) {
+  const auto dosName = reinterpret_cast<DosNameOf>(WineFunction("wine_get_dos_file_name"));
+  if (dosName == nullptr) return name;  // not under Wine: no Linux side to reach
+  const QByteArray unixPath = QStringLiteral("/usr/bin/%1").arg(name).toUtf8();
+  wchar_t* converted = dosName(unixPath.constData());
+  if (converted == nullptr) return name;
+  const QString program = QString::fromWCharArray(converted);
+  HeapFree(GetProcessHeap(), 0, converted);
+  return program;
+}
+
+QString PathForLinuxTool(const QString& path) {
+  const auto unixName = reinterpret_cast<UnixNameOf>(WineFunction("wine_get_unix_file_name"));
+  if (unixName == nullptr) return path;
+  const std::wstring native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
+  char* converted = unixName(native.c_str());
+  if (converted == nullptr) return path;
+  const QString unixPath = QString::fromUtf8(converted);
+  HeapFree(GetProcessHeap(), 0, converted);
+  return unixPath;
+}
+
+}  // namespace zorvalin::test
