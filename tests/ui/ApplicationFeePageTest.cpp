@@ -413,6 +413,7 @@ void ApplicationFeePageTest::hoverColoursTheResultNames() {
 }
 
 void ApplicationFeePageTest::pageNeverTouchesTheStore() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   ProgramUnderTest program;
   QVERIFY(program.Start());
   TForm1& form = program.Form1();

@@ -371,6 +371,7 @@ void BaseDialogTest::focusReturnsToTheLastEdit() {
 }
 
 void BaseDialogTest::storeFailureOnOpening() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   ProgramUnderTest program;
   QVERIFY(program.Start());
   QVERIFY(MakeStoreUnwritable(program));
@@ -396,6 +397,7 @@ void BaseDialogTest::repairFromTheWindow_data() {
 }
 
 void BaseDialogTest::repairFromTheWindow() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   QFETCH(bool, removeWhileRunning);
   ProgramUnderTest program;
   const QString lihun = StoreError(program, "Failed to get data for 'lihun'");
@@ -441,6 +443,7 @@ void BaseDialogTest::repairFromTheWindow() {
 }
 
 void BaseDialogTest::storeFailureOnConfirming() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   ProgramUnderTest program;
   program.StoreBases(120, 300);
   QVERIFY(program.Start());
@@ -484,6 +487,7 @@ void BaseDialogTest::storeBeyondUse_data() {
 }
 
 void BaseDialogTest::storeBeyondUse() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   QFETCH(Damage, damage);
   QFETCH(bool, ownPlace);
   QFETCH(QString, reason);

@@ -402,6 +402,7 @@ void CaseFeePageTest::firstRunCaptionThenSummary() {
 }
 
 void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   ProgramUnderTest program;
   program.StoreBases(120, 300);
   QVERIFY(program.Start());
@@ -434,6 +435,7 @@ void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
 // a store's error, nothing is computed with the defaults, and the tooltip no
 // longer names the removed file.
 void CaseFeePageTest::vanishedStoreIsToldNotReplacedByTheDefaults() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   ProgramUnderTest program;
   program.UseOwnStorePlace();
   program.StoreBases(120, 300);

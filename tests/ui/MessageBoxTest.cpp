@@ -127,6 +127,7 @@ void MessageBoxTest::datePageMessageOutlivesARebuiltWindow() {
 }
 
 void MessageBoxTest::dialogAndItsBoxesOutliveARebuiltWindow() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   ModalPlatform platform;
   ProgramUnderTest program(platform);
   QVERIFY(program.Start());

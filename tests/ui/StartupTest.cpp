@@ -449,6 +449,7 @@ void StartupTest::laterStartShowsTheStoredSummary() {
 }
 
 void StartupTest::unwritableStoreAtStart() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   ProgramUnderTest program;
   QVERIFY(MakeStoreUnwritable(program));
   QVERIFY(program.Start());
@@ -493,6 +494,7 @@ void StartupTest::unwritableStoreAtStart() {
 }
 
 void StartupTest::startUpErrorBoxOutlivesARebuiltWindow() {
+  ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE();
   QTemporaryDir folder;
   const std::string storePath = folder.filePath(QStringLiteral("store/registry.sqlite3")).toStdString();
   QVERIFY(MakeStoreUnwritable(storePath));

@@ -27,6 +27,7 @@
 
 #include "dates/HolidaySources.h"
 #include "settings/BaseAmountStore.h"
+#include "tests/ui/LinuxTools.h"
 #include "tests/ui/RecordingPlatform.h"
 #include "tests/ui/StandInFace.h"
 #include "ui/Design.h"
@@ -171,6 +172,25 @@ QString Utf8(const char* text);
 void RebuildNativeWindow(QWidget& window);
 
 }  // namespace zorvalin::test
+
+// A case built on a fault of the store's file (a folder or a cut file in its place, a store
+// removed while the program runs) is skipped where the store is no file: the Windows build keeps
+// the amounts in the registry, whose own faults its store tests cover.
+#ifdef Q_OS_WIN
+#define ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE() \
+  QSKIP("The store is the registry here, which has no file to fault")
+#else
+#define ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE() static_cast<void>(0)
+#endif
+
+// A case that judges whether texts fit or where they lie is skipped under Wine: there Qt's
+// offscreen platform measures the faces through FreeType with full hinting (Qt's choice for a
+// Windows build) and without SimSun, widths that are neither Debian's nor Windows' own.
+#define ZORVALIN_SKIP_FIT_UNDER_WINE()                                                                  \
+  do {                                                                                                  \
+    if (zorvalin::test::RunsUnderWine())                                                                \
+      QSKIP("Under Wine the faces measure through FreeType with full hinting, as on neither platform"); \
+  } while (false)
 
 // The test program's entry point: an offscreen application set up as the
 // program sets itself up (with the stand-in face ZORVALIN_TEST_FACE names),
