@@ -300,6 +300,7 @@ void CaseFeePageTest::watermarkFollowsThePaymentOption() {
 }
 
 void CaseFeePageTest::watermarkFitsItsPlace() {
+  ZORVALIN_SKIP_FIT_UNDER_WINE();
   ProgramUnderTest program;
   QVERIFY(program.Start());
   QLabel* watermark = Find<QLabel>(program.Form1(), "Label26");
