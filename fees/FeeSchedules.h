@@ -4,9 +4,10 @@
 // (execution, preservation, payment order). Pure functions of the amount in
 // yuan and, for two of them, of a base amount from the settings.
 //
-// Every band is evaluated left to right in exactly the tabled form, with
-// 64-bit-significand intermediates, and rounded to double once. Fees keep all
-// their bits; only the amount texts round to the fen.
+// Each schedule is a table (fees/FeeScheduleTables.h). Every band is evaluated
+// left to right in exactly the form its table gives, with 64-bit-significand
+// intermediates, and rounded to double once. Fees keep all their bits; only
+// the amount texts round to the fen.
 
 #include <cstdint>
 

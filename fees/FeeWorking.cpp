@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "fees/AmountText.h"
 #include "fees/CaseFees.h"
+#include "fees/FeeScheduleTables.h"
 #include "fees/FeeSchedules.h"
 #include "fees/OtherFeeSchedules.h"
 #include "text/Cp936.h"
@@ -16,10 +16,9 @@
 namespace zorvalin {
 namespace {
 
-constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
-
-// A share of the amount charged at a rate: the part above `from` and up to `to`.
-struct Band {
+// A band of a schedule (fees/FeeScheduleTables.h) with its exact rate and its
+// texts in code page 936.
+struct ListedBand {
   std::int64_t from;
   std::int64_t to;
   ExactAmount rate;
@@ -27,9 +26,24 @@ struct Band {
   Text label;     // "超过1万元至10万元的部分"
 };
 
-Band MakeBand(std::int64_t from, std::int64_t to, std::int64_t permille, std::string_view rate,
-              std::string_view label) {
-  return {from, to, ExactAmount(permille, 1000), Text(rate), Cp936FromUtf8(label)};
+// A schedule's texts and bands, converted once.
+struct Schedule {
+  Text fixed;       // "不超过1万元的部分", "每件交纳（基数）"
+  Text notCharged;  // empty, or the share the base covers: "不超过20万元的部分"
+  std::vector<ListedBand> bands;
+  Text cap;  // "最多不超过5000元"
+};
+
+Schedule Converted(const FeeScheduleTable& table) {
+  Schedule schedule{Cp936FromUtf8(table.fixed.label),
+                    Cp936FromUtf8(table.fixed.notCharged),
+                    {},
+                    Cp936FromUtf8(table.capText)};
+  for (const FeeBand& band : table.bands) {
+    schedule.bands.push_back({band.from, band.to, ExactAmount(band.permille, 1000),
+                              Cp936FromUtf8(band.rateText), Cp936FromUtf8(band.label)});
+  }
+  return schedule;
 }
 
 // Every constant text of the workings, converted once.
@@ -55,41 +69,13 @@ struct WorkingTexts {
   Text halfBasis = Cp936FromUtf8("；减半交纳：第十五条、第十六条、第十八条");
   Text third = Cp936FromUtf8("比照财产案件受理费标准的1/3交纳");
   Text halfOfProperty = Cp936FromUtf8("按财产案件受理费标准减半交纳");
-  Text bankruptcyCap = Cp936FromUtf8("最高不超过30万元");
-  Text preservationCap = Cp936FromUtf8("最多不超过5000元");
-  Text base = Cp936FromUtf8("每件交纳（基数）");
+  Text bankruptcyCap = Cp936FromUtf8(kBankruptcyFee.capText);
 
-  std::vector<Band> property = {
-      MakeBand(10000, 100000, 25, "2.5%", "超过1万元至10万元的部分"),
-      MakeBand(100000, 200000, 20, "2%", "超过10万元至20万元的部分"),
-      MakeBand(200000, 500000, 15, "1.5%", "超过20万元至50万元的部分"),
-      MakeBand(500000, 1000000, 10, "1%", "超过50万元至100万元的部分"),
-      MakeBand(1000000, 2000000, 9, "0.9%", "超过100万元至200万元的部分"),
-      MakeBand(2000000, 5000000, 8, "0.8%", "超过200万元至500万元的部分"),
-      MakeBand(5000000, 10000000, 7, "0.7%", "超过500万元至1000万元的部分"),
-      MakeBand(10000000, 20000000, 6, "0.6%", "超过1000万元至2000万元的部分"),
-      MakeBand(20000000, kNoLimit, 5, "0.5%", "超过2000万元的部分"),
-  };
-  Text propertyFixed = Cp936FromUtf8("不超过1万元的部分");
-  std::vector<Band> divorce = {MakeBand(200000, kNoLimit, 5, "0.5%", "超过20万元的部分")};
-  Text divorceFree = Cp936FromUtf8("不超过20万元的部分");
-  std::vector<Band> personality = {
-      MakeBand(50000, 100000, 10, "1%", "超过5万元至10万元的部分"),
-      MakeBand(100000, kNoLimit, 5, "0.5%", "超过10万元的部分"),
-  };
-  Text personalityFree = Cp936FromUtf8("不超过5万元的部分");
-  std::vector<Band> execution = {
-      MakeBand(10000, 500000, 15, "1.5%", "超过1万元至50万元的部分"),
-      MakeBand(500000, 5000000, 10, "1%", "超过50万元至500万元的部分"),
-      MakeBand(5000000, 10000000, 5, "0.5%", "超过500万元至1000万元的部分"),
-      MakeBand(10000000, kNoLimit, 1, "0.1%", "超过1000万元的部分"),
-  };
-  Text executionFixed = Cp936FromUtf8("不超过1万元的部分");
-  std::vector<Band> preservation = {
-      MakeBand(1000, 100000, 10, "1%", "超过1000元至10万元的部分"),
-      MakeBand(100000, kNoLimit, 5, "0.5%", "超过10万元的部分"),
-  };
-  Text preservationFixed = Cp936FromUtf8("不超过1000元的部分");
+  Schedule property = Converted(kPropertySchedule);
+  Schedule divorce = Converted(kDivorceSchedule);
+  Schedule personality = Converted(kPersonalitySchedule);
+  Schedule execution = Converted(kExecutionSchedule);
+  Schedule preservation = Converted(kPreservationSchedule);
 };
 
 const WorkingTexts& Texts() {
@@ -97,10 +83,12 @@ const WorkingTexts& Texts() {
   return texts;
 }
 
-FeeWorking Named(std::string_view name, std::string_view citation) {
+// A working named after its table, citing the table's article.
+template <class Table>
+FeeWorking Named(const Table& table) {
   FeeWorking working;
-  working.name = Cp936FromUtf8(name);
-  working.basis = Texts().measures + Cp936FromUtf8(citation);
+  working.name = Cp936FromUtf8(table.name);
+  working.basis = Texts().measures + Cp936FromUtf8(table.article);
   return working;
 }
 
@@ -108,9 +96,9 @@ void AddFixed(FeeWorking& working, const Text& band, std::int64_t figure) {
   working.parts.push_back({band, Text(), ExactAmount(figure)});
 }
 
-void AddBands(FeeWorking& working, const ExactAmount& amount, const std::vector<Band>& bands) {
+void AddBands(FeeWorking& working, const ExactAmount& amount, const std::vector<ListedBand>& bands) {
   const WorkingTexts& texts = Texts();
-  for (const Band& band : bands) {
+  for (const ListedBand& band : bands) {
     if (amount <= ExactAmount(band.from)) break;
     const ExactAmount top = band.to == kNoLimit ? amount : std::min(amount, ExactAmount(band.to));
     const ExactAmount share = top - ExactAmount(band.from);
@@ -158,12 +146,19 @@ void CapAt(FeeWorking& working, std::int64_t cap, const Text& what) {
   });
 }
 
-// The property schedule's parts, which three fees share.
-void PropertyParts(FeeWorking& working, double amount) {
+// A schedule's parts: the fixed figure or the base, the share the base
+// covers, and the bands the amount reaches.
+void ScheduleParts(FeeWorking& working, double amount, const Schedule& schedule, std::int64_t fixed) {
   ListParts(working, amount, [&](const ExactAmount& exact) {
-    AddFixed(working, Texts().propertyFixed, 50);
-    AddBands(working, exact, Texts().property);
+    AddFixed(working, schedule.fixed, fixed);
+    if (!schedule.notCharged.empty()) working.parts.push_back({schedule.notCharged, Text(), std::nullopt});
+    AddBands(working, exact, schedule.bands);
   });
+}
+
+// The property schedule's parts, which four fees list.
+void PropertyParts(FeeWorking& working, double amount) {
+  ScheduleParts(working, amount, Texts().property, kPropertySchedule.fixed.figure);
 }
 
 // The program's own value of a fee with all the digits that tell it apart.
@@ -176,57 +171,43 @@ Text DoubleText(double value) {
 }  // namespace
 
 FeeWorking PropertyCaseWorking(double amount) {
-  FeeWorking working = Named("财产案件受理费", "第十三条（一）");
+  FeeWorking working = Named(kPropertySchedule);
   PropertyParts(working, amount);
   working.figure = PropertyCaseFee(amount);
   return working;
 }
 
 FeeWorking DivorceCaseWorking(double amount, std::int32_t divorceBase) {
-  FeeWorking working = Named("离婚案件受理费", "第十三条（二）1");
-  ListParts(working, amount, [&](const ExactAmount& exact) {
-    AddFixed(working, Texts().base, divorceBase);
-    working.parts.push_back({Texts().divorceFree, Text(), std::nullopt});
-    AddBands(working, exact, Texts().divorce);
-  });
+  FeeWorking working = Named(kDivorceSchedule);
+  ScheduleParts(working, amount, Texts().divorce, divorceBase);
   working.figure = DivorceCaseFee(amount, divorceBase);
   return working;
 }
 
 FeeWorking PersonalityRightsWorking(double amount, std::int32_t personalityBase) {
-  FeeWorking working = Named("人格权侵权案件受理费", "第十三条（二）2");
-  ListParts(working, amount, [&](const ExactAmount& exact) {
-    AddFixed(working, Texts().base, personalityBase);
-    working.parts.push_back({Texts().personalityFree, Text(), std::nullopt});
-    AddBands(working, exact, Texts().personality);
-  });
+  FeeWorking working = Named(kPersonalitySchedule);
+  ScheduleParts(working, amount, Texts().personality, personalityBase);
   working.figure = PersonalityRightsFee(amount, personalityBase);
   return working;
 }
 
 FeeWorking ExecutionWorking(double amount) {
-  FeeWorking working = Named("申请执行费", "第十四条（一）2");
-  ListParts(working, amount, [&](const ExactAmount& exact) {
-    AddFixed(working, Texts().executionFixed, 50);
-    AddBands(working, exact, Texts().execution);
-  });
+  FeeWorking working = Named(kExecutionSchedule);
+  ScheduleParts(working, amount, Texts().execution, kExecutionSchedule.fixed.figure);
   working.figure = ExecutionFee(amount);
   return working;
 }
 
 FeeWorking PreservationWorking(double amount) {
-  FeeWorking working = Named("申请保全措施费", "第十四条（二）");
-  ListParts(working, amount, [&](const ExactAmount& exact) {
-    AddFixed(working, Texts().preservationFixed, 30);
-    AddBands(working, exact, Texts().preservation);
-  });
-  CapAt(working, 5000, Texts().preservationCap);
+  FeeWorking working = Named(kPreservationSchedule);
+  ScheduleParts(working, amount, Texts().preservation, kPreservationSchedule.fixed.figure);
+  CapAt(working, kPreservationSchedule.cap, Texts().preservation.cap);
   working.figure = PreservationFee(amount);
   return working;
 }
 
 FeeWorking PaymentOrderWorking(double amount) {
-  FeeWorking working = Named("申请支付令费", "第十四条（三）");
+  FeeWorking working = Named(kPaymentOrderFee);
   PropertyParts(working, amount);
   AddStep(working, [&] {
     const ExactAmount third = working.total * ExactAmount(1, 3);
@@ -237,20 +218,20 @@ FeeWorking PaymentOrderWorking(double amount) {
 }
 
 FeeWorking IntellectualPropertyWorking(double amount) {
-  FeeWorking working = Named("知识产权民事案件受理费", "第十三条（三）");
+  FeeWorking working = Named(kIntellectualPropertyFee);
   PropertyParts(working, amount);
   working.figure = IntellectualPropertyCaseFee(amount);
   return working;
 }
 
 FeeWorking BankruptcyWorking(double amount) {
-  FeeWorking working = Named("破产案件申请费", "第十四条（六）");
+  FeeWorking working = Named(kBankruptcyFee);
   PropertyParts(working, amount);
   AddStep(working, [&] {
     working.steps.push_back({Texts().halfOfProperty, working.total.DecimalText() + Cp936FromUtf8("×50%"),
                              working.total * ExactAmount(1, 2)});
   });
-  CapAt(working, 300000, Texts().bankruptcyCap);
+  CapAt(working, kBankruptcyFee.cap, Texts().bankruptcyCap);
   working.figure = BankruptcyFee(amount);
   return working;
 }

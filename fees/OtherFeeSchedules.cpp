@@ -1,5 +1,6 @@
 #include "fees/OtherFeeSchedules.h"
 
+#include "fees/FeeScheduleTables.h"
 #include "fees/FeeSchedules.h"
 
 namespace zorvalin {
@@ -10,7 +11,8 @@ double BankruptcyFee(double amount) {
   // Halving a double is exact, so any precision gives this same half, and it
   // is the figure the case acceptance page shows for 减半交纳.
   const double half = PropertyCaseFee(amount) * 0.5;
-  return half > 300000.0 ? 300000.0 : half;
+  const double cap = static_cast<double>(kBankruptcyFee.cap);
+  return half > cap ? cap : half;
 }
 
 }  // namespace zorvalin
