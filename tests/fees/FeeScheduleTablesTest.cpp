@@ -4,25 +4,22 @@
 // text as the program ships it (the reference page's text). The offsets the
 // fees derive from the tables are checked at compile time (FeeSchedules.cpp).
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "fees/FeeScheduleTables.h"
+#include "tests/fees/MeasuresText.h"
 
 namespace zorvalin {
 namespace {
 
+using test::MeasuresParagraphs;
+using test::MeasuresYuan;
+
 const FeeScheduleTable* const kTables[] = {&kPropertySchedule, &kDivorceSchedule, &kPersonalitySchedule,
                                            &kExecutionSchedule, &kPreservationSchedule};
-
-// A whole-yuan figure as the Measures write it: 10000 is "1万元".
-std::string MeasuresYuan(std::int64_t yuan) {
-  if (yuan % 10000 == 0) return std::to_string(yuan / 10000) + "万元";
-  return std::to_string(yuan) + "元";
-}
 
 // A rate in permille as the Measures write it: 25 is "2.5%", 1 is "0.1%".
 std::string MeasuresRate(std::int64_t permille) {
@@ -31,56 +28,14 @@ std::string MeasuresRate(std::int64_t permille) {
   return text + "%";
 }
 
-// The Measures' text cut into paragraphs: a line that starts with a space
-// (U+3000 or ASCII) begins one, the others continue the one they wrap.
-std::vector<std::string> MeasuresParagraphs() {
-  std::ifstream file(ZORVALIN_MEASURES_TEXT);
-  std::vector<std::string> paragraphs;
-  const std::string wideSpace = "\u3000";
-  std::string line;
-  while (std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const bool starts = line.empty() || line[0] == ' ' || line.starts_with(wideSpace) || paragraphs.empty();
-    std::size_t from = 0;
-    while (line.compare(from, 1, " ") == 0 || line.compare(from, wideSpace.size(), wideSpace) == 0) {
-      from += line.compare(from, 1, " ") == 0 ? 1 : wideSpace.size();
-    }
-    if (starts) {
-      paragraphs.push_back(line.substr(from));
-    } else {
-      paragraphs.back() += line.substr(from);
-    }
-  }
-  return paragraphs;
-}
-
 // The words of the item an article such as "第十四条（一）2" names: the item's
 // paragraphs up to the next item, or only its numbered sub-item's paragraph.
 std::string CitedWords(const std::vector<std::string>& paragraphs, const std::string& citation) {
-  const std::size_t articleEnd = citation.find("条") + std::string("条").size();
-  const std::size_t itemEnd = citation.find("）");
-  const std::string article = citation.substr(0, articleEnd);
-  const std::string open = "（";
-  const std::string item =
-      "(" + citation.substr(articleEnd + open.size(), itemEnd - articleEnd - open.size()) + ")";
-  const std::string subItem = citation.substr(itemEnd + std::string("）").size());
-
-  std::size_t i = 0;
-  while (i < paragraphs.size() && !paragraphs[i].starts_with(article)) ++i;
-  for (++i; i < paragraphs.size() && !paragraphs[i].starts_with("第"); ++i) {
-    if (!paragraphs[i].starts_with(item)) continue;
-    std::string words = paragraphs[i];
-    for (std::size_t k = i + 1; k < paragraphs.size(); ++k) {
-      if (paragraphs[k].starts_with("(") || paragraphs[k].starts_with("第")) break;
-      if (subItem.empty()) {
-        words += paragraphs[k];
-      } else if (paragraphs[k].starts_with(subItem + "．")) {
-        return paragraphs[k];
-      }
-    }
-    return subItem.empty() ? words : "";
-  }
-  return "";
+  const test::CitedItem item = test::FindCitedItem(paragraphs, citation);
+  if (!item.subItem.empty()) return test::SubItemParagraph(item);
+  std::string words;
+  for (const std::string& paragraph : item.paragraphs) words += paragraph;
+  return words;
 }
 
 TEST(FeeScheduleTables, LabelsAndRateTextsNameTheBandsFigures) {

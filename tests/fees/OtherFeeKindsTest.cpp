@@ -3,7 +3,6 @@
 // and figures against the item its citation names in the Measures' text as
 // the program ships it (the reference page's text).
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,10 +11,14 @@
 #include "fees/FeeSchedules.h"
 #include "fees/OtherFeeKinds.h"
 #include "fees/OtherFeeSchedules.h"
+#include "tests/fees/MeasuresText.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {
 namespace {
+
+using test::MeasuresParagraphs;
+using test::MeasuresYuan;
 
 struct ExpectedKind {
   std::size_t group;
@@ -98,70 +101,15 @@ TEST(OtherFeeKinds, ComputedKindsComputeTheirFees) {
   }
 }
 
-// The Measures' text as the reference page shows it, cut into paragraphs: a
-// line that starts with a space (U+3000 or ASCII) begins one, the others
-// continue the paragraph they wrap. Leading spaces are dropped.
-std::vector<std::string> MeasuresParagraphs() {
-  std::ifstream file(ZORVALIN_MEASURES_TEXT);
-  std::vector<std::string> paragraphs;
-  std::string line;
-  const std::string wideSpace = "\u3000";
-  while (std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const bool starts = line.empty() || line[0] == ' ' || line.starts_with(wideSpace) || paragraphs.empty();
-    std::size_t from = 0;
-    while (true) {
-      if (line.compare(from, 1, " ") == 0) {
-        from += 1;
-      } else if (line.compare(from, wideSpace.size(), wideSpace) == 0) {
-        from += wideSpace.size();
-      } else {
-        break;
-      }
-    }
-    if (starts) {
-      paragraphs.push_back(line.substr(from));
-    } else {
-      paragraphs.back() += line.substr(from);
-    }
-  }
-  return paragraphs;
-}
-
 // The words of the item a citation such as "第十三条（二）3" names: the item's
 // paragraph, followed by its numbered sub-item's paragraph when it names one.
 // Empty when the text has no such item.
 std::string CitedWords(const std::vector<std::string>& paragraphs, const std::string& citation) {
-  const std::string articleEnd = "条";
-  const std::string open = "（";
-  const std::string close = "）";
-  const std::size_t articleLength = citation.find(articleEnd) + articleEnd.size();
-  const std::size_t itemEnd = citation.find(close);
-  if (citation.compare(articleLength, open.size(), open) != 0 || itemEnd == std::string::npos) return "";
-  const std::string article = citation.substr(0, articleLength);
-  const std::string item =
-      "(" + citation.substr(articleLength + open.size(), itemEnd - articleLength - open.size()) + ")";
-  const std::string subItem = citation.substr(itemEnd + close.size());
-
-  std::size_t i = 0;
-  while (i < paragraphs.size() && !paragraphs[i].starts_with(article)) ++i;
-  // Items follow their article up to the next article or chapter.
-  for (++i; i < paragraphs.size() && !paragraphs[i].starts_with("第"); ++i) {
-    if (!paragraphs[i].starts_with(item)) continue;
-    if (subItem.empty()) return paragraphs[i];
-    for (std::size_t k = i + 1; k < paragraphs.size(); ++k) {
-      if (paragraphs[k].starts_with("(") || paragraphs[k].starts_with("第")) break;
-      if (paragraphs[k].starts_with(subItem + "．")) return paragraphs[i] + paragraphs[k];
-    }
-    return "";
-  }
-  return "";
-}
-
-// A whole-yuan figure as the Measures write it: 10000 is "1万".
-std::string MeasuresYuan(std::int32_t yuan) {
-  if (yuan % 10000 == 0) return std::to_string(yuan / 10000) + "万元";
-  return std::to_string(yuan) + "元";
+  const test::CitedItem item = test::FindCitedItem(paragraphs, citation);
+  if (item.paragraphs.empty()) return "";
+  if (item.subItem.empty()) return item.paragraphs.front();
+  const std::string subItem = test::SubItemParagraph(item);
+  return subItem.empty() ? "" : item.paragraphs.front() + subItem;
 }
 
 bool ContainsEndingSentence(const std::string& words, const std::string& phrase) {
