@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "dates/BuiltInHolidays.h"
 #include "dates/HolidayCsv.h"
 #include "dates/HolidaySources.h"
@@ -41,7 +43,7 @@ BENCHMARK(BM_LoadAtStart)->Unit(benchmark::kMicrosecond);
 // One deadline line, as each computation on the date page makes it.
 void BM_DeadlineLine(benchmark::State& state) {
   const zorvalin::LoadedHolidays loaded = zorvalin::LoadHolidays({});
-  const zorvalin::Date springFestival{46068.0};  // 2026-02-15
+  const std::chrono::sys_days springFestival{std::chrono::year{2026} / std::chrono::February / 15};
   for (auto _ : state) {
     benchmark::DoNotOptimize(loaded.calendar.DeadlineLineText(springFestival));
   }

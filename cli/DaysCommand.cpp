@@ -12,14 +12,16 @@
 #include "cli/Messages.h"
 #include "cli/Record.h"
 #include "dates/DaysBetween.h"
+#include "dates/SupportedDays.h"
 
 namespace zorvalin::cli {
 namespace {
 
-// The date of a day argument; empty, with the reason reported, when refused.
+// The day of a day argument; empty, with the reason reported, when refused.
 // shown: the argument as the window would hold it once typed, in UTF-8.
-std::optional<Date> ReadDay(const std::string& given, std::string_view zh, std::string_view en,
-                            CommandContext& context, std::string& shown) {
+std::optional<std::chrono::sys_days> ReadDay(const std::string& given, std::string_view zh,
+                                             std::string_view en, CommandContext& context,
+                                             std::string& shown) {
   context.utf8.Append(shown, TypedText(given));
   const std::optional<std::chrono::year_month_day> day = ParseDayArgument(shown);
   if (!day) {
@@ -28,8 +30,8 @@ std::optional<Date> ReadDay(const std::string& given, std::string_view zh, std::
         std::string(en) + " " + QuotedEn(shown) + " is not a valid date written yyyy-mm-dd or yyyymmdd"));
     return std::nullopt;
   }
-  const Date date = DateFromCivil(*day);
-  if (date < kFirstSupportedDate || date > kLastSupportedDate) {
+  const std::chrono::sys_days date{*day};
+  if (date < kFirstSupportedDay || date > kLastSupportedDay) {
     context.Report(
         Bilingual(std::string(zh) + QuotedZh(shown) + "不在 1601-01-01 至 9999-12-31 之间",
                   std::string(en) + " " + QuotedEn(shown) + " lies outside 1601-01-01 to 9999-12-31"));
@@ -60,8 +62,9 @@ int RunDays(std::span<const std::string> argv, CommandContext& context) {
   }
   std::string fromShown;
   std::string toShown;
-  const std::optional<Date> from = ReadDay(args.operands[0], "起日", "the first date", context, fromShown);
-  const std::optional<Date> to =
+  const std::optional<std::chrono::sys_days> from =
+      ReadDay(args.operands[0], "起日", "the first date", context, fromShown);
+  const std::optional<std::chrono::sys_days> to =
       from ? ReadDay(args.operands[1], "止日", "the last date", context, toShown) : std::nullopt;
   if (!from || !to) return kExitRefused;
 

@@ -8,6 +8,7 @@
 #include "cli/Messages.h"
 #include "cli/PeriodUnits.h"
 #include "dates/Date.h"
+#include "dates/DayConversions.h"
 #include "dates/DayResult.h"
 #include "dates/DeadlineDates.h"
 #include "dates/Periods.h"
@@ -80,14 +81,14 @@ bool DeadlineFigures::Compute(std::string_view startUtf8, std::string_view count
     return false;
   }
 
-  isoDate_ = IsoDate(CivilFromDate(result.day));
+  isoDate_ = IsoDate(std::chrono::year_month_day{result.day});
   dateText_.clear();
   utf8.Append(dateText_, result.dateText);
   weekdayText_.clear();
   utf8.Append(weekdayText_, result.weekdayText);
   marks_.clear();
   utf8.Append(marks_, result.marks.text);
-  isoDeadline_ = result.deadline ? IsoDate(CivilFromDate(*result.deadline)) : std::string();
+  isoDeadline_ = result.deadline ? IsoDate(std::chrono::year_month_day{*result.deadline}) : std::string();
   deadlineText_.clear();
   utf8.Append(deadlineText_, result.deadlineLine);
   return true;

@@ -5,8 +5,9 @@
 
 #include <chrono>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
+
+#include "dates/SupportedDays.h"
 
 namespace zorvalin {
 
@@ -28,23 +29,10 @@ class Date {
   double serial_ = 0.0;
 };
 
-// Raised when a text is asked for a day outside 1601-01-01 … 9999-12-31.
-class DateRangeError : public std::out_of_range {
- public:
-  using std::out_of_range::out_of_range;
-};
-
-// The days the program can show: 1601-01-01 and 9999-12-31 as date values.
+// The days the program can show (SupportedDays.h): 1601-01-01 and 9999-12-31
+// as date values.
 inline constexpr Date kFirstSupportedDate{-109205.0};
 inline constexpr Date kLastSupportedDate{2958465.0};
-
-// The date value of a calendar day (time of day zero); throws DateRangeError
-// for a day that does not exist, such as 30 February.
-Date DateFromCivil(std::chrono::year_month_day day);
-
-// The calendar day of a date value; throws DateRangeError outside the
-// supported days.
-std::chrono::year_month_day CivilFromDate(Date date);
 
 // The calendar day whose year, month and day are written in these decimal
 // digits (no sign, no spaces); empty when a field holds anything else or the

@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "dates/DayConversions.h"
 #include "dates/DeadlineDates.h"
 
 namespace zorvalin {
 
 DayResult ResultAfterPeriod(Date start, Period period, const HolidayCalendar& calendar) {
   DayResult result;
-  result.day = PeriodEnd(start, period);
-  result.dateText = DateText(result.day);  // throws for a day out of range
+  result.day = SysDayOfDate(PeriodEnd(start, period));  // throws for a day out of range
+  result.dateText = DateText(result.day);
   result.weekdayText = WeekdayText(result.day);
   result.marks = calendar.MarksOf(result.day);
   try {

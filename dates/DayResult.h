@@ -3,6 +3,7 @@
 // the day, its date and weekday, its marks, and the deadline line with the
 // day the period runs to. Texts are code page 936.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -14,14 +15,14 @@
 namespace zorvalin {
 
 struct DayResult {
-  Date day;
-  Text dateText;     // "2007年10月6日"
-  Text weekdayText;  // "星期六"
+  std::chrono::sys_days day;  // the period's last day, its time of day dropped
+  Text dateText;              // "2007年10月6日"
+  Text weekdayText;           // "星期六"
   DayMarking marks;
   // The first working day from the result day on, and the line that tells
   // it; none and an empty line when no working day follows within the
   // supported days.
-  std::optional<Date> deadline;
+  std::optional<std::chrono::sys_days> deadline;
   Text deadlineLine;
 };
 

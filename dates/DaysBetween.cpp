@@ -1,22 +1,24 @@
 #include "dates/DaysBetween.h"
 
-#include <chrono>
 #include <utility>
+
+#include "dates/SupportedDays.h"
 
 namespace zorvalin {
 
-DaysBetween CountDaysBetween(Date from, Date to, const HolidayCalendar& calendar) {
+DaysBetween CountDaysBetween(std::chrono::sys_days from, std::chrono::sys_days to,
+                             const HolidayCalendar& calendar) {
   using std::chrono::days;
   using std::chrono::sys_days;
-  const sys_days fromDay{CivilFromDate(from)};
-  const sys_days toDay{CivilFromDate(to)};
+  const sys_days fromDay = SupportedDay(from);
+  const sys_days toDay = SupportedDay(to);
   const bool backwards = toDay < fromDay;
   const sys_days first = (backwards ? toDay : fromDay) + days{1};
   const sys_days last = backwards ? fromDay : toDay;
 
   DaysBetween between;
   for (sys_days day = first; day <= last; day += days{1}) {
-    if (calendar.IsDayOff(DateFromCivil(std::chrono::year_month_day{day}))) {
+    if (calendar.IsDayOff(day)) {
       ++between.daysOff;
     } else {
       ++between.workingDays;
@@ -24,8 +26,7 @@ DaysBetween CountDaysBetween(Date from, Date to, const HolidayCalendar& calendar
   }
   between.calendarDays = between.workingDays + between.daysOff;
   if (first <= last) {
-    between.unrecordedYears = calendar.UnrecordedYears(DateFromCivil(std::chrono::year_month_day{first}),
-                                                       DateFromCivil(std::chrono::year_month_day{last}));
+    between.unrecordedYears = calendar.UnrecordedYears(first, last);
   }
   if (backwards) {
     between.calendarDays = -between.calendarDays;

@@ -5,10 +5,10 @@
 // official arrangements (HolidayCalendar), with the years among them that
 // the arrangements do not cover and where only the ordinary week applies.
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
-#include "dates/Date.h"
 #include "dates/HolidayCalendar.h"
 
 namespace zorvalin {
@@ -22,7 +22,8 @@ struct DaysBetween {
   std::vector<int> unrecordedYears;  // ascending, as ArrangementYear counts them
 };
 
-// Throws DateRangeError for a date outside 1601-01-01 … 9999-12-31.
-DaysBetween CountDaysBetween(Date from, Date to, const HolidayCalendar& calendar);
+// Throws DateRangeError for a day outside 1601-01-01 … 9999-12-31.
+DaysBetween CountDaysBetween(std::chrono::sys_days from, std::chrono::sys_days to,
+                             const HolidayCalendar& calendar);
 
 }  // namespace zorvalin

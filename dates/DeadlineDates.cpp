@@ -5,12 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "dates/SupportedDays.h"
+#include "dates/Weekend.h"
 #include "text/Cp936.h"
 
 namespace zorvalin {
 
 namespace {
 
+using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
 // The constant texts, converted from UTF-8 once, on first use.
@@ -47,12 +50,15 @@ void AppendNumber(Text& out, unsigned value, int width = 0) {
 
 unsigned YearNumber(const year_month_day& day) { return static_cast<unsigned>(static_cast<int>(day.year())); }
 
+// The calendar fields of a day; throws DateRangeError outside the supported days.
+year_month_day CivilOf(sys_days day) { return year_month_day{SupportedDay(day)}; }
+
 }  // namespace
 
 Date AddDays(Date start, std::int32_t days) { return Date(start.Serial() + static_cast<double>(days)); }
 
-Text DateText(Date date) {
-  const year_month_day day = CivilFromDate(date);
+Text DateText(sys_days date) {
+  const year_month_day day = CivilOf(date);
   const DateWords& words = Words();
   Text text;
   text.reserve(16);
@@ -65,21 +71,21 @@ Text DateText(Date date) {
   return text;
 }
 
-Text WeekdayText(Date date) {
-  const std::chrono::weekday weekday{std::chrono::sys_days{CivilFromDate(date)}};
+Text WeekdayText(sys_days day) {
+  const std::chrono::weekday weekday{SupportedDay(day)};
   return Words().weekdays[weekday.c_encoding()];
 }
 
-Text MonthDayKey(Date date) {
-  const year_month_day day = CivilFromDate(date);
+Text MonthDayKey(sys_days date) {
+  const year_month_day day = CivilOf(date);
   Text key;
   AppendNumber(key, static_cast<unsigned>(day.month()));
   AppendNumber(key, static_cast<unsigned>(day.day()));
   return key;
 }
 
-Text DateKey(Date date) {
-  const year_month_day day = CivilFromDate(date);
+Text DateKey(sys_days date) {
+  const year_month_day day = CivilOf(date);
   Text key;
   key.reserve(8);
   AppendNumber(key, YearNumber(day), 4);
@@ -88,17 +94,11 @@ Text DateKey(Date date) {
   return key;
 }
 
-Text DayMarks(Date date) { return WeekendMark(WeekdayText(date)) + FestivalMark(date); }
+Text DayMarks(sys_days day) { return WeekendMark(day) + FestivalMark(day); }
 
-Text WeekendMark(const Text& weekdayText) {
-  const DateWords& words = Words();
-  if (weekdayText == words.weekdays[6] || weekdayText == words.weekdays[0]) {
-    return words.weekendMark;
-  }
-  return Text{};
-}
+Text WeekendMark(sys_days day) { return IsWeekend(day) ? Words().weekendMark : Text{}; }
 
-Text FestivalMark(Date date) {
+Text FestivalMark(sys_days date) {
   const DateWords& words = Words();
   const Text monthDay = MonthDayKey(date);
   // The National Day week is tested first, so a dated festival that falls in

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dates/DeadlineDates.h"
+#include "dates/Weekend.h"
 #include "text/Cp936.h"
 #include "text/NumberText.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using std::chrono::days;
 using std::chrono::sys_days;
-using std::chrono::year_month_day;
 
 // The constant texts, converted from UTF-8 once, on first use.
 struct LineWords {
@@ -40,10 +40,6 @@ const LineWords& Words() {
   static const LineWords words;
   return words;
 }
-
-sys_days DayOf(Date date) { return sys_days{CivilFromDate(date)}; }
-
-constexpr sys_days kLastSupportedDay{std::chrono::year{9999} / std::chrono::December / 31};
 
 bool EarlierDay(const ArrangedDay& row, sys_days day) { return row.day < day; }
 
@@ -74,8 +70,8 @@ const ArrangedDay* HolidayCalendar::Find(sys_days day) const {
   return row != rows.end() && row->day == day ? &*row : nullptr;
 }
 
-DayKind HolidayCalendar::KindOf(Date date) const {
-  const ArrangedDay* row = Find(DayOf(date));
+DayKind HolidayCalendar::KindOf(sys_days day) const {
+  const ArrangedDay* row = Find(SupportedDay(day));
   return row != nullptr ? row->kind : DayKind::Ordinary;
 }
 
@@ -95,24 +91,22 @@ sys_days HolidayCalendar::Extended(sys_days lastDay) const {
   return day;
 }
 
-Date HolidayCalendar::ExtendedDeadline(Date lastDay) const {
-  return DateFromCivil(year_month_day{Extended(DayOf(lastDay))});
-}
+sys_days HolidayCalendar::ExtendedDeadline(sys_days lastDay) const { return Extended(SupportedDay(lastDay)); }
 
 bool HolidayCalendar::IsKnownYear(int year) const { return years_.contains(year); }
 
-bool HolidayCalendar::IsDayOff(Date date) const { return Off(DayOf(date)); }
-
-std::vector<int> HolidayCalendar::UnrecordedYears(Date first, Date last) const {
-  return UnrecordedYears(DayOf(first), DayOf(last));
-}
-
-std::vector<int> HolidayCalendar::UnrecordedYears(Date lastDay) const {
-  const sys_days first = DayOf(lastDay);
-  return UnrecordedYears(first, Extended(first));
-}
+bool HolidayCalendar::IsDayOff(sys_days day) const { return Off(SupportedDay(day)); }
 
 std::vector<int> HolidayCalendar::UnrecordedYears(sys_days first, sys_days last) const {
+  return UnrecordedYearsOfCheckedDays(SupportedDay(first), SupportedDay(last));
+}
+
+std::vector<int> HolidayCalendar::UnrecordedYears(sys_days lastDay) const {
+  const sys_days first = SupportedDay(lastDay);
+  return UnrecordedYearsOfCheckedDays(first, Extended(first));
+}
+
+std::vector<int> HolidayCalendar::UnrecordedYearsOfCheckedDays(sys_days first, sys_days last) const {
   std::vector<int> years;
   constexpr int kLastYear = 9999;  // the last the program shows
   for (sys_days day = first; day <= last; day += days{1}) {
@@ -126,13 +120,12 @@ std::vector<int> HolidayCalendar::UnrecordedYears(sys_days first, sys_days last)
   return years;
 }
 
-Text HolidayCalendar::DeadlineLineText(Date lastDay) const { return DeadlineOf(lastDay).line; }
+Text HolidayCalendar::DeadlineLineText(sys_days lastDay) const { return DeadlineOf(lastDay).line; }
 
-Deadline HolidayCalendar::DeadlineOf(Date lastDay) const {
+Deadline HolidayCalendar::DeadlineOf(sys_days lastDay) const {
   const LineWords& words = Words();
-  const sys_days day = DayOf(lastDay);
-  const sys_days extendedDay = Extended(day);  // the day itself when it is a working day
-  const Date extended = DateFromCivil(year_month_day{extendedDay});
+  const sys_days day = SupportedDay(lastDay);
+  const sys_days extended = Extended(day);  // the day itself when it is a working day
   const ArrangedDay* row = Find(day);
   Text line;
   if (!Off(day)) {
@@ -150,14 +143,14 @@ Deadline HolidayCalendar::DeadlineOf(Date lastDay) const {
     line += Text(" ");
     line += WeekdayText(extended);
   }
-  line += UnrecordedYearsNote(UnrecordedYears(day, extendedDay));
+  line += UnrecordedYearsNote(UnrecordedYearsOfCheckedDays(day, extended));
   return {extended, std::move(line)};
 }
 
-DayMarking HolidayCalendar::MarksOf(Date date) const {
-  const sys_days day = DayOf(date);
+DayMarking HolidayCalendar::MarksOf(sys_days date) const {
+  const sys_days day = SupportedDay(date);
   if (!IsKnownYear(ArrangementYear(day))) {
-    return {DayMarks(date), true};
+    return {DayMarks(day), true};
   }
   const LineWords& words = Words();
   const ArrangedDay* row = Find(day);

@@ -8,15 +8,16 @@
 // days count for the next year, see ArrangementYear); for a year that is not
 // known only the ordinary week applies, and the deadline line says so.
 //
-// Texts are code page 936. Every function taking a Date throws
+// Texts are code page 936. Every function taking a day throws
 // DateRangeError for a day outside 1601-01-01 … 9999-12-31.
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <vector>
 
-#include "dates/Date.h"
 #include "dates/HolidayCsv.h"
+#include "dates/SupportedDays.h"
 #include "text/Text.h"
 
 namespace zorvalin {
@@ -29,7 +30,7 @@ struct DayMarking {
 
 // A last day's extended deadline and the line that tells it.
 struct Deadline {
-  Date day;
+  std::chrono::sys_days day;
   Text line;
 };
 
@@ -43,47 +44,48 @@ class HolidayCalendar {
   void ReplaceYears(std::vector<ArrangedDay> rows);
 
   // 休, 班, or Ordinary when no arrangement names the day.
-  DayKind KindOf(Date date) const;
+  DayKind KindOf(std::chrono::sys_days day) const;
 
   // The last day itself when it is a working day, otherwise the first working
   // day after it; a whole day (no time of day). Throws DateRangeError when no
   // working day follows within the supported days.
-  Date ExtendedDeadline(Date lastDay) const;
+  std::chrono::sys_days ExtendedDeadline(std::chrono::sys_days lastDay) const;
 
   bool IsKnownYear(int year) const;
 
   // A day off by the arrangements (休), or an ordinary Saturday or Sunday.
-  bool IsDayOff(Date date) const;
+  bool IsDayOff(std::chrono::sys_days day) const;
 
   // The years, ascending, of the days from the last day to its extended
   // deadline (as ArrangementYear counts them) that are not known.
-  std::vector<int> UnrecordedYears(Date lastDay) const;
+  std::vector<int> UnrecordedYears(std::chrono::sys_days lastDay) const;
 
   // The years, ascending, of the days first … last that are not known.
-  std::vector<int> UnrecordedYears(Date first, Date last) const;
+  std::vector<int> UnrecordedYears(std::chrono::sys_days first, std::chrono::sys_days last) const;
 
   // The line the date page shows under a result day, for example
   // "届满日为工作日，无需顺延", "届满日为调休上班日，无需顺延",
   // "届满日逢春节假期，顺延至2026年2月24日 星期二" or
   // "届满日逢周末，顺延至2028年1月3日 星期一（2028年节假日安排未收录，仅按周末计）".
-  Text DeadlineLineText(Date lastDay) const;
+  Text DeadlineLineText(std::chrono::sys_days lastDay) const;
 
   // ExtendedDeadline and DeadlineLineText together, the day found once.
-  Deadline DeadlineOf(Date lastDay) const;
+  Deadline DeadlineOf(std::chrono::sys_days lastDay) const;
 
   // In a known year, the marks follow the arrangements: "假日 " and the
   // break's name for a day off an arrangement names ("假日 春节 "), "假日 "
   // for an ordinary weekend day, "调休上班 " for a weekend day made a working
   // day, nothing for an ordinary working day; only a day off is red. In a
   // year that is not known, the fixed marks of DayMarks, red as they always were.
-  DayMarking MarksOf(Date date) const;
+  DayMarking MarksOf(std::chrono::sys_days day) const;
 
  private:
   const ArrangedDay* Find(std::chrono::sys_days day) const;
   bool Off(std::chrono::sys_days day) const;
   std::chrono::sys_days Extended(std::chrono::sys_days lastDay) const;
-  // The years of first … last whose arrangements are not recorded.
-  std::vector<int> UnrecordedYears(std::chrono::sys_days first, std::chrono::sys_days last) const;
+  // The years of first … last, days already checked, whose arrangements are not recorded.
+  std::vector<int> UnrecordedYearsOfCheckedDays(std::chrono::sys_days first,
+                                                std::chrono::sys_days last) const;
 
   std::map<int, std::vector<ArrangedDay>> years_;  // each year's rows sorted by day
 };

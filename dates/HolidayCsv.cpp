@@ -8,6 +8,7 @@
 
 #include "dates/Date.h"
 #include "dates/RowDays.h"
+#include "dates/Weekend.h"
 #include "text/Cp936.h"
 #include "text/DataCsv.h"
 #include "text/NumberText.h"
@@ -133,11 +134,6 @@ class Parser {
 }  // namespace
 
 HolidayCsvResult ParseHolidayCsv(std::string_view utf8) { return Parser{}.Run(utf8); }
-
-bool IsWeekend(sys_days day) {
-  const std::chrono::weekday w{day};
-  return w == std::chrono::Saturday || w == std::chrono::Sunday;
-}
 
 int ArrangementYear(sys_days day) {
   const year_month_day civil{day};

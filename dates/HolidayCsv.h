@@ -51,7 +51,4 @@ HolidayCsvResult ParseHolidayCsv(std::string_view utf8);
 // own year.
 int ArrangementYear(std::chrono::sys_days day);
 
-// Saturday or Sunday.
-bool IsWeekend(std::chrono::sys_days day);
-
 }  // namespace zorvalin

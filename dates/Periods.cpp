@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "dates/DayConversions.h"
 #include "dates/DeadlineDates.h"
 #include "text/Cp936.h"
 #include "text/NumberText.h"
@@ -40,7 +41,7 @@ Date PeriodEnd(Date start, Period period) {
   if (period.unit == PeriodUnit::Day) {
     return AddDays(start, period.count);
   }
-  const year_month_day from = CivilFromDate(start);
+  const year_month_day from{SysDayOfDate(start)};
   const long long months = period.unit == PeriodUnit::Year ? 12LL * period.count : period.count;
   const long long finalMonth =
       static_cast<int>(from.year()) * 12LL + (static_cast<unsigned>(from.month()) - 1) + months;

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "dates/Date.h"
 #include "dates/DeadlineDates.h"
 #include "interest/InterestCalculation.h"
 #include "interest/PrivateLending.h"
@@ -122,7 +121,7 @@ Text AdjustmentText(std::int64_t multiplier, std::int64_t basisPoints) {
 
 Text FenText(std::int64_t fen) { return FixedPointText(fen, 2, 2); }
 
-Text DayText(std::chrono::sys_days day) { return DateText(DateFromCivil(std::chrono::year_month_day{day})); }
+Text DayText(std::chrono::sys_days day) { return DateText(day); }
 
 Text NumericDayText(std::chrono::sys_days day) {
   const std::chrono::year_month_day civil{day};

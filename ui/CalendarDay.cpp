@@ -1,23 +1,26 @@
 #include "ui/CalendarDay.h"
 
+#include "dates/DayConversions.h"
+#include "dates/SupportedDays.h"
+
 namespace zorvalin {
 
-Date DateOf(QDate day) { return DateFromCivil(std::chrono::year_month_day{SysDayOf(day)}); }
-
-std::chrono::sys_days SysDayOf(QDate day) {
+std::chrono::sys_days SysDayOfQDate(QDate day) {
   using namespace std::chrono;
   return sys_days{year{day.year()} / month{static_cast<unsigned>(day.month())} /
                   std::chrono::day{static_cast<unsigned>(day.day())}};
 }
 
-QDate DayOf(Date date) {
-  const std::chrono::year_month_day day = CivilFromDate(date);
-  return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-               static_cast<int>(static_cast<unsigned>(day.day())));
+QDate QDateOfSysDay(std::chrono::sys_days day) {
+  const std::chrono::year_month_day civil{day};
+  return QDate(static_cast<int>(civil.year()), static_cast<int>(static_cast<unsigned>(civil.month())),
+               static_cast<int>(static_cast<unsigned>(civil.day())));
 }
 
-QDate FirstShownDay() { return DayOf(kFirstSupportedDate); }
+Date DateOfQDate(QDate day) { return DateOfSysDay(SysDayOfQDate(day)); }
 
-QDate LastShownDay() { return DayOf(kLastSupportedDate); }
+QDate FirstShownDay() { return QDateOfSysDay(kFirstSupportedDay); }
+
+QDate LastShownDay() { return QDateOfSysDay(kLastSupportedDay); }
 
 }  // namespace zorvalin

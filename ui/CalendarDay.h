@@ -1,6 +1,7 @@
 #pragma once
-// Between the date controls' days and the logic's date values. A value
-// outside the days the program supports throws DateRangeError.
+// Between the date controls' days (QDate) and the logic's days: calendar days
+// (sys_days) for everything that counts whole days, date values (Date) only
+// where the date page's serial arithmetic starts.
 
 #include <chrono>
 
@@ -10,14 +11,14 @@
 
 namespace zorvalin {
 
-Date DateOf(QDate day);
-QDate DayOf(Date date);
+std::chrono::sys_days SysDayOfQDate(QDate day);
+QDate QDateOfSysDay(std::chrono::sys_days day);
+
+// The date value a period starts from on the date page.
+Date DateOfQDate(QDate day);
 
 // The first and the last day a date control offers: the days the program supports.
 QDate FirstShownDay();
 QDate LastShownDay();
-
-// The control's day as a calendar day, for the computations that count whole days.
-std::chrono::sys_days SysDayOf(QDate day);
 
 }  // namespace zorvalin

@@ -197,8 +197,9 @@ void TDatePage::SpeedButton1Click() {
   LabelDeadline->clear();
   try {
     const std::int32_t count = ParseInteger(FromQString(Edit2->text()).View());
-    const DayResult result = ResultAfterPeriod(DateOf(DateTimePicker1->date()), {count, Unit()}, *holidays_);
-    GGdate->SetDate(DayOf(result.day));
+    const DayResult result =
+        ResultAfterPeriod(DateOfQDate(DateTimePicker1->date()), {count, Unit()}, *holidays_);
+    GGdate->SetDate(QDateOfSysDay(result.day));
     Edit5->setText(ToQString(result.dateText));
     Label13->setText(ToQString(result.weekdayText));
     Label13->adjustSize();

@@ -34,11 +34,10 @@ void HolidayCalendarFormat::FormatPage(int year, int month) {
   // and end up to two weeks after its last day; a break that runs over the
   // month's edge shows whole. Only days the logic supports are asked about.
   const QDate first(year, month, 1);
-  const QDate from = std::max({first.addDays(-14), calendar_->minimumDate(), DayOf(kFirstSupportedDate)});
-  const QDate to =
-      std::min({first.addMonths(1).addDays(13), calendar_->maximumDate(), DayOf(kLastSupportedDate)});
+  const QDate from = std::max({first.addDays(-14), calendar_->minimumDate(), FirstShownDay()});
+  const QDate to = std::min({first.addMonths(1).addDays(13), calendar_->maximumDate(), LastShownDay()});
   for (QDate day = from; day <= to; day = day.addDays(1)) {
-    switch (holidays_->KindOf(DateOf(day))) {
+    switch (holidays_->KindOf(SysDayOfQDate(day))) {
       case DayKind::Off:
         calendar_->setDateTextFormat(day, dayOff);
         break;

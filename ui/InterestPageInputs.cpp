@@ -66,8 +66,8 @@ InterestRequest TInterestPage::RequestOfControls() const {
   InterestRequest request;
   request.kind = static_cast<InterestKind>(KindList->currentIndex());
   request.principal = FromQString(PrincipalBox->text());
-  request.from = SysDayOf(FromDate->date());
-  request.to = SysDayOf(ToDate->date());
+  request.from = SysDayOfQDate(FromDate->date());
+  request.to = SysDayOfQDate(ToDate->date());
   request.dayCount = static_cast<DayCount>(DayCountList->currentIndex());
   request.basis = static_cast<YearBasis>(BasisList->currentIndex());
   request.lprTerm = static_cast<LprTerm>(LprTermList->currentIndex());
@@ -75,11 +75,11 @@ InterestRequest TInterestPage::RequestOfControls() const {
   request.multiplier = FromQString(MultiplierBox->text());
   request.basisPoints = FromQString(PointsBox->text());
   request.annualRate = FromQString(RateBox->text());
-  if (FixOnCheck->isChecked()) request.fixOn = SysDayOf(FixOnDate->date());
-  if (ContractCheck->isChecked()) request.contractDate = SysDayOf(ContractDate->date());
+  if (FixOnCheck->isChecked()) request.fixOn = SysDayOfQDate(FixOnDate->date());
+  if (ContractCheck->isChecked()) request.contractDate = SysDayOfQDate(ContractDate->date());
   // The filing day is read from its box whenever the law asks for it, not
   // from whether the box is shown yet, which the same change may be about to update.
-  if (NeedsFilingDay(request)) request.filingDate = SysDayOf(FilingDate->date());
+  if (NeedsFilingDay(request)) request.filingDate = SysDayOfQDate(FilingDate->date());
   const bool delay = request.kind == InterestKind::DelayedPerformance;
   request.order = static_cast<PaymentOrder>(OrderList->currentIndex());
   if (!delay) request.costs = FromQString(CostsBox->text());

@@ -45,7 +45,7 @@ TSpeedButton* NewSheetButton(QWidget* parent, const char* name, const char* capt
 
 }  // namespace
 
-Text SheetDate() { return DateText(DateOf(QDate::currentDate())); }
+Text SheetDate() { return DateText(SysDayOfQDate(QDate::currentDate())); }
 
 Text SheetProgram() { return Text("Zorvalin ") + Text(kVersion); }
 

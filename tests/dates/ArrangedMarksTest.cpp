@@ -33,7 +33,7 @@ class ArrangedMarks : public ::testing::TestWithParam<MarksCase> {};
 
 TEST_P(ArrangedMarks, OfARealDay) {
   const MarksCase& c = GetParam();
-  const DayMarking marks = BuiltIn().MarksOf(DateFromCivil(c.day));
+  const DayMarking marks = BuiltIn().MarksOf(sys_days{c.day});
   EXPECT_EQ(marks.text, Cp(c.marks)) << Readable(marks.text);
   EXPECT_EQ(marks.red, c.red);
 }
@@ -82,7 +82,7 @@ TEST(ArrangedMarks, AgreeWithTheDeadlineLineOnEveryCoveredDay) {
   const Text madeWorkingDay = Cp("调休上班 ");
   int checked = 0;
   for (sys_days day{2006y / December / 1}; day <= sys_days{2027y / November / 30}; day += days{1}) {
-    const Date date = DateFromCivil(year_month_day{day});
+    const sys_days date = day;
     const DayMarking marks = calendar.MarksOf(date);
     const Text line = calendar.DeadlineLineText(date);
     const bool off = calendar.ExtendedDeadline(date) != date;

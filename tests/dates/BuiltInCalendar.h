@@ -1,12 +1,13 @@
 #pragma once
 // What several date tests share: the built-in arrangements alone, as a
-// machine without holiday files has them, a date value written as a day, and
-// a day printed by its serial when a comparison fails.
+// machine without holiday files has them, a day written as a civil date, and
+// a date value printed by its serial when a comparison fails.
 
 #include <chrono>
 #include <ostream>
 
 #include "dates/Date.h"
+#include "dates/DayConversions.h"
 #include "dates/HolidayCalendar.h"
 #include "dates/HolidaySources.h"
 
@@ -24,9 +25,9 @@ inline const HolidayCalendar& BuiltIn() {
   return loaded.calendar;
 }
 
-inline Date D(std::chrono::year_month_day day) { return DateFromCivil(day); }
+inline std::chrono::sys_days D(std::chrono::year_month_day day) { return std::chrono::sys_days{day}; }
 
 // The date value this many days (or a fraction, a time of day) after a day.
-inline Date Plus(Date date, double days) { return Date(date.Serial() + days); }
+inline Date Plus(std::chrono::sys_days day, double days) { return Date(DateOfSysDay(day).Serial() + days); }
 
 }  // namespace zorvalin::test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dates/Date.h"
+#include "dates/DayConversions.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dates/DayConversions.h"
 #include "dates/DeadlineDates.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
@@ -27,7 +28,7 @@ using test::ReferenceSerial;
 
 // The texts are code page 936 bytes, not UTF-8.
 TEST(DateTexts, AreCodePage936Bytes) {
-  const Date qingming2009 = DateFromCivil(2009y / April / 4);
+  const sys_days qingming2009{2009y / April / 4};
   EXPECT_EQ(DateText(qingming2009),
             "2009\xC4\xEA"
             "4\xD4\xC2"
@@ -89,8 +90,8 @@ class DateKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(DateKeys, MonthDayAndDateKey) {
   const KeyCase& c = GetParam();
-  EXPECT_EQ(MonthDayKey(DateFromCivil(c.day)), c.monthDayKey);
-  EXPECT_EQ(DateKey(DateFromCivil(c.day)), c.dateKey);
+  EXPECT_EQ(MonthDayKey(sys_days{c.day}), c.monthDayKey);
+  EXPECT_EQ(DateKey(sys_days{c.day}), c.dateKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,9 +121,10 @@ TEST_P(WholeYear, TextsAgreeWithTheCLibrary) {
   for (long long serial = first; serial < end && mismatches < 10; ++serial) {
     const std::tm day = ReferenceDay(serial);
     ASSERT_EQ(day.tm_year + 1900, year);
-    const Date value(static_cast<double>(serial));
+    const sys_days value = SysDayOfDate(Date(static_cast<double>(serial)));
     // A time of day, on either side of day 0, leaves the day unchanged.
-    const Date withTime(serial < 0 ? value.Serial() - 0.75 : value.Serial() + 0.75);
+    const sys_days withTime = SysDayOfDate(
+        Date(serial < 0 ? static_cast<double>(serial) - 0.75 : static_cast<double>(serial) + 0.75));
     char monthDay[32];
     char dateKey[48];
     std::snprintf(monthDay, sizeof monthDay, "%d%d", day.tm_mon + 1, day.tm_mday);
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, WholeYear, ::testing::Values(1601, 1900, 2000, 2
 
 // The supported range, for every function that makes a text of a day.
 struct TextFunction : test::NamedRow {
-  std::function<Text(Date)> make;
+  std::function<Text(sys_days)> make;
 };
 
 std::vector<TextFunction> TextFunctions() {
@@ -156,15 +158,21 @@ std::vector<TextFunction> TextFunctions() {
 }
 
 TEST(SupportedRange, LimitsHaveTexts) {
-  EXPECT_EQ(DateText(kFirstSupportedDate), Cp("1601年1月1日"));
-  EXPECT_EQ(WeekdayText(kFirstSupportedDate), Cp("星期一"));
-  EXPECT_EQ(DayMarks(kFirstSupportedDate), "");
-  EXPECT_EQ(DateText(kLastSupportedDate), Cp("9999年12月31日"));
-  EXPECT_EQ(WeekdayText(kLastSupportedDate), Cp("星期五"));
-  EXPECT_EQ(DayMarks(kLastSupportedDate), "");
+  EXPECT_EQ(DateText(kFirstSupportedDay), Cp("1601年1月1日"));
+  EXPECT_EQ(WeekdayText(kFirstSupportedDay), Cp("星期一"));
+  EXPECT_EQ(DayMarks(kFirstSupportedDay), "");
+  EXPECT_EQ(DateText(kLastSupportedDay), Cp("9999年12月31日"));
+  EXPECT_EQ(WeekdayText(kLastSupportedDay), Cp("星期五"));
+  EXPECT_EQ(DayMarks(kLastSupportedDay), "");
+  // The date values of the limits name the same days.
+  EXPECT_EQ(SysDayOfDate(kFirstSupportedDate), kFirstSupportedDay);
+  EXPECT_EQ(SysDayOfDate(kLastSupportedDate), kLastSupportedDay);
 }
 
 TEST(SupportedRange, EveryTextOutsideTheRangeThrows) {
+  const std::vector<std::pair<std::string, sys_days>> outsideDays = {
+      {"DayBeforeFirst", kFirstSupportedDay - days{1}}, {"DayAfterLast", kLastSupportedDay + days{1}}};
+  // Date values that name no supported day are refused where they become a day.
   const std::vector<std::pair<std::string, Date>> outside = {
       {"DayBeforeFirst", Date(kFirstSupportedDate.Serial() - 1)},
       {"DayAfterLast", Date(kLastSupportedDate.Serial() + 1)},
@@ -172,10 +180,13 @@ TEST(SupportedRange, EveryTextOutsideTheRangeThrows) {
       {"PlusInfinity", Date(std::numeric_limits<double>::infinity())},
       {"MinusInfinity", Date(-std::numeric_limits<double>::infinity())}};
   for (const TextFunction& function : TextFunctions()) {
-    EXPECT_NO_THROW(function.make(kFirstSupportedDate)) << function.name;
-    EXPECT_NO_THROW(function.make(kLastSupportedDate)) << function.name;
+    EXPECT_NO_THROW(function.make(kFirstSupportedDay)) << function.name;
+    EXPECT_NO_THROW(function.make(kLastSupportedDay)) << function.name;
+    for (const auto& [name, day] : outsideDays) {
+      EXPECT_THROW(function.make(day), DateRangeError) << function.name << " of " << name;
+    }
     for (const auto& [name, value] : outside) {
-      EXPECT_THROW(function.make(value), DateRangeError) << function.name << " of " << name;
+      EXPECT_THROW(function.make(SysDayOfDate(value)), DateRangeError) << function.name << " of " << name;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dates/DayConversions.h"
 #include "dates/DeadlineDates.h"
 #include "tests/dates/CalendarReference.h"
 #include "tests/support/TableRows.h"
@@ -34,7 +35,7 @@ class Deadline : public ::testing::TestWithParam<DeadlineCase> {};
 
 TEST_P(Deadline, TextsOfTheResultDay) {
   const DeadlineCase& c = GetParam();
-  const Date result = AddDays(DateFromCivil(c.start), c.days);
+  const sys_days result = SysDayOfDate(AddDays(DateFromCivil(c.start), c.days));
   EXPECT_EQ(DateText(result), Cp(c.dateText)) << Readable(DateText(result));
   EXPECT_EQ(WeekdayText(result), Cp(c.weekday)) << Readable(WeekdayText(result));
   EXPECT_EQ(DayMarks(result), Cp(c.marks)) << Readable(DayMarks(result));
@@ -89,7 +90,7 @@ TEST(HolidayTable, EveryRowMarksItsDay) {
     const int y = std::stoi(row.dateKey.Bytes().substr(0, 4));
     const int m = std::stoi(row.dateKey.Bytes().substr(4, 2));
     const int d = std::stoi(row.dateKey.Bytes().substr(6, 2));
-    const Date day(static_cast<double>(test::ReferenceSerial(y, m, d)));
+    const sys_days day = SysDayOfDate(Date(static_cast<double>(test::ReferenceSerial(y, m, d))));
     ASSERT_EQ(DateKey(day), row.dateKey) << "not a real day";
     const bool nationalDayWeek = m == 10 && d <= 7;
     EXPECT_EQ(FestivalMark(day), nationalDayWeek ? Cp("国庆节 ") : row.name)
@@ -97,7 +98,10 @@ TEST(HolidayTable, EveryRowMarksItsDay) {
   }
 }
 
+// The week of 1 to 7 March 2026, Sunday to Saturday: each day with its
+// weekday text, and whether it carries the weekend mark.
 struct WeekendCase : test::NamedRow {
+  year_month_day day;
   Text weekdayText;
   bool weekend;
 };
@@ -105,20 +109,42 @@ struct WeekendCase : test::NamedRow {
 class WeekendMarkOf : public ::testing::TestWithParam<WeekendCase> {};
 
 TEST_P(WeekendMarkOf, OnlySaturdayAndSunday) {
-  EXPECT_EQ(WeekendMark(GetParam().weekdayText), GetParam().weekend ? Cp("假日 ") : Text());
+  const sys_days day{GetParam().day};
+  EXPECT_EQ(WeekdayText(day), GetParam().weekdayText) << Readable(WeekdayText(day));
+  EXPECT_EQ(WeekendMark(day), GetParam().weekend ? Cp("假日 ") : Text());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, WeekendMarkOf,
-    ::testing::Values(WeekendCase{"Sunday", Cp("星期日"), true}, WeekendCase{"Monday", Cp("星期一"), false},
-                      WeekendCase{"Tuesday", Cp("星期二"), false},
-                      WeekendCase{"Wednesday", Cp("星期三"), false},
-                      WeekendCase{"Thursday", Cp("星期四"), false},
-                      WeekendCase{"Friday", Cp("星期五"), false}, WeekendCase{"Saturday", Cp("星期六"), true},
-                      WeekendCase{"Empty", Text(), false}, WeekendCase{"TrailingSpace", Cp("星期六 "), false},
-                      WeekendCase{"Utf8NotCodePage936", Text("星期六"), false},
-                      WeekendCase{"DayAlone", Cp("日"), false}),
-    test::RowName());
+INSTANTIATE_TEST_SUITE_P(Dates, WeekendMarkOf,
+                         ::testing::Values(WeekendCase{"Sunday", 2026y / March / 1, Cp("星期日"), true},
+                                           WeekendCase{"Monday", 2026y / March / 2, Cp("星期一"), false},
+                                           WeekendCase{"Tuesday", 2026y / March / 3, Cp("星期二"), false},
+                                           WeekendCase{"Wednesday", 2026y / March / 4, Cp("星期三"), false},
+                                           WeekendCase{"Thursday", 2026y / March / 5, Cp("星期四"), false},
+                                           WeekendCase{"Friday", 2026y / March / 6, Cp("星期五"), false},
+                                           WeekendCase{"Saturday", 2026y / March / 7, Cp("星期六"), true}),
+                         test::RowName());
+
+// The weekend is decided from the day, so only the exact code page 936 texts
+// "星期六" and "星期日" go with the mark: no day of a week is named by a text
+// that merely looks like them.
+struct LookAlikeCase : test::NamedRow {
+  Text weekdayText;
+};
+
+class WeekdayTextIsNever : public ::testing::TestWithParam<LookAlikeCase> {};
+
+TEST_P(WeekdayTextIsNever, ALookAlike) {
+  for (sys_days day{2026y / March / 1}; day <= sys_days{2026y / March / 7}; day += days{1}) {
+    EXPECT_NE(WeekdayText(day), GetParam().weekdayText) << Readable(WeekdayText(day));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, WeekdayTextIsNever,
+                         ::testing::Values(LookAlikeCase{"Empty", Text()},
+                                           LookAlikeCase{"TrailingSpace", Cp("星期六 ")},
+                                           LookAlikeCase{"Utf8NotCodePage936", Text("星期六")},
+                                           LookAlikeCase{"DayAlone", Cp("日")}),
+                         test::RowName());
 
 // Every day of the years the table covers (and a year after): the marks agree
 // with the rules applied to the C library's broken-down day.
@@ -146,7 +172,7 @@ TEST(DayMarks, EveryDayOfTheTableYears) {
     } else if (const auto festival = festivals.find({y, m, d}); festival != festivals.end()) {
       expected += festival->second;
     }
-    const Text marks = DayMarks(Date(static_cast<double>(serial)));
+    const Text marks = DayMarks(SysDayOfDate(Date(static_cast<double>(serial))));
     if (marks != Cp(expected)) {
       ++mismatches;
       ADD_FAILURE() << y << "-" << m << "-" << d << ": " << Readable(marks) << ", expected \"" << expected

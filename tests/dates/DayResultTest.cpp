@@ -18,7 +18,7 @@ using test::D;
 using test::Readable;
 
 TEST(DayResult, OfADayOffRunsToTheFirstWorkingDay) {
-  const DayResult result = ResultAfterDays(D(2007y / October / 1), 5, BuiltIn());
+  const DayResult result = ResultAfterDays(DateFromCivil(2007y / October / 1), 5, BuiltIn());
   EXPECT_EQ(result.day, D(2007y / October / 6));
   EXPECT_EQ(result.dateText, Cp("2007年10月6日"));
   EXPECT_EQ(result.weekdayText, Cp("星期六"));
@@ -31,7 +31,7 @@ TEST(DayResult, OfADayOffRunsToTheFirstWorkingDay) {
 }
 
 TEST(DayResult, CountsBackwardsAndKeepsAWorkingDay) {
-  const DayResult result = ResultAfterDays(D(2026y / March / 10), -1, BuiltIn());
+  const DayResult result = ResultAfterDays(DateFromCivil(2026y / March / 10), -1, BuiltIn());
   EXPECT_EQ(result.day, D(2026y / March / 9));
   EXPECT_EQ(result.marks.text, Text{});
   EXPECT_FALSE(result.marks.red);
@@ -42,15 +42,15 @@ TEST(DayResult, CountsBackwardsAndKeepsAWorkingDay) {
 TEST(DayResult, NoWorkingDayBeforeTheCalendarEndsLeavesTheLineEmpty) {
   HolidayCalendar calendar;
   calendar.ReplaceYears({ArrangedDay{sys_days{9999y / December / 31}, DayKind::Off, Cp("元旦")}});
-  const DayResult result = ResultAfterDays(D(9999y / December / 30), 1, calendar);
+  const DayResult result = ResultAfterDays(DateFromCivil(9999y / December / 30), 1, calendar);
   EXPECT_EQ(result.dateText, Cp("9999年12月31日"));
   EXPECT_FALSE(result.deadline.has_value());
   EXPECT_EQ(result.deadlineLine, Text{});
 }
 
 TEST(DayResult, ADayOutsideTheSupportedDaysIsRefused) {
-  EXPECT_THROW(ResultAfterDays(D(9999y / December / 31), 1, BuiltIn()), DateRangeError);
-  EXPECT_THROW(ResultAfterDays(D(1601y / January / 1), -1, BuiltIn()), DateRangeError);
+  EXPECT_THROW(ResultAfterDays(DateFromCivil(9999y / December / 31), 1, BuiltIn()), DateRangeError);
+  EXPECT_THROW(ResultAfterDays(DateFromCivil(1601y / January / 1), -1, BuiltIn()), DateRangeError);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ const BetweenCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Spans, DaysBetweenTest, ::testing::ValuesIn(kCases), test::RowName());
 
 TEST(DaysBetween, ADateOutsideTheSupportedDaysIsRefused) {
-  EXPECT_THROW(CountDaysBetween(Date(-109206.0), D(2026y / January / 1), BuiltIn()), DateRangeError);
+  EXPECT_THROW(CountDaysBetween(D(1600y / December / 31), D(2026y / January / 1), BuiltIn()), DateRangeError);
 }
 
 }  // namespace

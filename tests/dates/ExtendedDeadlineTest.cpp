@@ -102,9 +102,10 @@ TEST(DeadlineLine, NamesEveryUnknownYearTheExtensionCrosses) {
 }
 
 TEST(DeadlineLine, TimeOfDayPlaysNoPart) {
-  EXPECT_EQ(BuiltIn().ExtendedDeadline(test::Plus(D(2026y / February / 15), 0.75)), D(2026y / February / 24));
-  EXPECT_EQ(BuiltIn().DeadlineLineText(test::Plus(D(2026y / February / 15), 0.75)),
-            Cp("届满日逢春节假期，顺延至2026年2月24日 星期二"));
+  // The time of day of a date value is dropped where it becomes a day.
+  const sys_days withTime = SysDayOfDate(test::Plus(D(2026y / February / 15), 0.75));
+  EXPECT_EQ(BuiltIn().ExtendedDeadline(withTime), D(2026y / February / 24));
+  EXPECT_EQ(BuiltIn().DeadlineLineText(withTime), Cp("届满日逢春节假期，顺延至2026年2月24日 星期二"));
 }
 
 TEST(DeadlineRule, TooltipText) {
@@ -116,11 +117,11 @@ TEST(DeadlineRule, TooltipText) {
 TEST(ExtendedDeadline, AtTheEndOfTheSupportedDays) {
   HolidayCalendar calendar;
   EXPECT_EQ(calendar.ExtendedDeadline(D(9999y / December / 25)), D(9999y / December / 27));
-  EXPECT_EQ(calendar.ExtendedDeadline(kLastSupportedDate), kLastSupportedDate);
+  EXPECT_EQ(calendar.ExtendedDeadline(kLastSupportedDay), kLastSupportedDay);
   calendar.ReplaceYears({ArrangedDay{sys_days{9999y / December / 31}, DayKind::Off, Cp("元旦")}});
   EXPECT_THROW(calendar.ExtendedDeadline(D(9999y / December / 31)), DateRangeError);
   EXPECT_THROW(calendar.DeadlineLineText(D(9999y / December / 31)), DateRangeError);
-  EXPECT_THROW(calendar.ExtendedDeadline(test::Plus(kLastSupportedDate, 1)), DateRangeError);
+  EXPECT_THROW(calendar.ExtendedDeadline(kLastSupportedDay + days{1}), DateRangeError);
 }
 
 TEST(BuiltInArrangements, KnowTheYears2007To2027) {
@@ -164,7 +165,7 @@ TEST(BuiltInArrangements, EveryDayFollowsItsRowOrTheWeek) {
   int mismatches = 0;
   for (sys_days day = sys_days{2006y / December / 1};
        day <= sys_days{2027y / December / 31} && mismatches < 10; day += days{1}) {
-    const Date date = D(year_month_day{day});
+    const sys_days date = D(year_month_day{day});
     sys_days extended = day;
     while (offByData(extended)) {
       extended += days{1};

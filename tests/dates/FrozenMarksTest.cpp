@@ -44,10 +44,9 @@ TEST(FrozenMarks, EveryDayOf2007To2027IsUnchanged) {
     int marked = 0;
     const sys_days end{year{frozen.year + 1} / January / 1};
     for (sys_days day{year{frozen.year} / January / 1}; day < end; day += days{1}) {
-      const Date date = DateFromCivil(year_month_day{day});
-      const Text marks = DayMarks(date);
+      const Text marks = DayMarks(day);
       marked += marks.empty() ? 0 : 1;
-      const Text line = DateKey(date) + Text("=") + marks + Text("\n");
+      const Text line = DateKey(day) + Text("=") + marks + Text("\n");
       for (const unsigned char byte : line.View()) {
         digest = (digest ^ byte) * 1099511628211ull;
       }

@@ -27,7 +27,7 @@ using namespace std::chrono;
 using test::Cp;
 using test::Readable;
 
-Date D(year_month_day day) { return DateFromCivil(day); }
+sys_days D(year_month_day day) { return sys_days{day}; }
 
 const char* const k2028 =
     "# 国务院办公厅关于2028年部分节假日安排的通知\n"

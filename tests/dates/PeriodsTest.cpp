@@ -36,7 +36,7 @@ class PeriodEndTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(PeriodEndTest, EndsOnTheCorrespondingDayOrTheMonthsLast) {
   const EndCase& c = GetParam();
-  EXPECT_EQ(PeriodEnd(D(c.start), c.period), D(c.end));
+  EXPECT_EQ(PeriodEnd(DateFromCivil(c.start), c.period), DateFromCivil(c.end));
 }
 
 const EndCase kEnds[] = {
@@ -79,7 +79,7 @@ class PeriodOutOfRangeTest : public ::testing::TestWithParam<OutOfRangeCase> {};
 
 TEST_P(PeriodOutOfRangeTest, IsRefused) {
   const OutOfRangeCase& c = GetParam();
-  EXPECT_THROW(PeriodEnd(D(c.start), c.period), DateRangeError);
+  EXPECT_THROW(PeriodEnd(DateFromCivil(c.start), c.period), DateRangeError);
 }
 
 const OutOfRangeCase kOutOfRange[] = {
@@ -143,7 +143,7 @@ class MonthPeriodDeadlineTest : public ::testing::TestWithParam<ExtendedCase> {}
 
 TEST_P(MonthPeriodDeadlineTest, RunsToTheFirstWorkingDay) {
   const ExtendedCase& c = GetParam();
-  const DayResult result = ResultAfterPeriod(D(c.start), c.period, BuiltIn());
+  const DayResult result = ResultAfterPeriod(DateFromCivil(c.start), c.period, BuiltIn());
   ASSERT_TRUE(result.deadline.has_value());
   EXPECT_EQ(*result.deadline, D(c.deadline));
   EXPECT_EQ(result.deadlineLine, Cp(c.line));
@@ -190,7 +190,7 @@ const ExtendedCase kExtended[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, MonthPeriodDeadlineTest, ::testing::ValuesIn(kExtended), test::RowName());
 
 TEST(PeriodResult, ShowsTheDayAsADayPeriodWould) {
-  const DayResult result = ResultAfterPeriod(D(2023y / August / 31), {6, kMonth}, BuiltIn());
+  const DayResult result = ResultAfterPeriod(DateFromCivil(2023y / August / 31), {6, kMonth}, BuiltIn());
   EXPECT_EQ(result.day, D(2024y / February / 29));
   EXPECT_EQ(result.dateText, Cp("2024年2月29日"));
   EXPECT_EQ(result.weekdayText, Cp("星期四"));
