@@ -14,14 +14,20 @@ namespace {
 using UnixNameOf = char* (*)(const wchar_t*);
 using DosNameOf = wchar_t* (*)(const char*);
 
-FARPROC WineFunction(const char* name) { return GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name); }
+// A function of kernel32 by name, as the type it has; none outside Wine. (The pointer passes through
+// void (*)(), which any function pointer converts to and from without a warning.)
+template <class Function>
+Function WineFunction(const char* name) {
+  const FARPROC found = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name);
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
 
 }  // namespace
 
 bool RunsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 QString LinuxTool(const QString& name) {
-  const auto dosName = reinterpret_cast<DosNameOf>(WineFunction("wine_get_dos_file_name"));
+  const auto dosName = WineFunction<DosNameOf>("wine_get_dos_file_name");
   if (dosName == nullptr) return name;  // not under Wine: no Linux side to reach
   const QByteArray unixPath = QStringLiteral("/usr/bin/%1").arg(name).toUtf8();
   wchar_t* converted = dosName(unixPath.constData());
@@ -32,7 +38,7 @@ QString LinuxTool(const QString& name) {
 }
 
 QString PathForLinuxTool(const QString& path) {
-  const auto unixName = reinterpret_cast<UnixNameOf>(WineFunction("wine_get_unix_file_name"));
+  const auto unixName = WineFunction<UnixNameOf>("wine_get_unix_file_name");
   if (unixName == nullptr) return path;
   const std::wstring native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
   char* converted = unixName(native.c_str());
