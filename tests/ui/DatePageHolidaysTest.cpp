@@ -98,9 +98,11 @@ QString WriteFile(const QTemporaryDir& folder, const char* utf8) {
   return path;
 }
 
-LoadedHolidays LoadWithFile(const QString& path) {
-  return LoadHolidays({std::filesystem::path(path.toStdString())});
-}
+// A file's path as the program's loaders take it: made from UTF-16, which both platforms' paths
+// take whole (a path made from 8-bit text is read in the Windows code page there).
+std::filesystem::path PathOf(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+LoadedHolidays LoadWithFile(const QString& path) { return LoadHolidays({PathOf(path)}); }
 
 }  // namespace
 
@@ -309,9 +311,9 @@ void DatePageHolidaysTest::aPathBeyondCodePage936IsNamedWhole() {
 void DatePageHolidaysTest::everyBadFileInOneMessage() {
   QTemporaryDir folder;
   const QString badRow = WriteFile(folder, "date,name,kind\n2028-01-01,元旦,放\n");
-  const std::filesystem::path notAFile = folder.path().toStdString();
+  const std::filesystem::path notAFile = PathOf(folder.path());
   ProgramUnderTest program;
-  program.holidays = LoadHolidays({notAFile, std::filesystem::path(badRow.toStdString())});
+  program.holidays = LoadHolidays({notAFile, PathOf(badRow)});
   QCOMPARE(program.holidays.problems.size(), 2u);
 
   QVERIFY(program.Start());

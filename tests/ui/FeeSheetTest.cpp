@@ -170,7 +170,9 @@ void FeeSheetTest::unwritablePathLeavesNoFile() {
   program.platform.savePathAnswer = notAFolder + QStringLiteral("/sheet.pdf");
   QTest::mouseClick(Find<QToolButton>(program.Form1(), "ButtonPdf1"), Qt::LeftButton);
   QCOMPARE(program.platform.messages.size(), 1);
-  QVERIFY2(program.platform.messages[0].startsWith(Utf8("无法写入文件“") + notAFolder + "/sheet.pdf”："),
+  // The place as the user's platform writes it (with backslashes on Windows).
+  QVERIFY2(program.platform.messages[0].startsWith(
+               Utf8("无法写入文件“") + QDir::toNativeSeparators(notAFolder + "/sheet.pdf") + "”："),
            qPrintable(program.platform.messages[0]));
   QCOMPARE(QFileInfo(notAFolder).size(), 0);
   QVERIFY(program.platform.errors.isEmpty());

@@ -1,7 +1,10 @@
 #include <windows.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <string>
 
 #include "tests/ui/LinuxTools.h"
@@ -9,10 +12,9 @@
 namespace zorvalin::test {
 namespace {
 
-// Wine's own conversions between its drives and the Linux folders, which kernel32 exports under
-// Wine alone; each answer is allocated on the process heap.
+// Wine's conversion of a Windows path to its Linux place, which kernel32 exports under Wine alone;
+// the answer is allocated on the process heap.
 using UnixNameOf = char* (*)(const wchar_t*);
-using DosNameOf = wchar_t* (*)(const char*);
 
 // A function of kernel32 by name, as the type it has; none outside Wine. (The pointer passes through
 // void (*)(), which any function pointer converts to and from without a warning.)
@@ -22,20 +24,33 @@ Function WineFunction(const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
 }
 
+// One argument of a Windows command line, quoted so that the standard parsing gives it back whole.
+QString Quoted(const QString& argument) {
+  if (!argument.isEmpty() && !argument.contains(QRegularExpression(QStringLiteral("[ \\t\"]"))))
+    return argument;
+  QString quoted = QStringLiteral("\"");
+  int backslashes = 0;
+  for (const QChar c : argument) {
+    if (c == u'\\') {
+      ++backslashes;
+      continue;
+    }
+    // Backslashes before a quote are doubled, and the quote escaped.
+    quoted += QString(c == u'"' ? backslashes * 2 + 1 : backslashes, u'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  return quoted + QString(backslashes * 2, u'\\') + u'"';
+}
+
+QByteArray WholeFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 bool RunsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
-
-QString LinuxTool(const QString& name) {
-  const auto dosName = WineFunction<DosNameOf>("wine_get_dos_file_name");
-  if (dosName == nullptr) return name;  // not under Wine: no Linux side to reach
-  const QByteArray unixPath = QStringLiteral("/usr/bin/%1").arg(name).toUtf8();
-  wchar_t* converted = dosName(unixPath.constData());
-  if (converted == nullptr) return name;
-  const QString program = QString::fromWCharArray(converted);
-  HeapFree(GetProcessHeap(), 0, converted);
-  return program;
-}
 
 QString PathForLinuxTool(const QString& path) {
   const auto unixName = WineFunction<UnixNameOf>("wine_get_unix_file_name");
@@ -46,6 +61,44 @@ QString PathForLinuxTool(const QString& path) {
   const QString unixPath = QString::fromUtf8(converted);
   HeapFree(GetProcessHeap(), 0, converted);
   return unixPath;
+}
+
+LinuxToolRun RunLinuxTool(const QString& name, const QStringList& arguments) {
+  LinuxToolRun run;
+  if (!RunsUnderWine()) return run;  // no Linux side to reach
+  // The Linux shell runs the tool with its output sent into two files of this folder.
+  const QTemporaryDir outputs;
+  const QString output = outputs.filePath(QStringLiteral("output"));
+  const QString errors = outputs.filePath(QStringLiteral("errors"));
+  QStringList command = {QStringLiteral("Z:\\bin\\sh"),
+                         QStringLiteral("-c"),
+                         QStringLiteral("o=$1 e=$2; shift 2; exec \"$@\" >\"$o\" 2>\"$e\""),
+                         QStringLiteral("sh"),
+                         PathForLinuxTool(output),
+                         PathForLinuxTool(errors),
+                         QStringLiteral("/usr/bin/") + name};
+  command += arguments;
+  QString line;
+  for (const QString& argument : command)
+    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + Quoted(argument);
+  std::wstring commandLine = line.toStdWString();
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    return run;
+  }
+  CloseHandle(process.hThread);
+  DWORD exitCode = 0;
+  run.finished = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
+                 GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hProcess);
+  run.exitCode = run.finished ? static_cast<int>(exitCode) : -1;
+  run.standardOutput = WholeFile(output);
+  run.standardError = WholeFile(errors);
+  return run;
 }
 
 }  // namespace zorvalin::test

@@ -1,6 +1,5 @@
 #include "tests/ui/PdfReading.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "tests/ui/LinuxTools.h"
@@ -16,12 +15,11 @@ QString OneSpace(QString text) {
 }  // namespace
 
 QString RunPoppler(const QString& program, const QStringList& arguments) {
-  QProcess tool;
-  tool.start(LinuxTool(program), arguments);
-  if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-    return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(tool.readAllStandardError()));
+  const LinuxToolRun tool = RunLinuxTool(program, arguments);
+  if (!tool.finished || tool.exitCode != 0) {
+    return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(tool.standardError));
   }
-  return QString::fromUtf8(tool.readAllStandardOutput());
+  return QString::fromUtf8(tool.standardOutput);
 }
 
 QString PdfText(const QString& path) {

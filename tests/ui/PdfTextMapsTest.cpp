@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -185,14 +184,13 @@ void PdfTextMapsTest::aSheetPdfReadsBackAsDrawn() {
   QFile file(folder.filePath(QStringLiteral("drawn.pdf")));
   QVERIFY(file.open(QIODevice::WriteOnly) && file.write(fixed) == fixed.size());
   file.close();
-  QProcess pdftotext;
-  pdftotext.start(LinuxTool(QStringLiteral("pdftotext")),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), PathForLinuxTool(file.fileName()),
-                   QStringLiteral("-")});
-  QVERIFY(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0);
-  QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardError()), QString());
+  const LinuxToolRun pdftotext =
+      RunLinuxTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                 PathForLinuxTool(file.fileName()), QStringLiteral("-")});
+  QVERIFY(pdftotext.finished && pdftotext.exitCode == 0);
+  QCOMPARE(QString::fromUtf8(pdftotext.standardError), QString());
   // 宋体 and 黑体 each, then the page's end.
-  QCOMPARE(QString::fromUtf8(pdftotext.readAllStandardOutput()), drawn + "\n\n" + drawn + "\n\n\f");
+  QCOMPARE(QString::fromUtf8(pdftotext.standardOutput), drawn + "\n\n" + drawn + "\n\n\f");
 }
 
 ZORVALIN_UI_TEST_MAIN(PdfTextMapsTest)
