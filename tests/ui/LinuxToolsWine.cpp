@@ -66,22 +66,26 @@ QString PathForLinuxTool(const QString& path) {
 LinuxToolRun RunLinuxTool(const QString& name, const QStringList& arguments) {
   LinuxToolRun run;
   if (!RunsUnderWine()) return run;  // no Linux side to reach
-  // The Linux shell runs the tool with its output sent into two files of this folder.
+  // The Linux shell runs the tool with its output sent into two files of this folder, then writes
+  // its exit status into a third, whole, last: Wine gives no handle to wait on a Linux process by.
   const QTemporaryDir outputs;
   const QString output = outputs.filePath(QStringLiteral("output"));
   const QString errors = outputs.filePath(QStringLiteral("errors"));
-  QStringList command = {QStringLiteral("Z:\\bin\\sh"),
-                         QStringLiteral("-c"),
-                         QStringLiteral("o=$1 e=$2; shift 2; exec \"$@\" >\"$o\" 2>\"$e\""),
-                         QStringLiteral("sh"),
-                         PathForLinuxTool(output),
-                         PathForLinuxTool(errors),
-                         QStringLiteral("/usr/bin/") + name};
+  const QString status = outputs.filePath(QStringLiteral("status"));
+  QStringList command = {
+      QStringLiteral("Z:\\bin\\sh"),  // Wine shows the Linux side's / as drive Z:
+      QStringLiteral("-c"),
+      QStringLiteral(
+          "o=$1 e=$2 s=$3; shift 3; \"$@\" >\"$o\" 2>\"$e\"; echo $? >\"$s.part\" && mv \"$s.part\" \"$s\""),
+      QStringLiteral("sh"),
+      PathForLinuxTool(output),
+      PathForLinuxTool(errors),
+      PathForLinuxTool(status),
+      QStringLiteral("/usr/bin/") + name};
   command += arguments;
-  QString line;
-  for (const QString& argument : command)
-    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + Quoted(argument);
-  std::wstring commandLine = line.toStdWString();
+  QStringList quoted;
+  for (const QString& argument : command) quoted.append(Quoted(argument));
+  std::wstring commandLine = quoted.join(u' ').toStdWString();
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -90,12 +94,12 @@ LinuxToolRun RunLinuxTool(const QString& name, const QStringList& arguments) {
                       &process)) {
     return run;
   }
-  CloseHandle(process.hThread);
-  DWORD exitCode = 0;
-  run.finished = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
-                 GetExitCodeProcess(process.hProcess, &exitCode);
-  CloseHandle(process.hProcess);
-  run.exitCode = run.finished ? static_cast<int>(exitCode) : -1;
+  if (process.hThread != nullptr) CloseHandle(process.hThread);
+  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
+  for (int waited = 0; waited < 60000 && !QFileInfo::exists(status); waited += 20) Sleep(20);
+  const QByteArray exitStatus = WholeFile(status).trimmed();
+  run.finished = !exitStatus.isEmpty();
+  run.exitCode = run.finished ? exitStatus.toInt() : -1;
   run.standardOutput = WholeFile(output);
   run.standardError = WholeFile(errors);
   return run;
