@@ -23,8 +23,9 @@ QString RunPoppler(const QString& program, const QStringList& arguments) {
 }
 
 QString PdfText(const QString& path) {
-  return OneSpace(RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                           PathForLinuxTool(path), QStringLiteral("-")}));
+  return OneSpace(RunPoppler(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                              PathForLinuxTool(path), QStringLiteral("-")}));
 }
 
 QString PdfPageText(const QString& path, int page) {

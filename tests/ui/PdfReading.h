@@ -1,7 +1,7 @@
 #pragma once
-// A PDF read back as a viewer reads it, with poppler's tools: its text (each
-// run of white space made one space, nothing else folded), a page's text laid
-// out as on the page, its page count, its fonts and the heights of its words.
+// A PDF read back as a viewer reads it, with poppler's tools: its text laid out
+// as on the page (each run of white space made one space, nothing else folded),
+// a page's text alone, its page count, its fonts and the heights of its words.
 
 #include <QList>
 #include <QString>
@@ -12,7 +12,8 @@ namespace zorvalin::test {
 // A poppler tool's standard output, or a note that it failed.
 QString RunPoppler(const QString& program, const QStringList& arguments);
 
-// The text in reading order (pdftotext).
+// The text as laid out on the page, a row on one line (pdftotext -layout), so that what stands
+// side by side on a row (a fee and its bill words) reads as one line whatever the faces' widths.
 QString PdfText(const QString& path);
 
 // One page's text, laid out as on the page (a table's row on one line; pdftotext -layout).
