@@ -11,6 +11,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -80,20 +81,30 @@ int CaptionWidth(const QFont& font, const QString& caption) {
   return widest;
 }
 
+// The face narrowed until the caption fits the room, never below narrowestStretch (percent).
+QFont NarrowedToFit(QFont font, const QString& caption, int room, int narrowestStretch) {
+  const int natural = CaptionWidth(font, caption);
+  if (natural <= room) return font;
+  // Glyph advances round to whole pixels, so the first guess may still be a
+  // little too wide.
+  int stretch = std::max(narrowestStretch, room * QFont::Unstretched / natural);
+  font.setStretch(stretch);
+  while (stretch > narrowestStretch && CaptionWidth(font, caption) > room) font.setStretch(--stretch);
+  return font;
+}
+
 }  // namespace
 
 void FitCaptionWidth(QLabel* label, int narrowestStretch) {
-  QFont font = label->font();
-  const int natural = CaptionWidth(font, label->text());
-  if (natural <= label->width()) return;
-  // Glyph advances round to whole pixels, so the first guess may still be a
-  // little too wide.
-  int stretch = std::max(narrowestStretch, label->width() * QFont::Unstretched / natural);
-  font.setStretch(stretch);
-  while (stretch > narrowestStretch && CaptionWidth(font, label->text()) > label->width()) {
-    font.setStretch(--stretch);
-  }
-  label->setFont(font);
+  const QFont fitted = NarrowedToFit(label->font(), label->text(), label->width(), narrowestStretch);
+  if (fitted != label->font()) label->setFont(fitted);
+}
+
+void FitButtonCaption(QToolButton* button, int narrowestStretch) {
+  // A tool button draws its caption 3 px in from either side.
+  const int room = button->width() - 6;
+  const QFont fitted = NarrowedToFit(button->font(), button->text(), room, narrowestStretch);
+  if (fitted != button->font()) button->setFont(fitted);
 }
 
 void SetLinePitch(QTextEdit* edit, qreal pixels) {

@@ -46,6 +46,7 @@ class QLabel;
 class QTextEdit;
 class QFrame;
 class QPushButton;
+class QToolButton;
 
 namespace zorvalin {
 
@@ -60,6 +61,9 @@ class TEdit;
 // letters wider than 宋体's half-width glyphs, which take half the height.
 // The face is never narrowed below narrowestStretch (percent).
 void FitCaptionWidth(QLabel* label, int narrowestStretch = 1);
+
+// The same for a button's caption, in the room the button draws it in.
+void FitButtonCaption(QToolButton* button, int narrowestStretch);
 
 // Every line of the edit's text takes the same height, whatever the font's
 // own line spacing.

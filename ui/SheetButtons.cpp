@@ -28,6 +28,7 @@ constexpr int kPrintWidth = 52;
 constexpr int kPdfWidth = 66;
 constexpr int kGap = 3;
 constexpr int kHeight = 24;
+constexpr int kNarrowestCaptionStretch = 85;  // percent
 
 TSpeedButton* NewSheetButton(QWidget* parent, const char* name, const char* caption, const char* hint,
                              int left, int top, int width) {
@@ -37,6 +38,9 @@ TSpeedButton* NewSheetButton(QWidget* parent, const char* name, const char* capt
   font.setStyleStrategy(QFont::PreferNoShaping);
   TSpeedButton* button =
       NewSpeedButton(parent, name, caption, font, kBlack, /*flat=*/false, left, top, width, kHeight);
+  // Where the face that stands in for 宋体 draws the caption wider than the button (a hinted face
+  // on Windows), it is narrowed a little rather than cut.
+  FitButtonCaption(button, kNarrowestCaptionStretch);
   button->setToolTip(Ui(hint));
   button->setFocusPolicy(Qt::TabFocus);  // reached with Tab, pressed with the space bar
   button->setEnabled(false);

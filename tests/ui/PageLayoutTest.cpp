@@ -146,6 +146,7 @@ class PageLayoutTest : public QObject {
   void noControlOverlapsOrIsCut_data();
   void noControlOverlapsOrIsCut();
   void theEllipsisIsDrawnAlikeAfterChineseAndLatin();
+  void buttonCaptionTooWideIsNarrowedNotCut();
 };
 
 void PageLayoutTest::noControlOverlapsOrIsCut_data() {
@@ -206,6 +207,29 @@ void PageLayoutTest::theEllipsisIsDrawnAlikeAfterChineseAndLatin() {
     QVERIFY(printButton->text().endsWith(QChar(0x2026)) && pdfButton->text().endsWith(QChar(0x2026)));
     QCOMPARE(LastGlyph(pdfButton), LastGlyph(printButton));
   }
+}
+
+// A caption a face measures wider than its button (a hinted face on Windows draws 导出PDF… a pixel
+// wider than the sheet button holds) is drawn a little narrowed, whole; one that fits keeps its face.
+void PageLayoutTest::buttonCaptionTooWideIsNarrowedNotCut() {
+  const QFont font = DesignFont(Face::Song, 12);
+  const QString caption = Utf8("导出PDF…");
+  const int natural = QFontMetrics(font).horizontalAdvance(caption);
+  QToolButton tight;
+  tight.setFont(font);
+  tight.setText(caption);
+  tight.resize(natural + 6 - 2, 24);  // two pixels short of the caption and its margins
+  FitButtonCaption(&tight, 85);
+  QVERIFY(QFontMetrics(tight.font()).horizontalAdvance(caption) <= tight.width() - 6);
+  QVERIFY2(tight.font().stretch() >= 85 && tight.font().stretch() < QFont::Unstretched,
+           qPrintable(QString::number(tight.font().stretch())));
+
+  QToolButton roomy;
+  roomy.setFont(font);
+  roomy.setText(caption);
+  roomy.resize(natural + 6, 24);
+  FitButtonCaption(&roomy, 85);
+  QCOMPARE(roomy.font(), font);
 }
 
 ZORVALIN_UI_TEST_MAIN(PageLayoutTest)
