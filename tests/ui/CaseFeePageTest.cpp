@@ -57,7 +57,6 @@ void CaseFeePageTest::watermarkFollowsThePaymentOption() {
 }
 
 void CaseFeePageTest::watermarkFitsItsPlace() {
-  ZORVALIN_SKIP_FIT_UNDER_WINE();
   ProgramUnderTest program;
   const auto page = StartOnPage<CaseFeeControls>(program);
   QVERIFY(page);

@@ -11,9 +11,6 @@
 
 namespace zorvalin::test {
 
-// True when this test program, built for Windows, runs under Wine.
-bool RunsUnderWine();
-
 // The file's path as a Linux tool is given it.
 QString PathForLinuxTool(const QString& path);
 

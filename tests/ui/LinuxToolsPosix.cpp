@@ -4,8 +4,6 @@
 
 namespace zorvalin::test {
 
-bool RunsUnderWine() { return false; }
-
 QString PathForLinuxTool(const QString& path) { return path; }
 
 LinuxToolRun RunLinuxTool(const QString& name, const QStringList& arguments) {

@@ -43,14 +43,14 @@ QString Quoted(const QString& argument) {
   return quoted + QString(backslashes * 2, u'\\') + u'"';
 }
 
+bool RunsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
 QByteArray WholeFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
-
-bool RunsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 QString PathForLinuxTool(const QString& path) {
   const auto unixName = WineFunction<UnixNameOf>("wine_get_unix_file_name");

@@ -27,7 +27,6 @@
 
 #include "dates/HolidaySources.h"
 #include "settings/BaseAmountStore.h"
-#include "tests/ui/LinuxTools.h"
 #include "tests/ui/RecordingPlatform.h"
 #include "tests/ui/StandInFace.h"
 #include "ui/Design.h"
@@ -182,15 +181,6 @@ void RebuildNativeWindow(QWidget& window);
 #else
 #define ZORVALIN_SKIP_UNLESS_THE_STORE_IS_A_FILE() static_cast<void>(0)
 #endif
-
-// A case that judges whether texts fit or where they lie is skipped under Wine: there Qt's
-// offscreen platform measures the faces through FreeType with full hinting (Qt's choice for a
-// Windows build) and without SimSun, widths that are neither Debian's nor Windows' own.
-#define ZORVALIN_SKIP_FIT_UNDER_WINE()                                                                  \
-  do {                                                                                                  \
-    if (zorvalin::test::RunsUnderWine())                                                                \
-      QSKIP("Under Wine the faces measure through FreeType with full hinting, as on neither platform"); \
-  } while (false)
 
 // The test program's entry point: an offscreen application set up as the
 // program sets itself up (with the stand-in face ZORVALIN_TEST_FACE names),
