@@ -14,6 +14,7 @@
 #include <QTextCharFormat>
 
 #include "dates/HolidayCalendar.h"
+#include "tests/ui/DatePageControls.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/HolidayCalendarFormat.h"
 #include "ui/TextBridge.h"
@@ -24,46 +25,6 @@ using namespace zorvalin::test;
 namespace {
 
 const char* const kResetMessage = "填写有误，系统恢复默认值";
-
-// The date page's controls, by their names.
-struct DatePage {
-  explicit DatePage(TForm1& form)
-      : tabs(form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))),
-        sheet(form.findChild<QWidget*>(QStringLiteral("TabSheet2"))),
-        panel(form.findChild<QWidget*>(QStringLiteral("Panel1"))),
-        start(form.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))),
-        days(form.findChild<QLineEdit*>(QStringLiteral("Edit2"))),
-        result(form.findChild<QLineEdit*>(QStringLiteral("Edit5"))),
-        marks(form.findChild<QLabel*>(QStringLiteral("Label14"))),
-        calendar(form.findChild<QCalendarWidget*>(QStringLiteral("GGdate"))),
-        help(form.findChild<QWidget*>(QStringLiteral("Memo2"))),
-        line(form.findChild<QLabel*>(QStringLiteral("LabelDeadline"))) {}
-
-  bool Found() const {
-    return tabs && sheet && panel && start && days && result && marks && calendar && help && line;
-  }
-
-  void Open() const { tabs->setCurrentWidget(sheet); }
-
-  // The user picks the start day, empties the count and types it key by key.
-  void Compute(QDate startDay, const QString& count) const {
-    start->setDate(startDay);
-    days->selectAll();
-    QTest::keyClick(days, Qt::Key_Delete);
-    TypeKeys(days, count);
-  }
-
-  QTabWidget* tabs;
-  QWidget* sheet;
-  QWidget* panel;
-  QDateEdit* start;
-  QLineEdit* days;
-  QLineEdit* result;
-  QLabel* marks;
-  QCalendarWidget* calendar;
-  QWidget* help;
-  QLabel* line;
-};
 
 // The page's own cell of a day of the month it shows: the text and the
 // brushes the calendar draws it with.
@@ -154,69 +115,62 @@ void DatePageHolidaysTest::lineOfTheResultDay() {
   QFETCH(QDate, start);
   QFETCH(QString, days);
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
-  QCOMPARE(page.line->text(), QString());
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  QCOMPARE(page->line->text(), QString());
 
-  page.Compute(start, days);
+  page->Compute(start, days);
 
-  QTEST(page.result->text(), "resultText");
+  QTEST(page->result->text(), "resultText");
   QFETCH(QString, line);
-  QCOMPARE(FromQString(page.line->text()), FromQString(line));  // byte for byte
-  QCOMPARE(page.line->text(), line);
+  QCOMPARE(FromQString(page->line->text()), FromQString(line));  // byte for byte
+  QCOMPARE(page->line->text(), line);
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 }
 
 void DatePageHolidaysTest::lineFollowsEveryKeystroke() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
-  page.Compute(QDate(2026, 2, 13), QStringLiteral("1"));  // the working Saturday
-  QCOMPARE(page.line->text(), Utf8("届满日为调休上班日，无需顺延"));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->Compute(QDate(2026, 2, 13), QStringLiteral("1"));  // the working Saturday
+  QCOMPARE(page->line->text(), Utf8("届满日为调休上班日，无需顺延"));
 
-  TypeKeys(page.days, QStringLiteral("0"));  // 10 days: 23 February, inside the break
-  QCOMPARE(page.line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
+  TypeKeys(page->count, QStringLiteral("0"));  // 10 days: 23 February, inside the break
+  QCOMPARE(page->line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
 
   // Emptying the count keeps every result, the line with them.
-  page.days->selectAll();
-  QTest::keyClick(page.days, Qt::Key_Delete);
-  QCOMPARE(page.line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
-  page.start->setDate(QDate(2026, 12, 2));
-  QCOMPARE(page.line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
+  page->EmptyCount();
+  QCOMPARE(page->line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
+  page->PickStart(QDate(2026, 12, 2));
+  QCOMPARE(page->line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
 
   // A new start day with a count recomputes.
-  TypeKeys(page.days, QStringLiteral("15"));
-  QCOMPARE(page.line->text(), Utf8("届满日为工作日，无需顺延"));
+  TypeKeys(page->count, QStringLiteral("15"));
+  QCOMPARE(page->line->text(), Utf8("届满日为工作日，无需顺延"));
 }
 
 void DatePageHolidaysTest::resetPathEmptiesTheLineWithTheMarks() {
   ModalPlatform platform;  // the box runs a loop of its own, as the program's does
   ProgramUnderTest program(platform);
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
-  page.Compute(QDate(2026, 2, 1), QStringLiteral("14"));
-  QCOMPARE(page.line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->Compute(QDate(2026, 2, 1), QStringLiteral("14"));
+  QCOMPARE(page->line->text(), Utf8("届满日逢春节假期，顺延至2026年2月24日 星期二"));
   QStringList whileTold;
   platform.whileOpen.push_back(
-      [&] { whileTold << page.marks->text() << page.line->text() << page.result->text(); });
+      [&] { whileTold << page->marks->text() << page->line->text() << page->result->text(); });
 
-  Paste(page.days, QStringLiteral("2147483647"));  // beyond the calendar
+  Paste(page->count, QStringLiteral("2147483647"));  // beyond the calendar
 
   QCOMPARE(program.platform.messages.size(), 1);
   QCOMPARE(program.platform.messages[0].section(u'\n', 0, 0), Utf8(kResetMessage));
   // While the box shows, the line is empty with the marks; the previous date stays.
   QCOMPARE(whileTold, (QStringList{QString(), QString(), Utf8("2026年2月15日")}));
   // The reset to 0 shows the start day, a Sunday of the break, and its line.
-  QCOMPARE(page.days->text(), QStringLiteral("0"));
-  QCOMPARE(page.result->text(), Utf8("2026年2月1日"));
-  QCOMPARE(page.line->text(), Utf8("届满日逢周末，顺延至2026年2月2日 星期一"));
+  QCOMPARE(page->count->text(), QStringLiteral("0"));
+  QCOMPARE(page->result->text(), Utf8("2026年2月1日"));
+  QCOMPARE(page->line->text(), Utf8("届满日逢周末，顺延至2026年2月2日 星期一"));
 }
 
 void DatePageHolidaysTest::userFileAddingAYearChangesTheLine() {
@@ -230,16 +184,14 @@ void DatePageHolidaysTest::userFileAddingAYearChangesTheLine() {
   ProgramUnderTest program;
   program.holidays = LoadWithFile(path);
   QVERIFY(program.holidays.problems.empty());
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
 
-  page.Compute(QDate(2027, 12, 17), QStringLiteral("15"));
+  page->Compute(QDate(2027, 12, 17), QStringLiteral("15"));
 
-  QCOMPARE(page.line->text(), Utf8("届满日逢元旦假期，顺延至2028年1月4日 星期二"));
+  QCOMPARE(page->line->text(), Utf8("届满日逢元旦假期，顺延至2028年1月4日 星期二"));
   // The year's arrangement shows on the calendar too.
-  const std::optional<Cell> monday = CellOf(*page.calendar, 3);
+  const std::optional<Cell> monday = CellOf(*page->calendar, 3);
   QVERIFY(monday.has_value());
   QCOMPARE(monday->background, kDayOffBackground);
   QVERIFY(program.platform.messages.isEmpty());
@@ -279,8 +231,7 @@ void DatePageHolidaysTest::badUserFileIsToldOnceAndIgnored() {
   QCOMPARE(program.platform.messages.size(), 1);
 
   // The file's good row is not used either: 2028 stays not recorded.
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
+  const DatePageControls page(program.Form1());
   page.Open();
   page.Compute(QDate(2027, 12, 17), QStringLiteral("15"));
   QCOMPARE(page.line->text(),
@@ -326,23 +277,21 @@ void DatePageHolidaysTest::everyBadFileInOneMessage() {
 
 void DatePageHolidaysTest::calendarShowsTheSpringFestival() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
-  page.Compute(QDate(2026, 2, 1), QStringLiteral("14"));  // 15 February 2026, a Sunday off
-  QCOMPARE(page.calendar->selectedDate(), QDate(2026, 2, 15));
-  QCOMPARE(page.calendar->monthShown(), 2);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->Compute(QDate(2026, 2, 1), QStringLiteral("14"));  // 15 February 2026, a Sunday off
+  QCOMPARE(page->calendar->selectedDate(), QDate(2026, 2, 15));
+  QCOMPARE(page->calendar->monthShown(), 2);
 
   const QColor red(0xFF, 0x00, 0x00);
   const QColor lightRed(0xFF, 0xD8, 0xD8);
   const QColor black(0x00, 0x00, 0x00);
   const QColor lightGrey(0xD4, 0xD4, 0xD4);
   // 17 February, a Tuesday off; 14 February, a Saturday made a working day.
-  const std::optional<Cell> tuesdayOff = CellOf(*page.calendar, 17);
-  const std::optional<Cell> workingSaturday = CellOf(*page.calendar, 14);
-  const std::optional<Cell> ordinaryTuesday = CellOf(*page.calendar, 10);
-  const std::optional<Cell> ordinarySunday = CellOf(*page.calendar, 8);
+  const std::optional<Cell> tuesdayOff = CellOf(*page->calendar, 17);
+  const std::optional<Cell> workingSaturday = CellOf(*page->calendar, 14);
+  const std::optional<Cell> ordinaryTuesday = CellOf(*page->calendar, 10);
+  const std::optional<Cell> ordinarySunday = CellOf(*page->calendar, 8);
   QVERIFY(tuesdayOff && workingSaturday && ordinaryTuesday && ordinarySunday);
   QCOMPARE(tuesdayOff->text, red);
   QCOMPARE(tuesdayOff->background, lightRed);
@@ -351,10 +300,10 @@ void DatePageHolidaysTest::calendarShowsTheSpringFestival() {
   // Other days keep the calendar's own look: weekends in its weekend colour.
   QCOMPARE(ordinaryTuesday->background, ordinarySunday->background);
   QVERIFY(ordinaryTuesday->background != lightRed && ordinaryTuesday->background != lightGrey);
-  QCOMPARE(ordinarySunday->text, page.calendar->weekdayTextFormat(Qt::Sunday).foreground().color());
-  QCOMPARE(page.calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::red));
+  QCOMPARE(ordinarySunday->text, page->calendar->weekdayTextFormat(Qt::Sunday).foreground().color());
+  QCOMPARE(page->calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::red));
   // The selected result day stays selected.
-  const auto* view = page.calendar->findChild<QTableView*>();
+  const auto* view = page->calendar->findChild<QTableView*>();
   QVERIFY(view != nullptr);
   const QModelIndexList selected = view->selectionModel()->selectedIndexes();
   QCOMPARE(selected.size(), 1);
@@ -363,106 +312,98 @@ void DatePageHolidaysTest::calendarShowsTheSpringFestival() {
 
 void DatePageHolidaysTest::calendarFormatsFollowTheShownMonth() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
-  page.Compute(QDate(2026, 2, 1), QStringLiteral("14"));
-  QCOMPARE(page.calendar->dateTextFormat(QDate(2026, 2, 17)).background().color(), kDayOffBackground);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->Compute(QDate(2026, 2, 1), QStringLiteral("14"));
+  QCOMPARE(page->calendar->dateTextFormat(QDate(2026, 2, 17)).background().color(), kDayOffBackground);
 
-  page.Compute(QDate(2026, 9, 16), QStringLiteral("15"));  // October 2026
+  page->Compute(QDate(2026, 9, 16), QStringLiteral("15"));  // October 2026
 
-  QCOMPARE(page.calendar->monthShown(), 10);
+  QCOMPARE(page->calendar->monthShown(), 10);
   // The last month's days are no longer formatted; this month's are, and so
   // are the days just beyond its edges, where a break may run on.
-  QCOMPARE(page.calendar->dateTextFormat(QDate(2026, 2, 17)), QTextCharFormat());
-  QCOMPARE(page.calendar->dateTextFormat(QDate(2026, 10, 7)).background().color(), kDayOffBackground);
-  QCOMPARE(page.calendar->dateTextFormat(QDate(2026, 9, 27)).background().color(), kDayOffBackground);
-  QCOMPARE(page.calendar->dateTextFormat(QDate(2026, 10, 10)).background().color(),
+  QCOMPARE(page->calendar->dateTextFormat(QDate(2026, 2, 17)), QTextCharFormat());
+  QCOMPARE(page->calendar->dateTextFormat(QDate(2026, 10, 7)).background().color(), kDayOffBackground);
+  QCOMPARE(page->calendar->dateTextFormat(QDate(2026, 9, 27)).background().color(), kDayOffBackground);
+  QCOMPARE(page->calendar->dateTextFormat(QDate(2026, 10, 10)).background().color(),
            kWorkingWeekendBackground);
-  QCOMPARE(page.calendar->dateTextFormat(QDate(2026, 10, 12)), QTextCharFormat());
+  QCOMPARE(page->calendar->dateTextFormat(QDate(2026, 10, 12)), QTextCharFormat());
 
   // The calendar's first and last months are formatted without a fault.
-  page.Compute(QDate(1601, 1, 1), QStringLiteral("0"));
-  QCOMPARE(page.calendar->yearShown(), 1601);
-  page.Compute(QDate(9999, 12, 30), QStringLiteral("1"));
-  QCOMPARE(page.calendar->yearShown(), 9999);
-  QVERIFY(page.line->text().startsWith(Utf8("届满日为工作日，无需顺延（")));
+  page->Compute(QDate(1601, 1, 1), QStringLiteral("0"));
+  QCOMPARE(page->calendar->yearShown(), 1601);
+  page->Compute(QDate(9999, 12, 30), QStringLiteral("1"));
+  QCOMPARE(page->calendar->yearShown(), 9999);
+  QVERIFY(page->line->text().startsWith(Utf8("届满日为工作日，无需顺延（")));
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 }
 
 void DatePageHolidaysTest::lineLiesInTheFreeStripUnderTheHelp() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
   QVERIFY(QTest::qWaitForWindowExposed(&program.Form1()));
-  page.Compute(QDate(2026, 1, 31), QStringLiteral("15"));
+  page->Compute(QDate(2026, 1, 31), QStringLiteral("15"));
 
-  QCOMPARE(page.line->parentWidget(), page.panel);
-  const QRect line = page.line->geometry();
+  QCOMPARE(page->line->parentWidget(), page->panel);
+  const QRect line = page->line->geometry();
   QCOMPARE(line, QRect(4, 252, 475, 16));
-  QVERIFY2(page.panel->contentsRect().contains(line),
-           qPrintable(QStringLiteral("panel %1x%2").arg(page.panel->width()).arg(page.panel->height())));
-  QVERIFY(line.top() >= page.calendar->geometry().bottom());
+  QVERIFY2(page->panel->contentsRect().contains(line),
+           qPrintable(QStringLiteral("panel %1x%2").arg(page->panel->width()).arg(page->panel->height())));
+  QVERIFY(line.top() >= page->calendar->geometry().bottom());
   // It covers no other control of the page, the help aside.
-  for (QWidget* control : page.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control == page.line || control == page.help || control->isHidden()) continue;
+  for (QWidget* control : page->panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == page->line || control == page->help || control->isHidden()) continue;
     QVERIFY2(!control->geometry().intersects(line), qPrintable(control->objectName()));
   }
   // The help still covers it whole, and is drawn over it.
-  QVERIFY(page.help->geometry().contains(line));
-  QCOMPARE(page.panel->childAt(line.center()), page.line);
-  page.help->show();
-  QWidget* top = page.panel->childAt(line.center());
-  QVERIFY(top == page.help || page.help->isAncestorOf(top));
-  page.help->hide();
+  QVERIFY(page->help->geometry().contains(line));
+  QCOMPARE(page->panel->childAt(line.center()), page->line);
+  page->help->show();
+  QWidget* top = page->panel->childAt(line.center());
+  QVERIFY(top == page->help || page->help->isAncestorOf(top));
+  page->help->hide();
 }
 
 void DatePageHolidaysTest::lineLooksAsDesigned() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
-  page.Compute(QDate(2026, 1, 31), QStringLiteral("15"));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->Compute(QDate(2026, 1, 31), QStringLiteral("15"));
 
-  QCOMPARE(page.line->font().family(), Utf8("宋体"));
-  QCOMPARE(page.line->font().pixelSize(), 15);
-  QVERIFY(!page.line->font().bold());
-  QCOMPARE(TextColour(page.line), QColor(0, 0, 0));
-  QCOMPARE(page.line->toolTip(),
+  QCOMPARE(page->line->font().family(), Utf8("宋体"));
+  QCOMPARE(page->line->font().pixelSize(), 15);
+  QVERIFY(!page->line->font().bold());
+  QCOMPARE(TextColour(page->line), QColor(0, 0, 0));
+  QCOMPARE(page->line->toolTip(),
            Utf8("期间届满的最后一日是法定休假日的，以法定休假日后的第一日为期间届满的日期。"
                 "羁押期间等不因节假日顺延。"));
-  QCOMPARE(FromQString(page.line->toolTip()), DeadlineRuleText());
+  QCOMPARE(FromQString(page->line->toolTip()), DeadlineRuleText());
   // A line that fits is drawn at its natural width.
-  QVERIFY(page.line->fontMetrics().horizontalAdvance(page.line->text()) <= page.line->width());
-  QCOMPARE(page.line->font().stretch(), QFont().stretch());
+  QVERIFY(page->line->fontMetrics().horizontalAdvance(page->line->text()) <= page->line->width());
+  QCOMPARE(page->line->font().stretch(), QFont().stretch());
 }
 
 void DatePageHolidaysTest::longLineIsCondensedNotCut() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const DatePage page(program.Form1());
-  QVERIFY(page.Found());
-  page.Open();
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
   // The longest lines: a weekend of an unrecorded year, two unrecorded years,
   // and the longest holiday name of the data.
   const QDate starts[] = {QDate(2027, 12, 17), QDate(2030, 11, 15), QDate(2015, 8, 19)};
   for (const QDate start : starts) {
-    page.Compute(start, QStringLiteral("15"));
-    const QString shown = page.line->text();
-    QVERIFY2(page.line->fontMetrics().horizontalAdvance(shown) <= page.line->width(), qPrintable(shown));
-    QCOMPARE(page.line->font().pixelSize(), 15);
-    QVERIFY2(page.line->font().stretch() >= 60, qPrintable(shown));
+    page->Compute(start, QStringLiteral("15"));
+    const QString shown = page->line->text();
+    QVERIFY2(page->line->fontMetrics().horizontalAdvance(shown) <= page->line->width(), qPrintable(shown));
+    QCOMPARE(page->line->font().pixelSize(), 15);
+    QVERIFY2(page->line->font().stretch() >= 60, qPrintable(shown));
   }
-  QCOMPARE(page.line->text(), Utf8("届满日逢抗日战争暨世界反法西斯战争胜利70周年纪念日假期，"
-                                   "顺延至2015年9月6日 星期日"));
+  QCOMPARE(page->line->text(), Utf8("届满日逢抗日战争暨世界反法西斯战争胜利70周年纪念日假期，"
+                                    "顺延至2015年9月6日 星期日"));
   // A short line afterwards is drawn at full width again.
-  page.Compute(QDate(2026, 12, 2), QStringLiteral("15"));
-  QCOMPARE(page.line->font().stretch(), QFont().stretch());
+  page->Compute(QDate(2026, 12, 2), QStringLiteral("15"));
+  QCOMPARE(page->line->font().stretch(), QFont().stretch());
 }
 
 ZORVALIN_UI_TEST_MAIN(DatePageHolidaysTest)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "tests/ui/DatePageControls.h"
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
@@ -13,37 +14,10 @@ namespace {
 
 // What the page shows for a result: date, weekday, marks, deadline line and
 // the day the calendar selects.
-QStringList Shown(TForm1& form) {
-  return {Find<QLineEdit>(form, "Edit5")->text(), Find<QLabel>(form, "Label13")->text(),
-          Find<QLabel>(form, "Label14")->text(), Find<QLabel>(form, "LabelDeadline")->text(),
-          Find<QCalendarWidget>(form, "GGdate")->selectedDate().toString(Qt::ISODate)};
+QStringList Shown(const DatePageControls& page) {
+  return {page.result->text(), page.weekday->text(), page.marks->text(), page.line->text(),
+          page.calendar->selectedDate().toString(Qt::ISODate)};
 }
-
-struct Page {
-  explicit Page(TForm1& window)
-      : form(window),
-        picker(Find<QDateEdit>(window, "DateTimePicker1")),
-        count(Find<QLineEdit>(window, "Edit2")),
-        countName(Find<QLabel>(window, "Label5")),
-        units(Find<QComboBox>(window, "ComboBoxUnit")),
-        periods(Find<QComboBox>(window, "ComboBoxPeriod")),
-        basis(Find<QLabel>(window, "LabelBasis")),
-        panel(Find<QFrame>(window, "Panel1")) {
-    Find<QTabWidget>(window, "PageControl1")->setCurrentWidget(Find<QWidget>(window, "TabSheet2"));
-  }
-
-  // The count typed key by key into the emptied field.
-  void TypeCount(const QString& text) const { ReplaceText(count, text); }
-
-  TForm1& form;
-  QDateEdit* picker;
-  QLineEdit* count;
-  QLabel* countName;
-  QComboBox* units;
-  QComboBox* periods;
-  QLabel* basis;
-  QFrame* panel;
-};
 
 }  // namespace
 
@@ -64,18 +38,18 @@ class DatePagePeriodsTest : public QObject {
 
 void DatePagePeriodsTest::unitListStartsAtDays() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const Page page(program.Form1());
-  QCOMPARE(page.units->count(), 3);
-  QCOMPARE(page.units->itemText(0), Utf8("日"));
-  QCOMPARE(page.units->itemText(1), Utf8("个月"));
-  QCOMPARE(page.units->itemText(2), Utf8("年"));
-  QCOMPARE(page.units->currentIndex(), 0);
-  QCOMPARE(page.countName->text(), Utf8("天数"));
-  QVERIFY(page.units->toolTip().contains(Utf8("到期月的对应日为期间的最后一日")));
-  QVERIFY(page.units->toolTip().contains(Utf8("月末日为期间的最后一日")));
-  QCOMPARE(page.periods->currentIndex(), 0);
-  QCOMPARE(page.basis->text(), QString());
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  QCOMPARE(page->units->count(), 3);
+  QCOMPARE(page->units->itemText(0), Utf8("日"));
+  QCOMPARE(page->units->itemText(1), Utf8("个月"));
+  QCOMPARE(page->units->itemText(2), Utf8("年"));
+  QCOMPARE(page->units->currentIndex(), 0);
+  QCOMPARE(page->countName->text(), Utf8("天数"));
+  QVERIFY(page->units->toolTip().contains(Utf8("到期月的对应日为期间的最后一日")));
+  QVERIFY(page->units->toolTip().contains(Utf8("月末日为期间的最后一日")));
+  QCOMPARE(page->periods->currentIndex(), 0);
+  QCOMPARE(page->basis->text(), QString());
 }
 
 void DatePagePeriodsTest::monthsAndYears_data() {
@@ -106,13 +80,13 @@ void DatePagePeriodsTest::monthsAndYears() {
   QFETCH(QString, count);
   QFETCH(int, unit);
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const Page page(program.Form1());
-  page.picker->setDate(start);
-  ChooseItem(page.units, unit);
-  page.TypeCount(count);
-  QTEST(page.countName->text(), "countName");
-  QTEST(Shown(page.form), "shown");
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(start);
+  ChooseItem(page->units, unit);
+  page->ReplaceCount(count);
+  QTEST(page->countName->text(), "countName");
+  QTEST(Shown(*page), "shown");
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 }
@@ -132,22 +106,22 @@ void DatePagePeriodsTest::badCountInMonthsResetsToZero() {
   QFETCH(QString, count);
   QFETCH(int, unit);
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const Page page(program.Form1());
-  page.picker->setDate(start);
-  ChooseItem(page.units, unit);
-  Paste(page.count, count);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(start);
+  ChooseItem(page->units, unit);
+  Paste(page->count, count);
   QCOMPARE(program.platform.messages.size(), 1);
   QCOMPARE(program.platform.messages[0].section(u'\n', 0, 0), Utf8("填写有误，系统恢复默认值"));
-  QCOMPARE(page.count->text(), QStringLiteral("0"));
-  QCOMPARE(page.units->currentIndex(), unit);  // the unit stays
-  QCOMPARE(Find<QCalendarWidget>(page.form, "GGdate")->selectedDate(), start);
+  QCOMPARE(page->count->text(), QStringLiteral("0"));
+  QCOMPARE(page->units->currentIndex(), unit);  // the unit stays
+  QCOMPARE(page->calendar->selectedDate(), start);
 }
 
 void DatePagePeriodsTest::commonPeriodsListTheTable() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const Page page(program.Form1());
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
   const QStringList expected = {
       Utf8("自行填写"),
       Utf8("民事判决上诉 15日"),
@@ -172,7 +146,7 @@ void DatePagePeriodsTest::commonPeriodsListTheTable() {
       Utf8("刑事裁定上诉 5日"),
   };
   QStringList items;
-  for (int i = 0; i < page.periods->count(); ++i) items.append(page.periods->itemText(i));
+  for (int i = 0; i < page->periods->count(); ++i) items.append(page->periods->itemText(i));
   QCOMPARE(items, expected);
 }
 
@@ -196,21 +170,23 @@ void DatePagePeriodsTest::choosingAPeriodShowsWhatTypingShows() {
   ProgramUnderTest typed;
   QVERIFY(chosen.Start());
   QVERIFY(typed.Start());
-  const Page byList(chosen.Form1());
-  const Page byHand(typed.Form1());
+  const DatePageControls byList(chosen.Form1());
+  byList.Open();
+  const DatePageControls byHand(typed.Form1());
+  byHand.Open();
   for (const QDate start : {QDate(2023, 8, 31), QDate(2026, 1, 31)}) {
-    byList.picker->setDate(start);
-    byHand.picker->setDate(start);
+    byList.PickStart(start);
+    byHand.PickStart(start);
     for (const Case& c : cases) {
       const QString row = QStringLiteral("item %1 from %2").arg(c.item).arg(start.toString(Qt::ISODate));
       ChooseItem(byList.periods, c.item);
       ChooseItem(byHand.units, c.unit);
-      byHand.TypeCount(QString::fromLatin1(c.count));
+      byHand.ReplaceCount(QString::fromLatin1(c.count));
       QCOMPARE(row + ' ' + byList.count->text(), row + ' ' + QString::fromLatin1(c.count));
       QCOMPARE(byList.units->currentIndex(), c.unit);
       QCOMPARE(byList.countName->text(), Utf8(c.countName));
       QCOMPARE(byList.basis->text(), Utf8(c.basis));
-      QCOMPARE(row + ' ' + Shown(byList.form).join(u'|'), row + ' ' + Shown(byHand.form).join(u'|'));
+      QCOMPARE(row + ' ' + Shown(byList).join(u'|'), row + ' ' + Shown(byHand).join(u'|'));
     }
   }
   // Choosing a period whose count the field already holds still takes its
@@ -219,61 +195,61 @@ void DatePagePeriodsTest::choosingAPeriodShowsWhatTypingShows() {
   QCOMPARE(byList.periods->currentIndex(), 0);
   ChooseItem(byList.periods, 6);
   QCOMPARE(byList.units->currentIndex(), 1);
-  QCOMPARE(Find<QLineEdit>(byList.form, "Edit5")->text(), Utf8("2026年7月31日"));
+  QCOMPARE(byList.result->text(), Utf8("2026年7月31日"));
   QVERIFY(chosen.platform.messages.isEmpty());
   QVERIFY(typed.platform.messages.isEmpty());
 }
 
 void DatePagePeriodsTest::changingCountOrUnitLeavesThePeriod() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const Page page(program.Form1());
-  page.picker->setDate(QDate(2026, 1, 31));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2026, 1, 31));
 
-  ChooseItem(page.periods, 6);  // 申请再审 6个月
-  page.TypeCount(QStringLiteral("7"));
-  QCOMPARE(page.periods->currentIndex(), 0);
-  QCOMPARE(page.basis->text(), QString());
-  QCOMPARE(page.units->currentIndex(), 1);  // the unit stays
-  QCOMPARE(Find<QLineEdit>(page.form, "Edit5")->text(), Utf8("2026年8月31日"));
+  ChooseItem(page->periods, 6);  // 申请再审 6个月
+  page->ReplaceCount(QStringLiteral("7"));
+  QCOMPARE(page->periods->currentIndex(), 0);
+  QCOMPARE(page->basis->text(), QString());
+  QCOMPARE(page->units->currentIndex(), 1);  // the unit stays
+  QCOMPARE(page->result->text(), Utf8("2026年8月31日"));
 
-  ChooseItem(page.periods, 6);
-  ChooseItem(page.units, 0);
-  QCOMPARE(page.periods->currentIndex(), 0);
-  QCOMPARE(page.basis->text(), QString());
-  QCOMPARE(page.countName->text(), Utf8("天数"));
-  QCOMPARE(Find<QLineEdit>(page.form, "Edit5")->text(), Utf8("2026年2月6日"));
+  ChooseItem(page->periods, 6);
+  ChooseItem(page->units, 0);
+  QCOMPARE(page->periods->currentIndex(), 0);
+  QCOMPARE(page->basis->text(), QString());
+  QCOMPARE(page->countName->text(), Utf8("天数"));
+  QCOMPARE(page->result->text(), Utf8("2026年2月6日"));
 
   // Back to the first item: the basis goes, the count and unit stay.
-  ChooseItem(page.periods, 7);  // 申请执行 2年
-  ChooseItem(page.periods, 0);
-  QCOMPARE(page.basis->text(), QString());
-  QCOMPARE(page.count->text(), QStringLiteral("2"));
-  QCOMPARE(page.units->currentIndex(), 2);
+  ChooseItem(page->periods, 7);  // 申请执行 2年
+  ChooseItem(page->periods, 0);
+  QCOMPARE(page->basis->text(), QString());
+  QCOMPARE(page->count->text(), QStringLiteral("2"));
+  QCOMPARE(page->units->currentIndex(), 2);
   QVERIFY(program.platform.messages.isEmpty());
 }
 
 void DatePagePeriodsTest::basisLiesBesideTheCalendar() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  const Page page(program.Form1());
-  QVERIFY(QTest::qWaitForWindowExposed(&page.form));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  QVERIFY(QTest::qWaitForWindowExposed(&page->form));
   // The longest basis, with its minimum.
-  ChooseItem(page.periods, 13);
-  const QRect basis = page.basis->geometry();
-  QVERIFY2(page.panel->contentsRect().contains(basis),
-           qPrintable(QStringLiteral("panel %1x%2").arg(page.panel->width()).arg(page.panel->height())));
-  for (QWidget* control : page.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control == page.basis || control->objectName() == "Memo2" || control->isHidden()) continue;
+  ChooseItem(page->periods, 13);
+  const QRect basis = page->basis->geometry();
+  QVERIFY2(page->panel->contentsRect().contains(basis),
+           qPrintable(QStringLiteral("panel %1x%2").arg(page->panel->width()).arg(page->panel->height())));
+  for (QWidget* control : page->panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == page->basis || control == page->help || control->isHidden()) continue;
     QVERIFY2(!control->geometry().intersects(basis), qPrintable(control->objectName()));
   }
   // Each of its lines fits its width, condensed where need be.
-  const QFontMetrics metrics(page.basis->font());
-  for (const QString& line : page.basis->text().split(u'\n')) {
+  const QFontMetrics metrics(page->basis->font());
+  for (const QString& line : page->basis->text().split(u'\n')) {
     QVERIFY2(metrics.horizontalAdvance(line) <= basis.width(), qPrintable(line));
   }
   // The help covers it.
-  QVERIFY(Find<QTextEdit>(page.form, "Memo2")->geometry().contains(basis));
+  QVERIFY(page->help->geometry().contains(basis));
 }
 
 ZORVALIN_UI_TEST_MAIN(DatePagePeriodsTest)

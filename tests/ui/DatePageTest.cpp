@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "tests/ui/DatePageControls.h"
 #include "tests/ui/UiTestSupport.h"
 
 using namespace zorvalin;
@@ -31,35 +32,9 @@ char* toString(const Shown& shown) {
           .arg(shown.dateText, shown.weekday, shown.marks, shown.selected.toString(Qt::ISODate)));
 }
 
-Shown ShownResult(TForm1& form) {
-  return {Find<QLineEdit>(form, "Edit5")->text(), Find<QLabel>(form, "Label13")->text(),
-          Find<QLabel>(form, "Label14")->text(), Find<QCalendarWidget>(form, "GGdate")->selectedDate()};
-}
-
-void OpenDatePage(TForm1& form) {
-  Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheet2"));
-}
-
-// The user picks a day in the start-date picker: the picker's change signal fires.
-void PickStart(TForm1& form, QDate day) { Find<QDateEdit>(form, "DateTimePicker1")->setDate(day); }
-
-// Selects the whole day count and deletes it, as a user does.
-void EmptyDays(TForm1& form) {
-  Find<QLineEdit>(form, "Edit2")->selectAll();
-  QTest::keyClick(Find<QLineEdit>(form, "Edit2"), Qt::Key_Delete);
-}
-
-// Types the count into the emptied field. A negative count must reach the
-// field whole: a sign alone is refused, so the digits go first and the sign
-// is put in front of them afterwards.
-void TypeDays(TForm1& form, const QString& days) {
-  if (days.startsWith(u'-') && days.size() > 1) {
-    TypeKeys(Find<QLineEdit>(form, "Edit2"), days.mid(1));
-    QTest::keyClick(Find<QLineEdit>(form, "Edit2"), Qt::Key_Home);
-    TypeKeys(Find<QLineEdit>(form, "Edit2"), QStringLiteral("-"));
-  } else {
-    TypeKeys(Find<QLineEdit>(form, "Edit2"), days);
-  }
+// What the page shows for a result.
+Shown ShownResult(const DatePageControls& page) {
+  return {page.result->text(), page.weekday->text(), page.marks->text(), page.calendar->selectedDate()};
 }
 
 }  // namespace
@@ -97,38 +72,25 @@ class DatePageTest : public QObject {
 void DatePageTest::startUpState() {
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
-  auto* Label13 = Find<QLabel>(form, "Label13");
-  auto* Label14 = Find<QLabel>(form, "Label14");
-  auto* SpeedButton1 = Find<QToolButton>(form, "SpeedButton1");
-  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
-  auto* PageControl1 = Find<QTabWidget>(form, "PageControl1");
-  auto* TabSheet2 = Find<QWidget>(form, "TabSheet2");
-  auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
-  auto* Label3 = Find<QLabel>(form, "Label3");
-  auto* Label5 = Find<QLabel>(form, "Label5");
+  const DatePageControls page(program.Form1());
   const QDate today = QDate::currentDate();
-  QCOMPARE(DateTimePicker1->date(), today);
-  QCOMPARE(GGdate->selectedDate(), today);
-  QCOMPARE(Edit2->text(), QStringLiteral("0"));
+  QCOMPARE(page.start->date(), today);
+  QCOMPARE(page.calendar->selectedDate(), today);
+  QCOMPARE(page.count->text(), QStringLiteral("0"));
   // Start-up computes nothing: the first results come with the first change.
-  QCOMPARE(Edit5->text(), QString());
-  QCOMPARE(Label13->text(), QString());
-  QCOMPARE(Label14->text(), QString());
-  QVERIFY(!GGdate->isEnabled());
-  QVERIFY(Edit5->isReadOnly());
-  QVERIFY(!Edit5->hasFrame());
-  QVERIFY(SpeedButton1->isHidden());
-  QVERIFY(Memo2->isHidden());
-  QCOMPARE(Memo2->palette().color(QPalette::Base), kCream);
-  QCOMPARE(PageControl1->tabText(PageControl1->indexOf(TabSheet2)), Utf8("日期计算"));
-  QCOMPARE(SpeedButton2->text(), Utf8("显示说明"));
-  QCOMPARE(Label3->text(), Utf8("起算日"));
-  QCOMPARE(Label5->text(), Utf8("天数"));
+  QCOMPARE(page.result->text(), QString());
+  QCOMPARE(page.weekday->text(), QString());
+  QCOMPARE(page.marks->text(), QString());
+  QVERIFY(!page.calendar->isEnabled());
+  QVERIFY(page.result->isReadOnly());
+  QVERIFY(!page.result->hasFrame());
+  QVERIFY(page.computeButton->isHidden());
+  QVERIFY(page.help->isHidden());
+  QCOMPARE(page.help->palette().color(QPalette::Base), kCream);
+  QCOMPARE(page.tabs->tabText(page.tabs->indexOf(page.sheet)), Utf8("日期计算"));
+  QCOMPARE(page.helpButton->text(), Utf8("显示说明"));
+  QCOMPARE(page.startName->text(), Utf8("起算日"));
+  QCOMPARE(page.countName->text(), Utf8("天数"));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -172,25 +134,20 @@ void DatePageTest::computedDays() {
   QFETCH(QDate, start);
   QFETCH(QString, days);
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  OpenDatePage(form);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
 
-  PickStart(form, start);
-  EmptyDays(form);
-  TypeDays(form, days);
+  page->Compute(start, days);
 
-  QCOMPARE(Edit2->text(), days);
-  const Shown shown = ShownResult(form);
+  QCOMPARE(page->count->text(), days);
+  const Shown shown = ShownResult(*page);
   QTEST(shown.dateText, "dateText");
   QTEST(shown.weekday, "weekday");
   QTEST(shown.marks, "marks");
   QTEST(shown.selected, "selected");
   // The calendar turns to the result's month.
-  QCOMPARE(GGdate->yearShown(), shown.selected.year());
-  QCOMPARE(GGdate->monthShown(), shown.selected.month());
+  QCOMPARE(page->calendar->yearShown(), shown.selected.year());
+  QCOMPARE(page->calendar->monthShown(), shown.selected.month());
   QVERIFY(program.platform.messages.isEmpty());
   QVERIFY(program.platform.errors.isEmpty());
 }
@@ -208,11 +165,10 @@ void DatePageTest::digitsReplaceTheClickedPartOfTheStartDate() {
   QFETCH(int, position);
   QFETCH(QString, typed);
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  OpenDatePage(form);
-  auto* picker = Find<QDateEdit>(form, "DateTimePicker1");
-  PickStart(form, QDate(2026, 3, 5));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  QDateEdit* picker = page->start;
+  page->PickStart(QDate(2026, 3, 5));
   auto* text = picker->findChild<QLineEdit*>();
   QVERIFY(text != nullptr);
   // The middle of the character, after the edit's frame and margin.
@@ -244,160 +200,131 @@ void DatePageTest::marksFollowTheArrangements_data() {
 void DatePageTest::marksFollowTheArrangements() {
   QFETCH(QDate, day);
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Label14 = Find<QLabel>(form, "Label14");
-  OpenDatePage(form);
-  PickStart(form, day);
-  EmptyDays(form);
-  TypeDays(form, QStringLiteral("0"));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->Compute(day, QStringLiteral("0"));
 
-  QTEST(Label14->text(), "marks");
+  QTEST(page->marks->text(), "marks");
   QFETCH(bool, red);
-  QCOMPARE(TextColour(Label14), red ? kRed : kBlack);
-  QTEST(Find<QLabel>(form, "LabelDeadline")->text(), "line");
+  QCOMPARE(TextColour(page->marks), red ? kRed : kBlack);
+  QTEST(page->line->text(), "line");
 }
 
 void DatePageTest::eachKeystrokeComputes() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
-  auto* Label13 = Find<QLabel>(form, "Label13");
-  auto* Label14 = Find<QLabel>(form, "Label14");
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  OpenDatePage(form);
-  PickStart(form, QDate(2007, 10, 1));
-  EmptyDays(form);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2007, 10, 1));
+  page->EmptyCount();
 
-  TypeKeys(Edit2, QStringLiteral("1"));
-  QCOMPARE(Edit5->text(), Utf8("2007年10月2日"));
-  QCOMPARE(Label13->text(), Utf8("星期二"));
-  QCOMPARE(Label14->text(), Utf8("假日 国庆节 "));
-  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 2));
+  TypeKeys(page->count, QStringLiteral("1"));
+  QCOMPARE(page->result->text(), Utf8("2007年10月2日"));
+  QCOMPARE(page->weekday->text(), Utf8("星期二"));
+  QCOMPARE(page->marks->text(), Utf8("假日 国庆节 "));
+  QCOMPARE(page->calendar->selectedDate(), QDate(2007, 10, 2));
 
-  TypeKeys(Edit2, QStringLiteral("5"));
-  QCOMPARE(Edit2->text(), QStringLiteral("15"));
-  QCOMPARE(Edit5->text(), Utf8("2007年10月16日"));
-  QCOMPARE(Label13->text(), Utf8("星期二"));
-  QCOMPARE(Label14->text(), QString());
-  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 16));
+  TypeKeys(page->count, QStringLiteral("5"));
+  QCOMPARE(page->count->text(), QStringLiteral("15"));
+  QCOMPARE(page->result->text(), Utf8("2007年10月16日"));
+  QCOMPARE(page->weekday->text(), Utf8("星期二"));
+  QCOMPARE(page->marks->text(), QString());
+  QCOMPARE(page->calendar->selectedDate(), QDate(2007, 10, 16));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
 void DatePageTest::emptyingKeepsEveryResult() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  OpenDatePage(form);
-  PickStart(form, QDate(2007, 10, 1));
-  EmptyDays(form);
-  TypeKeys(Edit2, QStringLiteral("15"));
-  QTest::keyClick(Edit2, Qt::Key_Backspace);  // "1": 2 October, a holiday mark
-  const Shown before = ShownResult(form);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2007, 10, 1));
+  page->EmptyCount();
+  TypeKeys(page->count, QStringLiteral("15"));
+  QTest::keyClick(page->count, Qt::Key_Backspace);  // "1": 2 October, a holiday mark
+  const Shown before = ShownResult(*page);
   QCOMPARE(before.marks, Utf8("假日 国庆节 "));
 
-  QTest::keyClick(Edit2, Qt::Key_Backspace);
+  QTest::keyClick(page->count, Qt::Key_Backspace);
 
-  QCOMPARE(Edit2->text(), QString());
-  QCOMPARE(ShownResult(form), before);
+  QCOMPARE(page->count->text(), QString());
+  QCOMPARE(ShownResult(*page), before);
   QVERIFY(program.platform.messages.isEmpty());
 }
 
 void DatePageTest::startDateChangesNothingWhileTheCountIsEmpty() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
-  OpenDatePage(form);
-  PickStart(form, QDate(2007, 10, 1));
-  EmptyDays(form);
-  TypeKeys(Edit2, QStringLiteral("5"));
-  EmptyDays(form);
-  const Shown before = ShownResult(form);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2007, 10, 1));
+  page->EmptyCount();
+  TypeKeys(page->count, QStringLiteral("5"));
+  page->EmptyCount();
+  const Shown before = ShownResult(*page);
 
-  PickStart(form, QDate(2016, 9, 14));
+  page->PickStart(QDate(2016, 9, 14));
 
-  QCOMPARE(DateTimePicker1->date(), QDate(2016, 9, 14));
+  QCOMPARE(page->start->date(), QDate(2016, 9, 14));
   QCOMPARE(before.dateText, Utf8("2007年10月6日"));
-  QCOMPARE(ShownResult(form), before);
+  QCOMPARE(ShownResult(*page), before);
   QVERIFY(program.platform.messages.isEmpty());
 }
 
 void DatePageTest::startDateChangeRecomputes() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
-  auto* Label14 = Find<QLabel>(form, "Label14");
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  OpenDatePage(form);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
   // "0" stands in the count from the start: the first pick shows that day.
-  PickStart(form, QDate(2016, 9, 15));
-  QCOMPARE(Edit5->text(), Utf8("2016年9月15日"));
-  QCOMPARE(Label14->text(), Utf8("假日 中秋节 "));
+  page->PickStart(QDate(2016, 9, 15));
+  QCOMPARE(page->result->text(), Utf8("2016年9月15日"));
+  QCOMPARE(page->marks->text(), Utf8("假日 中秋节 "));
 
-  EmptyDays(form);
-  TypeKeys(Edit2, QStringLiteral("5"));
-  PickStart(form, QDate(2007, 10, 1));
-  QCOMPARE(Edit5->text(), Utf8("2007年10月6日"));
-  QCOMPARE(Label14->text(), Utf8("假日 国庆节 "));
-  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 6));
+  page->EmptyCount();
+  TypeKeys(page->count, QStringLiteral("5"));
+  page->PickStart(QDate(2007, 10, 1));
+  QCOMPARE(page->result->text(), Utf8("2007年10月6日"));
+  QCOMPARE(page->marks->text(), Utf8("假日 国庆节 "));
+  QCOMPARE(page->calendar->selectedDate(), QDate(2007, 10, 6));
 }
 
 void DatePageTest::enterEmptiesTheCountAndKeepsTheResults() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
-  OpenDatePage(form);
-  PickStart(form, QDate(2007, 10, 1));
-  Edit2->setFocus();
-  EmptyDays(form);
-  TypeKeys(Edit2, QStringLiteral("5"));
-  const Shown before = ShownResult(form);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2007, 10, 1));
+  page->count->setFocus();
+  page->EmptyCount();
+  TypeKeys(page->count, QStringLiteral("5"));
+  const Shown before = ShownResult(*page);
 
-  QTest::keyClick(Edit2, Qt::Key_Return);
+  QTest::keyClick(page->count, Qt::Key_Return);
 
-  QCOMPARE(Edit2->text(), QString());
+  QCOMPARE(page->count->text(), QString());
   QCOMPARE(before.marks, Utf8("假日 国庆节 "));
-  QCOMPARE(ShownResult(form), before);
-  QTRY_VERIFY(Edit2->hasFocus());
+  QCOMPARE(ShownResult(*page), before);
+  QTRY_VERIFY(page->count->hasFocus());
   QVERIFY(program.platform.messages.isEmpty());
 
   // The emptied field takes a new count as usual.
-  TypeKeys(Edit2, QStringLiteral("1"));
-  QCOMPARE(Edit5->text(), Utf8("2007年10月2日"));
+  TypeKeys(page->count, QStringLiteral("1"));
+  QCOMPARE(page->result->text(), Utf8("2007年10月2日"));
 }
 
 void DatePageTest::signPutInFrontAfterwards() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
-  auto* Label13 = Find<QLabel>(form, "Label13");
-  auto* Label14 = Find<QLabel>(form, "Label14");
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  OpenDatePage(form);
-  PickStart(form, QDate(2007, 10, 1));
-  EmptyDays(form);
-  TypeKeys(Edit2, QStringLiteral("5"));
-  QCOMPARE(Edit5->text(), Utf8("2007年10月6日"));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2007, 10, 1));
+  page->EmptyCount();
+  TypeKeys(page->count, QStringLiteral("5"));
+  QCOMPARE(page->result->text(), Utf8("2007年10月6日"));
 
-  QTest::keyClick(Edit2, Qt::Key_Home);
-  TypeKeys(Edit2, QStringLiteral("-"));
+  QTest::keyClick(page->count, Qt::Key_Home);
+  TypeKeys(page->count, QStringLiteral("-"));
 
-  QCOMPARE(Edit2->text(), QStringLiteral("-5"));
-  QCOMPARE(Edit5->text(), Utf8("2007年9月26日"));
-  QCOMPARE(Label13->text(), Utf8("星期三"));
-  QCOMPARE(Label14->text(), QString());
-  QCOMPARE(GGdate->selectedDate(), QDate(2007, 9, 26));
+  QCOMPARE(page->count->text(), QStringLiteral("-5"));
+  QCOMPARE(page->result->text(), Utf8("2007年9月26日"));
+  QCOMPARE(page->weekday->text(), Utf8("星期三"));
+  QCOMPARE(page->marks->text(), QString());
+  QCOMPARE(page->calendar->selectedDate(), QDate(2007, 9, 26));
   QVERIFY(program.platform.messages.isEmpty());
 }
 
@@ -439,21 +366,18 @@ void DatePageTest::badCountsResetToZero() {
   QFETCH(QDate, start);
   QFETCH(QString, pasted);
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* Label14 = Find<QLabel>(form, "Label14");
-  OpenDatePage(form);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
   // A result for another day stands on the page before the bad count.
-  PickStart(form, QDate(2016, 9, 14));
-  EmptyDays(form);
-  TypeKeys(Edit2, QStringLiteral("1"));
-  QCOMPARE(Label14->text(), Utf8("假日 中秋节 "));
-  EmptyDays(form);
-  PickStart(form, start);  // nothing is computed while the count is empty
+  page->PickStart(QDate(2016, 9, 14));
+  page->EmptyCount();
+  TypeKeys(page->count, QStringLiteral("1"));
+  QCOMPARE(page->marks->text(), Utf8("假日 中秋节 "));
+  page->EmptyCount();
+  page->PickStart(start);  // nothing is computed while the count is empty
   QVERIFY(program.platform.messages.isEmpty());
 
-  Paste(Edit2, pasted);
+  Paste(page->count, pasted);
 
   // The box says what was wrong: a count that is no 32-bit integer, or a
   // day the calendar does not reach.
@@ -464,9 +388,9 @@ void DatePageTest::badCountsResetToZero() {
   const QString reason = inRange ? Utf8("推算的日期不在1601年1月1日至9999年12月31日之间")
                                  : Utf8("“") + pasted + Utf8("”不是-2147483648至2147483647之间的整数");
   QCOMPARE(program.platform.messages, QStringList{Utf8(kResetMessage) + u'\n' + reason});
-  QCOMPARE(Edit2->text(), QStringLiteral("0"));
+  QCOMPARE(page->count->text(), QStringLiteral("0"));
   // The nested run with 0 days shows the start day itself.
-  const Shown shown = ShownResult(form);
+  const Shown shown = ShownResult(*page);
   QTEST(shown.dateText, "startText");
   QTEST(shown.weekday, "startWeekday");
   QTEST(shown.marks, "startMarks");
@@ -476,50 +400,41 @@ void DatePageTest::badCountsResetToZero() {
 
 void DatePageTest::signTypedIntoTheEmptiedField() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  auto* Edit5 = Find<QLineEdit>(form, "Edit5");
-  auto* Label13 = Find<QLabel>(form, "Label13");
-  auto* Label14 = Find<QLabel>(form, "Label14");
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  OpenDatePage(form);
-  PickStart(form, QDate(2007, 10, 1));
-  EmptyDays(form);
-  TypeKeys(Edit2, QStringLiteral("5"));
-  QTest::keyClick(Edit2, Qt::Key_Backspace);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2007, 10, 1));
+  page->EmptyCount();
+  TypeKeys(page->count, QStringLiteral("5"));
+  QTest::keyClick(page->count, Qt::Key_Backspace);
 
-  TypeKeys(Edit2, QStringLiteral("-"));
+  TypeKeys(page->count, QStringLiteral("-"));
 
   QCOMPARE(program.platform.messages.size(), 1);
   QCOMPARE(program.platform.messages[0].section(u'\n', 0, 0), Utf8(kResetMessage));
-  QCOMPARE(Edit2->text(), QStringLiteral("0"));
-  QCOMPARE(Edit5->text(), Utf8("2007年10月1日"));
-  QCOMPARE(Label13->text(), Utf8("星期一"));
-  QCOMPARE(Label14->text(), Utf8("假日 国庆节 "));
-  QCOMPARE(GGdate->selectedDate(), QDate(2007, 10, 1));
+  QCOMPARE(page->count->text(), QStringLiteral("0"));
+  QCOMPARE(page->result->text(), Utf8("2007年10月1日"));
+  QCOMPARE(page->weekday->text(), Utf8("星期一"));
+  QCOMPARE(page->marks->text(), Utf8("假日 国庆节 "));
+  QCOMPARE(page->calendar->selectedDate(), QDate(2007, 10, 1));
 
   // The next digit follows the "0"; the count is then a plain number again.
-  TypeKeys(Edit2, QStringLiteral("5"));
-  QCOMPARE(Edit2->text(), QStringLiteral("05"));
-  QCOMPARE(Edit5->text(), Utf8("2007年10月6日"));
+  TypeKeys(page->count, QStringLiteral("5"));
+  QCOMPARE(page->count->text(), QStringLiteral("05"));
+  QCOMPARE(page->result->text(), Utf8("2007年10月6日"));
   QCOMPARE(program.platform.messages.size(), 1);
 }
 
 void DatePageTest::calendarShowsTheWholeMonth() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  auto* DateTimePicker1 = Find<QDateEdit>(form, "DateTimePicker1");
-  OpenDatePage(form);
-  PickStart(form, QDate(2007, 10, 1));
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QCOMPARE(GGdate->locale().language(), QLocale::Chinese);
-  QCOMPARE(GGdate->locale().territory(), QLocale::China);
-  QCOMPARE(DateTimePicker1->calendarWidget()->locale().language(), QLocale::Chinese);
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  page->PickStart(QDate(2007, 10, 1));
+  QVERIFY(QTest::qWaitForWindowExposed(&page->form));
+  QCOMPARE(page->calendar->locale().language(), QLocale::Chinese);
+  QCOMPARE(page->calendar->locale().territory(), QLocale::China);
+  QCOMPARE(page->start->calendarWidget()->locale().language(), QLocale::Chinese);
   // The weekday row and six weeks, each whole inside the calendar.
-  auto* days = GGdate->findChild<QTableView*>();
+  auto* days = page->calendar->findChild<QTableView*>();
   QVERIFY(days != nullptr);
   QCOMPARE(days->model()->rowCount(), 7);
   for (int row = 0; row < 7; ++row) {
@@ -527,29 +442,24 @@ void DatePageTest::calendarShowsTheWholeMonth() {
     QVERIFY2(days->rowViewportPosition(row) + days->rowHeight(row) <= days->viewport()->height(),
              qPrintable(QString::number(row)));
   }
-  QVERIFY(days->mapTo(GGdate, QPoint(0, days->viewport()->height())).y() <= GGdate->height());
+  QVERIFY(days->mapTo(page->calendar, QPoint(0, days->viewport()->height())).y() <= page->calendar->height());
 }
 
 void DatePageTest::hoverShowsTheHelp() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
-  auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
-  auto* GGdate = Find<QCalendarWidget>(form, "GGdate");
-  auto* Edit2 = Find<QLineEdit>(form, "Edit2");
-  OpenDatePage(form);
-  QVERIFY(!Memo2->isVisible());
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  QVERIFY(!page->help->isVisible());
   for (int round = 0; round < 2; ++round) {
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(SpeedButton2, &enter);
-    QVERIFY(Memo2->isVisible());
+    QCoreApplication::sendEvent(page->helpButton, &enter);
+    QVERIFY(page->help->isVisible());
     // The help covers the results but not the two inputs.
-    QVERIFY(Memo2->geometry().contains(GGdate->geometry()));
-    QVERIFY(!Memo2->geometry().intersects(Edit2->geometry()));
+    QVERIFY(page->help->geometry().contains(page->calendar->geometry()));
+    QVERIFY(!page->help->geometry().intersects(page->count->geometry()));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(SpeedButton2, &leave);
-    QVERIFY(!Memo2->isVisible());
+    QCoreApplication::sendEvent(page->helpButton, &leave);
+    QVERIFY(!page->help->isVisible());
   }
 }
 
@@ -573,7 +483,7 @@ void DatePageTest::helpTextLines() {
       QString(),
       QString(),
   };
-  const QTextDocument* help = Find<QTextEdit>(program.Form1(), "Memo2")->document();
+  const QTextDocument* help = DatePageControls(program.Form1()).help->document();
   QCOMPARE(help->blockCount(), 15);
   QStringList lines;
   for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
@@ -585,22 +495,18 @@ void DatePageTest::helpTextLines() {
 
 void DatePageTest::helpShowsWholeOnThePage() {
   ProgramUnderTest program;
-  QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* SpeedButton2 = Find<QToolButton>(form, "SpeedButton2");
-  auto* Memo2 = Find<QTextEdit>(form, "Memo2");
-  auto* Panel1 = Find<QFrame>(form, "Panel1");
-  OpenDatePage(form);
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const auto page = StartOnDatePage(program);
+  QVERIFY(page);
+  QVERIFY(QTest::qWaitForWindowExposed(&page->form));
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-  QCoreApplication::sendEvent(SpeedButton2, &enter);
-  QTextEdit* memo = Memo2;
+  QCoreApplication::sendEvent(page->helpButton, &enter);
+  QTextEdit* memo = page->help;
   QVERIFY(memo->isVisible());
 
   // The part of the memo's text area that lies on the page: the memo reaches
   // below the page's bottom edge.
-  const QPoint textOrigin = memo->viewport()->mapTo(Panel1, QPoint(0, 0));
-  const QRect onPage = QRect(textOrigin, memo->viewport()->size()).intersected(Panel1->contentsRect());
+  const QPoint textOrigin = memo->viewport()->mapTo(page->panel, QPoint(0, 0));
+  const QRect onPage = QRect(textOrigin, memo->viewport()->size()).intersected(page->panel->contentsRect());
   QVERIFY(onPage.height() < memo->viewport()->height());
   const QFontMetrics metrics(memo->font());
   const QAbstractTextDocumentLayout* layout = memo->document()->documentLayout();
@@ -654,11 +560,10 @@ void DatePageTest::controlsKeepTheirPlaces() {
   QFETCH(QRect, place);
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  TForm1& form = program.Form1();
-  auto* Panel1 = Find<QFrame>(form, "Panel1");
-  auto* control = Panel1->findChild<QWidget*>(name);
+  const DatePageControls page(program.Form1());
+  auto* control = page.panel->findChild<QWidget*>(name);
   QVERIFY2(control != nullptr, qPrintable(name));
-  QCOMPARE(control->parentWidget(), Panel1);
+  QCOMPARE(control->parentWidget(), page.panel);
   QCOMPARE(control->geometry(), place);
 }
 
@@ -690,7 +595,7 @@ void DatePageTest::fontsAndColours() {
   QFETCH(QColor, colour);
   ProgramUnderTest program;
   QVERIFY(program.Start());
-  auto* control = Find<QFrame>(program.Form1(), "Panel1")->findChild<QWidget*>(name);
+  auto* control = DatePageControls(program.Form1()).panel->findChild<QWidget*>(name);
   QVERIFY2(control != nullptr, qPrintable(name));
   QCOMPARE(control->font().family(), Utf8("宋体"));
   QCOMPARE(control->font().pixelSize(), pixelSize);
