@@ -11,6 +11,7 @@
 #include "cli/InterestJson.h"
 #include "cli/Messages.h"
 #include "dates/Date.h"
+#include "dates/SupportedDays.h"
 #include "fees/AmountText.h"
 #include "interest/InterestCalculation.h"
 #include "interest/InterestTexts.h"
@@ -67,7 +68,7 @@ class RequestReader {
 
   std::optional<sys_days> Day(const std::string& text, std::string_view zh, std::string_view en) {
     const auto day = ParseDayArgument(text);
-    if (!day || sys_days{*day} < sys_days{std::chrono::year{1601} / 1 / 1}) {
+    if (!day || sys_days{*day} < kFirstSupportedDay) {
       context_.Report(Bilingual(
           std::string(zh) + QuotedZh(text) + "不是 yyyy-mm-dd 或 yyyymmdd 形式的有效日期",
           std::string(en) + " " + QuotedEn(text) + " is not a valid date written yyyy-mm-dd or yyyymmdd"));
