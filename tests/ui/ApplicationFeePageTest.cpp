@@ -3,9 +3,6 @@
 // the store, and the calculator icons. What it does as the other fee pages do
 // is in FeePagesTest.
 
-#include <QDir>
-#include <QFile>
-
 #include "tests/ui/FeePageControls.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -63,11 +60,7 @@ void ApplicationFeePageTest::pageNeverTouchesTheStore() {
   const QString captionBefore = caseFee.settings->text();
 
   // The store's folder becomes a regular file: any store access would fail.
-  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
-  QVERIFY(QDir(storeFolder).removeRecursively());
-  QFile blocker(storeFolder);
-  QVERIFY(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  QVERIFY(MakeStoreUnwritable(program));
 
   // Turning the pages hides the other page's lists; that closes no list and
   // computes nothing there.

@@ -3,7 +3,6 @@
 // lists, the settings button with the base amounts and the store behind
 // them. What it does as the other fee pages do is in FeePagesTest.
 
-#include <QDir>
 #include <QFile>
 
 #include "tests/ui/FeePageControls.h"
@@ -122,11 +121,7 @@ void CaseFeePageTest::storeFailureReachesTheErrorDisplay() {
   const QString amountTextBefore = page->amountText->text();
 
   // The store's folder becomes a regular file: nothing can be opened there.
-  const QString storeFolder = QFileInfo(QString::fromStdString(program.StorePath())).path();
-  QVERIFY(QDir(storeFolder).removeRecursively());
-  QFile blocker(storeFolder);
-  QVERIFY(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  QVERIFY(MakeStoreUnwritable(program));
 
   TypeKeys(page->amount, QStringLiteral("0"));
   // A message that ends in "'" gets no full stop.
