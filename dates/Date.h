@@ -29,10 +29,13 @@ class Date {
   double serial_ = 0.0;
 };
 
-// The days the program can show (SupportedDays.h): 1601-01-01 and 9999-12-31
-// as date values.
-inline constexpr Date kFirstSupportedDate{-109205.0};
-inline constexpr Date kLastSupportedDate{2958465.0};
+// Day 0 of the date value.
+inline constexpr std::chrono::sys_days kDateDayZero = std::chrono::year{1899} / std::chrono::December / 30;
+
+// The days the program can show (SupportedDays.h), 1601-01-01 and 9999-12-31,
+// as date values (-109205 and 2958465).
+inline constexpr Date kFirstSupportedDate{static_cast<double>((kFirstSupportedDay - kDateDayZero).count())};
+inline constexpr Date kLastSupportedDate{static_cast<double>((kLastSupportedDay - kDateDayZero).count())};
 
 // The calendar day whose year, month and day are written in these decimal
 // digits (no sign, no spaces); empty when a field holds anything else or the

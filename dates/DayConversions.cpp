@@ -4,16 +4,9 @@
 
 namespace zorvalin {
 
-namespace {
-
 using std::chrono::days;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
-
-// Day 0 of the date value.
-constexpr sys_days kDayZero = std::chrono::year{1899} / std::chrono::December / 30;
-
-}  // namespace
 
 sys_days SysDayOfDate(Date date) {
   // The whole part is the day, truncated toward zero as the date value has
@@ -22,10 +15,10 @@ sys_days SysDayOfDate(Date date) {
   if (!(whole >= kFirstSupportedDate.Serial() && whole <= kLastSupportedDate.Serial())) {
     throw DateRangeError("date outside 1601-01-01 to 9999-12-31");
   }
-  return kDayZero + days{static_cast<int>(whole)};
+  return kDateDayZero + days{static_cast<int>(whole)};
 }
 
-Date DateOfSysDay(sys_days day) { return Date(static_cast<double>((day - kDayZero).count())); }
+Date DateOfSysDay(sys_days day) { return Date(static_cast<double>((day - kDateDayZero).count())); }
 
 Date DateFromCivil(year_month_day day) {
   // An impossible day (30 February) has no date value; chrono would leave it
